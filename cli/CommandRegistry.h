@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <map>
+
+// corvanectl's commands register themselves here, one file per command
+// family, so main() only dispatches.
+namespace corvanectl {
+
+// Exit codes shared by every command.
+enum ExitCode {
+    ExitOk = 0,
+    ExitFailure = 1,       // the operation ran and failed
+    ExitUsage = 2,         // bad arguments or values
+    ExitNoNetwork = 3,     // no usable network interface
+};
+
+struct Command
+{
+    QString summary;                               // one line for the command list
+    std::function<int(const QStringList &args)> run; // args without the command name
+};
+
+std::map<QString, Command> &commands();
+
+struct CommandRegistrar
+{
+    CommandRegistrar(const QString &name, const QString &summary,
+                     std::function<int(const QStringList &)> run)
+    {
+        commands()[name] = Command{summary, std::move(run)};
+    }
+};
+
+} // namespace corvanectl

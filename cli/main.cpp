@@ -1,0 +1,43 @@
+#include "CommandRegistry.h"
+
+#include "Preferences.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace corvanectl {
+std::map<QString, Command> &commands()
+{
+    static std::map<QString, Command> table;
+    return table;
+}
+} // namespace corvanectl
+
+static void printUsage(QTextStream &out)
+{
+    out << "Usage: corvanectl COMMAND [OPTIONS]\n\nCommands:\n";
+    for (const auto &[name, command] : corvanectl::commands())
+        out << "  " << name.leftJustified(10) << command.summary << '\n';
+    out << "\nRun 'corvanectl COMMAND --help' for a command's options.\n";
+}
+
+int main(int argc, char *argv[])
+{
+    InitPreferences();
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+        printUsage(args.isEmpty() ? err : out);
+        return args.isEmpty() ? corvanectl::ExitUsage : corvanectl::ExitOk;
+    }
+    const QString name = args.takeFirst();
+    const auto it = corvanectl::commands().find(name);
+    if (it == corvanectl::commands().end()) {
+        err << "corvanectl: unknown command '" << name << "'\n";
+        printUsage(err);
+        return corvanectl::ExitUsage;
+    }
+    return it->second.run(args);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "DeviceOption.h"
+
+#include <cstdint>
+
+// The byte-stream port the WLAN protocol talks through. A protocol operation
+// calls OpenPort, any number of Write and Read, then ClosePort.
+class CPortMng
+{
+public:
+    virtual ~CPortMng() = default;
+
+    // Releases the device; does nothing when the port is closed.
+    virtual void ClosePort() = 0;
+    // Closes first, then opens the stored port. True when ready for transfers.
+    virtual bool OpenPort() = 0;
+    // False (and nothing stored) when strPort is empty.
+    virtual bool SetDeviceOption(const DEVICE_OPTION &option) = 0;
+    virtual uint32_t GetInterfaceType() const = 0;
+    // Bytes placed in buffer (at most length); 0 when buffer is null or
+    // nothing arrived in time. Waits are bounded by the port's own rules.
+    virtual uint32_t Read(uint8_t *buffer, uint32_t length) = 0;
+    // Bytes written; 0 for a null buffer or zero length.
+    virtual uint32_t Write(const uint8_t *buffer, uint32_t length) = 0;
+};

@@ -1,0 +1,103 @@
+#include "DiagnosticLog.h"
+
+#include "Preferences.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QStringEncoder>
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+QMutex g_logMutex;
+std::function<QDateTime()> g_clock;
+
+QDateTime now()
+{
+    return g_clock ? g_clock() : QDateTime::currentDateTime();
+}
+
+QString logFilePathAt(const QDateTime &when)
+{
+    const QString dir = ApplicationDirectory();
+    if (dir.isEmpty())
+        return {};
+    const QDate d = when.date();
+    return QStringLiteral("%1/LOG/%2_%3%4%5.LOG")
+        .arg(dir, ApplicationBaseName())
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
+// Cut to at most 'chars' UTF-16 units without splitting a surrogate pair.
+QString cut(QString text, qsizetype chars)
+{
+    if (text.size() > chars) {
+        if (chars > 0 && text[chars - 1].isHighSurrogate())
+            --chars;
+        text.truncate(chars);
+    }
+    return text;
+}
+
+} // namespace
+
+QString CurrentLogFilePath()
+{
+    return logFilePathAt(now());
+}
+
+void SetLogClockForTesting(std::function<QDateTime()> clock)
+{
+    QMutexLocker lock(&g_logMutex);
+    g_clock = std::move(clock);
+}
+
+void WriteLog(const char *format, ...)
+{
+    if (!IsLogEnabled())
+        return;
+    char buffer[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    WriteLogText(QString::fromUtf8(buffer));
+}
+
+void WriteLogText(const QString &message)
+{
+    if (!IsLogEnabled())
+        return;
+    QMutexLocker lock(&g_logMutex);
+    const QDateTime when = now();
+    const QString path = logFilePathAt(when);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    // The folder is made at start-up only; if it went away the line is dropped.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+
+    const QTime t = when.time();
+    const QString line = cut(QStringLiteral("%1:%2:%3:%4: %5 \r\n")
+                                 .arg(t.hour(), 2, 10, QLatin1Char('0'))
+                                 .arg(t.minute(), 2, 10, QLatin1Char('0'))
+                                 .arg(t.second(), 2, 10, QLatin1Char('0'))
+                                 .arg(t.msec(), 3, 10, QLatin1Char('0'))
+                                 .arg(cut(message, LOG_TEXT_CHARS)),
+                             LOG_TEXT_CHARS);
+    QStringEncoder encode(QStringEncoder::Utf16LE);
+    QByteArray bytes = encode(line);
+    if (file.size() == 0)
+        bytes.prepend("\xFF\xFE", 2);
+    file.write(bytes);
+    const qint64 size = file.size();
+    file.close();
+    if (size > LOG_SIZE_CAP)
+        QFile::remove(path);
+}

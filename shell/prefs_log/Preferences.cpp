@@ -1,0 +1,117 @@
+#include "Preferences.h"
+
+#include "DiagnosticLog.h"
+#include "ProfileFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString g_executablePath;
+QString g_baseName;
+bool g_logEnabled = false;
+
+QString runningExecutable()
+{
+    // /proc/self/exe works before (and without) a QCoreApplication.
+    const QString link = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return link;
+}
+
+} // namespace
+
+void InitPreferences()
+{
+    InitPreferencesForExecutable(runningExecutable());
+}
+
+void InitPreferencesForExecutable(const QString &executablePath)
+{
+    g_logEnabled = false;
+    g_executablePath.clear();
+    g_baseName.clear();
+    if (executablePath.isEmpty())
+        return;
+    g_executablePath = QDir::cleanPath(QFileInfo(executablePath).absoluteFilePath());
+    const QString fileName = QFileInfo(g_executablePath).fileName();
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    g_baseName = dot < 0 ? fileName : fileName.left(dot);
+
+    if (ReadPreferenceInt(QString::fromLatin1(PREFERENCE_LOG), 0) > 0)
+        g_logEnabled = true;
+    if (g_logEnabled)
+        QDir(ApplicationDirectory()).mkpath(QStringLiteral("LOG"));
+}
+
+QString ApplicationBaseName() { return g_baseName; }
+QString ApplicationExecutablePath() { return g_executablePath; }
+bool IsLogEnabled() { return g_logEnabled; }
+
+QString ApplicationDirectory()
+{
+    if (g_executablePath.isEmpty())
+        return {};
+    return QFileInfo(g_executablePath).absolutePath();
+}
+
+QString PreferencesFilePath()
+{
+    if (g_executablePath.isEmpty())
+        return {};
+    // Replace the extension of the file name only: a dot in a folder name
+    // must not move the file elsewhere. No extension: append ".INI".
+    const QString fileName = QFileInfo(g_executablePath).fileName();
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString iniName = dot < 0 ? fileName + QStringLiteral(".INI")
+                                    : fileName.left(dot + 1) + QStringLiteral("INI");
+    return ApplicationDirectory() + QLatin1Char('/') + iniName;
+}
+
+std::optional<QString> ReadPreference(const QString &key, int bufferChars)
+{
+    const QString path = PreferencesFilePath();
+    if (path.isEmpty())
+        return std::nullopt;
+    return ProfileFile::read(path, g_baseName, key, bufferChars);
+}
+
+bool WritePreference(const QString &key, const QString &value)
+{
+    const QString path = PreferencesFilePath();
+    if (path.isEmpty())
+        return false;
+    return ProfileFile::write(path, g_baseName, key, value);
+}
+
+int ParsePreferenceInt(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    qint64 value = 0;
+    for (; i < text.size() && text[i].isDigit() && text[i].unicode() < 128; ++i) {
+        value = value * 10 + (text[i].unicode() - '0');
+        if (value > 0x7fffffffLL) {
+            value = 0x7fffffffLL;
+            break;
+        }
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+int ReadPreferenceInt(const QString &key, int missing, int bufferChars)
+{
+    const auto text = ReadPreference(key, bufferChars);
+    return text ? ParsePreferenceInt(*text) : missing;
+}
+
+void SetLogEnabledForTesting(bool enabled)
+{
+    g_logEnabled = enabled;
+}

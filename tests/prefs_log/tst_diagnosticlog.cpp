@@ -1,0 +1,146 @@
+#include "DiagnosticLog.h"
+#include "Preferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <thread>
+
+class TestDiagnosticLog : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QDateTime m_now;
+
+    QByteArray logBytes(const QString &path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return f.readAll();
+    }
+    QString logText(const QString &path)
+    {
+        QByteArray b = logBytes(path);
+        QStringDecoder dec(QStringDecoder::Utf16LE);
+        return dec(b.mid(2));
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QFile ini(m_dir.filePath("Tool.INI"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Tool]\r\nPREFERENCE[0]=1\r\n");
+        ini.close();
+        InitPreferencesForExecutable(m_dir.filePath("Tool.exe"));
+        QVERIFY(IsLogEnabled());
+        m_now = QDateTime(QDate(2019, 12, 13), QTime(9, 5, 3, 7));
+        SetLogClockForTesting([this] { return m_now; });
+        QDir(m_dir.filePath("LOG")).removeRecursively();
+        QDir(m_dir.path()).mkpath("LOG");
+    }
+    void cleanup() { SetLogClockForTesting({}); }
+
+    void lineFormatAndByteOrderMark()
+    {
+        const QString path = m_dir.filePath("LOG/Tool_12132019.LOG");
+        QCOMPARE(CurrentLogFilePath(), path);
+        WriteLog("%s : START", "SetLanguageResource");
+        WriteLog("SetLanguageResource : nLanguage = %d", 3);
+        const QByteArray bytes = logBytes(path);
+        QVERIFY(bytes.startsWith("\xFF\xFE"));
+        QCOMPARE(bytes.count(QByteArray("\xFF\xFE", 2)), 1);
+        QCOMPARE(logText(path), QStringLiteral("09:05:03:007: SetLanguageResource : START \r\n"
+                                               "09:05:03:007: SetLanguageResource : nLanguage = 3 \r\n"));
+    }
+
+    void nonAsciiIsWrittenAsUtf16()
+    {
+        WriteLog("name = %s", "Drucker Küche 東京");
+        QVERIFY(logText(CurrentLogFilePath()).contains(QStringLiteral("Drucker Küche 東京")));
+    }
+
+    void offMeansNothingWritten()
+    {
+        SetLogEnabledForTesting(false);
+        WriteLog("nothing");
+        SetLogEnabledForTesting(true);
+        QVERIFY(!QFile::exists(CurrentLogFilePath()));
+    }
+
+    void missingFolderDropsLine()
+    {
+        QDir(m_dir.filePath("LOG")).removeRecursively();
+        WriteLog("dropped");
+        QVERIFY(!QFile::exists(CurrentLogFilePath()));
+    }
+
+    void newFileEachDay()
+    {
+        m_now = QDateTime(QDate(2026, 1, 4), QTime(23, 59, 59, 999));
+        WriteLog("before");
+        m_now = m_now.addMSecs(2);
+        WriteLog("after");
+        QCOMPARE(logText(m_dir.filePath("LOG/Tool_01042026.LOG")), QStringLiteral("23:59:59:999: before \r\n"));
+        QCOMPARE(logText(m_dir.filePath("LOG/Tool_01052026.LOG")), QStringLiteral("00:00:00:001: after \r\n"));
+    }
+
+    void longMessageIsCut()
+    {
+        const QString path = CurrentLogFilePath();
+        WriteLog("%s", QByteArray(250, 'a').constData());
+        WriteLog("next");
+        const QString text = logText(path);
+        // 259 characters of line: the stamp (14) and 245 of the message; no
+        // closing blank or line break, so the next line follows directly.
+        QCOMPARE(text, QStringLiteral("09:05:03:007: ") + QString(245, QLatin1Char('a'))
+                           + QStringLiteral("09:05:03:007: next \r\n"));
+    }
+
+    // The file is deleted once a line takes it past the cap; exactly the cap stays.
+    void sizeCap()
+    {
+        const QString path = CurrentLogFilePath();
+        // Fill so that the next 36-byte line lands exactly on the cap.
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(LOG_SIZE_CAP - 36, 'z'));
+        }
+        WriteLog("x");
+        QCOMPARE(QFileInfo(path).size(), LOG_SIZE_CAP);
+        WriteLog("x");
+        QVERIFY(!QFile::exists(path));
+        WriteLog("fresh");
+        QVERIFY(logBytes(path).startsWith("\xFF\xFE"));
+        QCOMPARE(logText(path), QStringLiteral("09:05:03:007: fresh \r\n"));
+    }
+
+    void twoThreadsNeverInterleave()
+    {
+        SetLogClockForTesting({});
+        const QString path = CurrentLogFilePath();
+        auto writer = [](char tag) {
+            for (int i = 0; i < 300; ++i)
+                WriteLog("%c%c%c%c%c%c%c%c %d", tag, tag, tag, tag, tag, tag, tag, tag, i);
+        };
+        std::thread a(writer, 'A');
+        std::thread b(writer, 'B');
+        a.join();
+        b.join();
+        const QStringList lines = logText(path).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QVERIFY(lines.size() <= 600);
+        static const QRegularExpression shape(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d{3}: (AAAAAAAA|BBBBBBBB) \\d+ $"));
+        for (const QString &l : lines)
+            QVERIFY2(shape.match(l).hasMatch(), qPrintable(l));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDiagnosticLog)
+#include "tst_diagnosticlog.moc"
