@@ -1,0 +1,64 @@
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace msgbox {
+namespace {
+
+class QtPresenter : public Presenter
+{
+public:
+    Answer show(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override
+    {
+        QMessageBox box(parent);
+        // Printers supply some of these texts: never let them render as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.setText(text);
+        box.setWindowTitle(QApplication::applicationDisplayName());
+        switch (icon) {
+        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+        case Icon::Question: box.setIcon(QMessageBox::Question); break;
+        }
+        switch (buttons) {
+        case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Buttons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        case QMessageBox::Ok: return Answer::Ok;
+        default:
+            // Closed without a button: the safe answer.
+            return buttons == Buttons::Ok ? Answer::Ok
+                   : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+        }
+    }
+};
+
+QtPresenter g_qtPresenter;
+Presenter *g_presenter = nullptr;
+
+} // namespace
+
+Answer show(QWidget *parent, const QString &text, Icon icon, Buttons buttons)
+{
+    Presenter *p = g_presenter ? g_presenter : &g_qtPresenter;
+    return p->show(parent, text, icon, buttons);
+}
+
+void setPresenter(Presenter *presenter)
+{
+    g_presenter = presenter;
+}
+
+} // namespace msgbox
