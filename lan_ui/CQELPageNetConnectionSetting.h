@@ -1,0 +1,98 @@
+#pragma once
+
+#include "LanNetworkBackend.h"
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class CButtonST;
+class CQELIPAddressCtrl;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// The "Network Configuration" page: edits one printer's address
+// assignment, port number, inactivity time and (wireless printers that
+// have one) system name, checks them, asks, and sends the setting command.
+class CQELPageNetConnectionSetting : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr std::uint32_t MAX_PORT_NUMBER = 32767;
+    static constexpr std::uint32_t MAX_INACTIVE_TIME = 3600;
+    static constexpr int SYSTEM_NAME_BYTES = 64;
+
+    explicit CQELPageNetConnectionSetting(QWidget *parent = nullptr);
+    ~CQELPageNetConnectionSetting() override;
+
+    // nullptr = the process-wide network client.
+    void SetNetworkBackend(LanNetworkBackend *backend);
+
+    // The main window hands over the printer to edit (a copy).
+    void SetPrinterNetworkInfo(_PRINTER_NETWORK_INFO_ info);
+    const _PRINTER_NETWORK_INFO_ &PrinterNetworkInfo() const { return m_stNetInfo; }
+
+    void OnBnClickedBtnSave();
+    void OnBnClickedBtnCancel();
+    bool NetInfoDataValidation();
+    bool SendNetInfoSettingCommand();
+
+    // Controls, for the main window's focus handling and for tests.
+    QRadioButton *DhcpRadio() const { return m_pRadioDhcp; }
+    QRadioButton *ManualRadio() const { return m_pRadioManual; }
+    CQELIPAddressCtrl *IpAddressCtrl() const { return m_pIpAddress; }
+    CQELIPAddressCtrl *SubnetMaskCtrl() const { return m_pSubnetMask; }
+    CQELIPAddressCtrl *GatewayCtrl() const { return m_pGateway; }
+    QLineEdit *PortEdit() const { return m_pEditPort; }
+    QLineEdit *InactiveTimeEdit() const { return m_pEditInactive; }
+    QLineEdit *SystemNameEdit() const { return m_pEditSystemName; }
+    QGroupBox *SystemNameGroup() const { return m_pGroupSystemName; }
+    CButtonST *SaveButton() const { return m_pBtnSave; }
+    CButtonST *CancelButton() const { return m_pBtnCancel; }
+
+signals:
+    // A save attempt has come to its end (sent, failed or nothing to send):
+    // back to the list with a new search.
+    void saveFinished();
+    // Cancel or Escape: back to the list.
+    void cancelled();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void UpdateData();              // controls -> members
+    void ShowMembers();             // members -> controls
+    void OnIpAssignmentChanged();
+    void OnPortChanged();
+    void OnInactiveTimeChanged();
+    void OnSystemNameEdited();
+    void PlaceButtons(bool bBelowSystemName);
+    bool IsWired() const;
+    bool IsWireless() const;
+    bool HasSystemNameField() const;
+
+    std::uint32_t m_dwInactiveTime = 0;
+    std::uint32_t m_dwPortNumber = 0;
+    QString m_strSystemName;
+    int m_nIpAssignment = 0;
+    _PRINTER_NETWORK_INFO_ m_stNetInfo{};
+
+    QRadioButton *m_pRadioDhcp = nullptr;
+    QRadioButton *m_pRadioManual = nullptr;
+    CQELIPAddressCtrl *m_pIpAddress = nullptr;
+    CQELIPAddressCtrl *m_pSubnetMask = nullptr;
+    CQELIPAddressCtrl *m_pGateway = nullptr;
+    QLineEdit *m_pEditPort = nullptr;
+    QLineEdit *m_pEditInactive = nullptr;
+    QLineEdit *m_pEditSystemName = nullptr;
+    QGroupBox *m_pGroupSystemName = nullptr;
+    QLabel *m_pLabelSystemName = nullptr;
+    CButtonST *m_pBtnSave = nullptr;
+    CButtonST *m_pBtnCancel = nullptr;
+    QWidget *m_pButtonRow = nullptr;
+    LanNetworkBackend *m_pBackend = nullptr;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "LanNetworkBackend.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QString>
+#include <QTimer>
+
+class CQELBusyProgressCtrl;
+class QThread;
+
+// Small modal pop-up that runs one search on a worker thread. The UI thread
+// only polls the worker every 100 ms and reads the results after it ended,
+// so no locks are needed.
+class CQELSearchDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int TIMER_ID_SEARCH = 100;
+    static constexpr int SEARCH_POLL_MS = 100;
+
+    // backend: nullptr = the process-wide network client.
+    explicit CQELSearchDlg(QWidget *parent = nullptr, LanNetworkBackend *backend = nullptr);
+    ~CQELSearchDlg() override;
+
+    // Start-up, then the modal loop. Without a usable interface it shows
+    // "NO NETWORK CONNECTION FOUND" and returns Rejected at once.
+    int exec() override;
+
+    // Copy the results into the caller's table (which is not emptied
+    // first); false when there was nothing to copy.
+    bool CopyEthernetInfo(EthernetInfoMap &destination) const;
+    bool CopyWLanInfo(WLanInfoMap &destination) const;
+
+    // Worker entry and the search it runs.
+    static int StartSearchThread(CQELSearchDlg *dialog);
+    void RunSearchProcedure();
+    bool CreateSearchThread();
+
+    bool IsSearchRunning() const;
+    CQELBusyProgressCtrl *BusyIndicator() const { return m_pBusy; }
+
+    // Sets the dialog over the middle of the owner's window, 50 px higher.
+    static QPoint PlacementOver(const QRect &ownerClientScreenRect, const QSize &dialogSize);
+
+public slots:
+    void reject() override; // never ends while the worker runs
+
+private slots:
+    void OnTimer();
+
+private:
+    CQELBusyProgressCtrl *m_pBusy = nullptr;
+    LanNetworkBackend *m_pBackend = nullptr;
+    int m_networkPrinter = 0;
+    bool m_bThreadCreated = false;
+    QThread *m_pSearchThread = nullptr;
+    WLanInfoMap m_searchWLanInfo;
+    EthernetInfoMap m_searchEthernetInfo;
+    QTimer m_timer;
+    bool m_bFinishing = false;
+};

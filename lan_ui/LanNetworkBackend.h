@@ -1,0 +1,28 @@
+#pragma once
+
+#include "NetworkRecords.h"
+
+#include <QMap>
+#include <QString>
+
+
+// What the LAN pages and the search dialog need from the network client.
+// The default forwards to CQELNetworkClient::GetInstance(); tests put a
+// scripted one in its place to drive the pages without a network.
+class LanNetworkBackend
+{
+public:
+    virtual ~LanNetworkBackend() = default;
+
+    virtual bool InitLocalNetworkInterface() = 0;
+    virtual int GetPrinterNetworkAddress() = 0;
+    virtual void ClearPrinterTables() = 0;
+    virtual int SearchPrinter(int nLocalNetworkInterface, int nPrinterNetworkType) = 0;
+    virtual int CopyEthernetInfo(EthernetInfoMap &destination) = 0;
+    virtual int CopyWLanInfo(WLanInfoMap &destination) = 0;
+    virtual bool SetCorvaneInfo(int nLocalNetworkInterface, int nPrinterNetworkType,
+                                const char *pData, int nDataLength) = 0;
+};
+
+// The process-wide network client behind the interface above.
+LanNetworkBackend *DefaultLanNetworkBackend();
