@@ -1,0 +1,51 @@
+#include "BCMenu.h"
+
+#include "LanguageTable.h"
+
+#include <QActionGroup>
+
+BCMenu::BCMenu(QWidget *parent)
+    : QMenu(parent)
+{
+}
+
+void BCMenu::BuildLanguageMenu(int currentIndex)
+{
+    clear();
+    auto *group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (const LanguageEntry &e : kLanguageTable) {
+        QAction *action = addAction(QString::fromUtf8(e.szNativeName));
+        action->setCheckable(true);
+        action->setData(e.nCommand);
+        group->addAction(action);
+        const int command = e.nCommand;
+        connect(action, &QAction::triggered, this, [this, command] { emit commandTriggered(command); });
+    }
+    CheckLanguage(currentIndex);
+}
+
+void BCMenu::CheckLanguage(int index)
+{
+    if (index < 0 || index >= LANGUAGE_COUNT)
+        index = LANGUAGE_ENGLISH;
+    const int command = LanguageCommandFromIndex(index);
+    for (QAction *action : actions())
+        action->setChecked(action->data().toInt() == command);
+}
+
+int BCMenu::CheckedLanguage() const
+{
+    for (QAction *action : actions())
+        if (action->isChecked())
+            return LanguageIndexFromCommand(action->data().toInt());
+    return -1;
+}
+
+QAction *BCMenu::ActionForCommand(int command) const
+{
+    for (QAction *action : actions())
+        if (action->data().toInt() == command)
+            return action;
+    return nullptr;
+}
