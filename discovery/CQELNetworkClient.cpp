@@ -1,0 +1,556 @@
+#include "CQELNetworkClient.h"
+
+#include "DiagnosticLog.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Timing of the exchanges, as printers and users know it.
+constexpr int REQUEST_REPEATS = 5;
+constexpr int REQUEST_INTERVAL_MS = 100;
+constexpr int FIRST_DATAGRAM_TIMEOUT_MS = 500; // also the socket's receive time-out
+constexpr int DISCOVERY_QUIET_MS = 40 * 50;    // 40 polls of 50 ms
+constexpr int SETTING_QUIET_MS = 10 * 50;      // 10 polls of 50 ms
+constexpr int SETTING_PAUSE_MS = 50;
+constexpr int SETTING_ATTEMPTS = 2;
+constexpr int SOCKET_REOPEN_PAUSE_MS = 100;
+
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void sleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+quint16 clientPort(int type)
+{
+    return type == QEL_WIRED_PRINTER ? QEL_WIRED_CLIENT_PORT
+        : type == QEL_WIRELESS_PRINTER ? QEL_WIRELESS_CLIENT_PORT
+                                       : 0;
+}
+
+quint16 serverPort(int type)
+{
+    return type == QEL_WIRED_PRINTER ? QEL_WIRED_SERVER_PORT
+        : type == QEL_WIRELESS_PRINTER ? QEL_WIRELESS_SERVER_PORT
+                                       : 0;
+}
+
+void toBytes(quint32 hostOrder, quint8 out[4])
+{
+    out[0] = quint8(hostOrder >> 24);
+    out[1] = quint8(hostOrder >> 16);
+    out[2] = quint8(hostOrder >> 8);
+    out[3] = quint8(hostOrder);
+}
+
+} // namespace
+
+CQELNetworkClient &CQELNetworkClient::GetInstance()
+{
+    static CQELNetworkClient instance;
+    return instance;
+}
+
+CQELNetworkClient::CQELNetworkClient()
+{
+    std::memset(m_receiveBuffer, 0, sizeof m_receiveBuffer);
+}
+
+CQELNetworkClient::~CQELNetworkClient()
+{
+    if (m_socketDes != 0)
+        ::close(m_socketDes);
+}
+
+void CQELNetworkClient::SetInterfaceEnumerator(InterfaceEnumerator enumerator)
+{
+    m_enumerator = std::move(enumerator);
+}
+
+void CQELNetworkClient::ResetInterfaceTableForTesting()
+{
+    m_InterfaceInfo.clear();
+}
+
+QList<_LOCAL_INTERFACE_INFO_> FilterLocalInterfaces(const QList<RawInterfaceEntry> &entries)
+{
+    QList<_LOCAL_INTERFACE_INFO_> out;
+    for (const RawInterfaceEntry &e : entries) {
+        // IFF_UP is not required: an interface that is down simply finds nothing.
+        if (!(e.flags & IFF_BROADCAST))
+            continue;
+        if (e.address == 0 || e.address == INADDR_LOOPBACK)
+            continue;
+        _LOCAL_INTERFACE_INFO_ info;
+        info.dwFlags = e.flags;
+        toBytes(e.address, info.byIpAdr);
+        toBytes(e.netmask, info.byNetmask);
+        // Linux reports the interface's own address when no broadcast address
+        // was configured: the subnet's broadcast is then address | ~mask.
+        quint32 broadcast = e.broadcast;
+        if (broadcast == 0 || broadcast == e.address)
+            broadcast = e.address | ~e.netmask;
+        toBytes(broadcast, info.byBroadcastAdr);
+        const QByteArray name = e.name.toUtf8().left(int(sizeof info.szName) - 1);
+        std::memcpy(info.szName, name.constData(), size_t(name.size()));
+        info.nIndex = e.index;
+        out.append(info);
+    }
+    return out;
+}
+
+QList<_LOCAL_INTERFACE_INFO_> EnumerateLocalInterfaces()
+{
+    QList<RawInterfaceEntry> entries;
+    ifaddrs *list = nullptr;
+    if (getifaddrs(&list) != 0) {
+        WriteLog("EnumerateLocalInterfaces : %s, (%d)", "getifaddrs failed with", errno);
+        return {};
+    }
+    for (ifaddrs *a = list; a; a = a->ifa_next) {
+        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET)
+            continue;
+        RawInterfaceEntry e;
+        e.name = QString::fromUtf8(a->ifa_name);
+        e.index = int(if_nametoindex(a->ifa_name));
+        e.flags = a->ifa_flags;
+        e.address = ntohl(reinterpret_cast<sockaddr_in *>(a->ifa_addr)->sin_addr.s_addr);
+        if (a->ifa_netmask)
+            e.netmask = ntohl(reinterpret_cast<sockaddr_in *>(a->ifa_netmask)->sin_addr.s_addr);
+        if ((a->ifa_flags & IFF_BROADCAST) && a->ifa_broadaddr
+            && a->ifa_broadaddr->sa_family == AF_INET)
+            e.broadcast = ntohl(reinterpret_cast<sockaddr_in *>(a->ifa_broadaddr)->sin_addr.s_addr);
+        entries.append(e);
+    }
+    freeifaddrs(list);
+    // The system lists addresses by interface; keep that order stable by index.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const RawInterfaceEntry &x, const RawInterfaceEntry &y) { return x.index < y.index; });
+    return FilterLocalInterfaces(entries);
+}
+
+bool CQELNetworkClient::InitLocalNetworkInterface()
+{
+    WriteLog("CQELNetworkClient::InitLocalNetworkInterface : START");
+    if (!m_InterfaceInfo.isEmpty()) {
+        WriteLog("CQELNetworkClient::InitLocalNetworkInterface : already known, count = %d",
+                 int(m_InterfaceInfo.size()));
+        WriteLog("CQELNetworkClient::InitLocalNetworkInterface : END");
+        return true;
+    }
+    m_InterfaceInfo.clear();
+    m_ethernetInfoMap.clear();
+    m_WLanInfoMap.clear();
+    const QList<_LOCAL_INTERFACE_INFO_> found = m_enumerator ? m_enumerator() : EnumerateLocalInterfaces();
+    for (const _LOCAL_INTERFACE_INFO_ &info : found) {
+        const int key = int(m_InterfaceInfo.size());
+        m_InterfaceInfo.insert(key, info);
+        WriteLog("CQELNetworkClient::InitLocalNetworkInterface : [%d] name = %s, flags = 0x%x, ip = %s, broadcast = %s",
+                 key, info.szName, unsigned(info.dwFlags), qPrintable(AddressText(info.byIpAdr)),
+                 qPrintable(AddressText(info.byBroadcastAdr)));
+    }
+    const bool ok = !m_InterfaceInfo.isEmpty();
+    WriteLog("CQELNetworkClient::InitLocalNetworkInterface : result = %d", ok);
+    WriteLog("CQELNetworkClient::InitLocalNetworkInterface : END");
+    return ok;
+}
+
+int CQELNetworkClient::GetPrinterNetworkAddress() const
+{
+    return int(m_InterfaceInfo.size());
+}
+
+void CQELNetworkClient::ClearPrinterTables()
+{
+    WriteLog("CQELNetworkClient::ClearPrinterTables : START");
+    m_ethernetInfoMap.clear();
+    m_WLanInfoMap.clear();
+    WriteLog("CQELNetworkClient::ClearPrinterTables : END");
+}
+
+int CQELNetworkClient::CopyEthernetInfo(EthernetInfoMap &dst) const
+{
+    dst = m_ethernetInfoMap;
+    return int(dst.size());
+}
+
+int CQELNetworkClient::CopyWLanInfo(WLanInfoMap &dst) const
+{
+    dst = m_WLanInfoMap;
+    return int(dst.size());
+}
+
+bool CQELNetworkClient::CreateSocket()
+{
+    WriteLog("CQELNetworkClient::CreateSocket : START");
+    if (m_socketDes != 0) {
+        CloseSocket();
+        sleepMs(SOCKET_REOPEN_PAUSE_MS);
+    }
+    int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd == 0) {
+        // 0 means "no socket" here: move it off descriptor 0.
+        const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 1);
+        ::close(fd);
+        fd = moved;
+    }
+    if (fd < 0) {
+        WriteLog("%s, (%d)", "Could not create socket.", errno);
+        WriteLog("CQELNetworkClient::CreateSocket : END");
+        return false;
+    }
+    const int on = 1;
+    timeval timeout{};
+    timeout.tv_usec = FIRST_DATAGRAM_TIMEOUT_MS * 1000;
+    const char *failure = nullptr;
+    if (::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0)
+        failure = "setsockopt failed for BROADCAST";
+    else if (::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout) != 0)
+        failure = "setsockopt failed for timeout";
+    else if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
+        failure = "setsockopt failed for SO_REUSEADDR";
+    if (failure) {
+        WriteLog("%s, (%d)", failure, errno);
+        ::close(fd);
+        WriteLog("CQELNetworkClient::CreateSocket : END");
+        return false;
+    }
+    m_socketDes = fd;
+    WriteLog("CQELNetworkClient::CreateSocket : END");
+    return true;
+}
+
+bool CQELNetworkClient::BindSocket(int nLocalNetworkInterface, int nPrinterNetworkType)
+{
+    WriteLog("CQELNetworkClient::BindSocket : START");
+    WriteLog("CQELNetworkClient::BindSocket : nLocalNetworkInterface = %d, nPrinterNetworkType = %d",
+             nLocalNetworkInterface, nPrinterNetworkType);
+    if (m_socketDes == 0) {
+        WriteLog("CQELNetworkClient::BindSocket : END");
+        return false;
+    }
+    const auto it = m_InterfaceInfo.constFind(nLocalNetworkInterface);
+    if (it == m_InterfaceInfo.constEnd()) {
+        WriteLog("Could not find the network information.");
+        WriteLog("CQELNetworkClient::BindSocket : END");
+        return false;
+    }
+    const _LOCAL_INTERFACE_INFO_ &info = it.value();
+    clientInfo = {};
+    serverInfo = {};
+    std::memcpy(clientInfo.addr, info.byIpAdr, 4);
+    clientInfo.port = clientPort(nPrinterNetworkType);
+    std::memcpy(serverInfo.addr, info.byBroadcastAdr, 4);
+    serverInfo.port = serverPort(nPrinterNetworkType);
+
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(clientInfo.port);
+    std::memcpy(&local.sin_addr, clientInfo.addr, 4);
+    m_nBoundInterface = -1;
+#ifdef SO_BINDTODEVICE
+    // A socket bound to the interface's own address misses replies sent to
+    // the subnet's broadcast address. Bound to the wildcard address and
+    // tied to the device it sees both, and only from this interface.
+    if (info.szName[0] != '\0') {
+        const size_t len = strnlen(info.szName, sizeof info.szName);
+        if (::setsockopt(m_socketDes, SOL_SOCKET, SO_BINDTODEVICE, info.szName, socklen_t(len)) == 0) {
+            local.sin_addr.s_addr = htonl(INADDR_ANY);
+            m_nBoundInterface = info.nIndex;
+        } else {
+            WriteLog("CQELNetworkClient::BindSocket : SO_BINDTODEVICE %s failed (%d), binding the address",
+                     info.szName, errno);
+        }
+    }
+#endif
+    if (::bind(m_socketDes, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0) {
+        WriteLog("%s, (%d)", "Cannot bind address to socket.", errno);
+        ::close(m_socketDes);
+        m_socketDes = 0;
+        WriteLog("CQELNetworkClient::BindSocket : END");
+        return false;
+    }
+    WriteLog("CQELNetworkClient::BindSocket : client = %s:%u, server = %s:%u",
+             qPrintable(AddressText(clientInfo.addr)), unsigned(clientInfo.port),
+             qPrintable(AddressText(serverInfo.addr)), unsigned(serverInfo.port));
+    WriteLog("CQELNetworkClient::BindSocket : END");
+    return true;
+}
+
+void CQELNetworkClient::CloseSocket()
+{
+    if (m_socketDes != 0)
+        ::close(m_socketDes);
+    m_socketDes = 0;
+    m_nBoundInterface = -1;
+}
+
+int CQELNetworkClient::SendData(const char *pData, int nDataLength)
+{
+    if (m_socketDes == 0 || !pData || nDataLength <= 0)
+        return 0;
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(serverInfo.port);
+    std::memcpy(&to.sin_addr, serverInfo.addr, 4);
+    iovec iov{const_cast<char *>(pData), size_t(nDataLength)};
+    msghdr msg{};
+    msg.msg_name = &to;
+    msg.msg_namelen = sizeof to;
+    msg.msg_iov = &iov;
+    msg.msg_iovlen = 1;
+#ifdef IP_PKTINFO
+    // Bound to the wildcard address, the request must still leave from the
+    // interface's own address.
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+    if (m_nBoundInterface > 0) {
+        msg.msg_control = control;
+        msg.msg_controllen = sizeof control;
+        cmsghdr *c = CMSG_FIRSTHDR(&msg);
+        c->cmsg_level = IPPROTO_IP;
+        c->cmsg_type = IP_PKTINFO;
+        c->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+        in_pktinfo pkt{};
+        pkt.ipi_ifindex = m_nBoundInterface;
+        std::memcpy(&pkt.ipi_spec_dst, clientInfo.addr, 4);
+        std::memcpy(CMSG_DATA(c), &pkt, sizeof pkt);
+    }
+#endif
+    const ssize_t sent = ::sendmsg(m_socketDes, &msg, 0);
+    if (sent < 0) {
+        WriteLog("%s (%d)", "Error transmitting data.", errno);
+        return 0;
+    }
+    return int(sent);
+}
+
+void CQELNetworkClient::StoreDatagram(const char *data, qsizetype length, quint8 localInterface)
+{
+    const DiscoveryReply reply = ParseDiscoveryReply(data, length, localInterface);
+    if (reply.nPrinterNetworkType == QEL_WIRED_PRINTER) {
+        const QString key = MacText(reply.ethernet.MacAddr);
+        if (!m_ethernetInfoMap.contains(key))
+            m_ethernetInfoMap.insert(key, reply.ethernet);
+    } else if (reply.nPrinterNetworkType == QEL_WIRELESS_PRINTER) {
+        const QString key = MacText(reply.wlan.MacAddr);
+        if (!m_WLanInfoMap.contains(key))
+            m_WLanInfoMap.insert(key, reply.wlan);
+    }
+}
+
+// Waits until the deadline for datagrams; as soon as any are waiting, reads
+// every one of them (never pausing while one is waiting) and returns. Returns
+// the number of datagrams read; *bytes grows by their size. In setting mode
+// the datagrams are only checked for a confirmation.
+int CQELNetworkClient::ReadWaitingDatagrams(int nLocalNetworkInterface, qint64 deadlineMs, int *bytes,
+                                            bool *confirmation)
+{
+    for (;;) {
+        const qint64 left = deadlineMs - nowMs();
+        if (left <= 0)
+            return 0;
+        pollfd p{m_socketDes, POLLIN, 0};
+        const int n = ::poll(&p, 1, int(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            WriteLog("%s (%d)", "Error receiving data.", errno);
+            return 0;
+        }
+        if (n == 0)
+            return 0;
+        break;
+    }
+    int datagrams = 0;
+    for (;;) {
+        sockaddr_in from{};
+        socklen_t fromLen = sizeof from;
+        const ssize_t got = ::recvfrom(m_socketDes, m_receiveBuffer, sizeof m_receiveBuffer,
+                                       MSG_DONTWAIT | MSG_TRUNC, reinterpret_cast<sockaddr *>(&from), &fromLen);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                WriteLog("%s (%d)", "Error receiving data.", errno);
+            break;
+        }
+        ++datagrams;
+        // Every receive remembers its sender: a second setting attempt goes there.
+        std::memcpy(serverInfo.addr, &from.sin_addr, 4);
+        serverInfo.port = ntohs(from.sin_port);
+        if (got > qsizetype(sizeof m_receiveBuffer)) {
+            // Larger than any reply: skipped, the collection goes on.
+            WriteLog("%s (%d)", "Error receiving data.", int(EMSGSIZE));
+            continue;
+        }
+        *bytes += int(got);
+        if (confirmation) {
+            if (IsSettingConfirmation(m_receiveBuffer, got)) {
+                *confirmation = true;
+                break;
+            }
+        } else {
+            StoreDatagram(m_receiveBuffer, got, quint8(nLocalNetworkInterface));
+        }
+    }
+    return datagrams;
+}
+
+int CQELNetworkClient::SearchPrinter(int nLocalNetworkInterface, int nPrinterNetworkType)
+{
+    WriteLog("CQELNetworkClient::SearchPrinter : START");
+    WriteLog("CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = %d, nPrinterNetworkType = %d",
+             nLocalNetworkInterface, nPrinterNetworkType);
+    if (m_searchObserver)
+        m_searchObserver(nLocalNetworkInterface, nPrinterNetworkType);
+    if (!CreateSocket()) {
+        WriteLog("CQELNetworkClient::SearchPrinter : END");
+        return 0;
+    }
+    if (!BindSocket(nLocalNetworkInterface, nPrinterNetworkType)) {
+        CloseSocket();
+        WriteLog("CQELNetworkClient::SearchPrinter : END");
+        return 0;
+    }
+    // Requests always go to the broadcast address, even when a reply read
+    // between the sends has already put its sender into serverInfo.
+    const SocketAddress broadcast = serverInfo;
+    const QByteArray request = DiscoveryRequest(nPrinterNetworkType);
+    int bytes = 0;
+    bool received = false;
+    qint64 lastDatagram = 0;
+    for (int i = 0; i < REQUEST_REPEATS; ++i) {
+        if (!request.isEmpty()) {
+            const SocketAddress lastSender = serverInfo;
+            serverInfo = broadcast;
+            SendData(request.constData(), int(request.size()));
+            serverInfo = lastSender;
+        }
+        // The pause between sends is spent reading replies, so that a burst
+        // from many printers never overflows the socket buffer.
+        const qint64 pauseEnd = nowMs() + REQUEST_INTERVAL_MS;
+        while (nowMs() < pauseEnd) {
+            if (ReadWaitingDatagrams(nLocalNetworkInterface, pauseEnd, &bytes, nullptr) > 0) {
+                received = true;
+                lastDatagram = nowMs();
+            }
+        }
+    }
+    bytes += ReceiveResponseData(nLocalNetworkInterface, received ? lastDatagram : 0);
+    int result = 0;
+    if (bytes > 0 || received) {
+        result = nPrinterNetworkType == QEL_WIRED_PRINTER ? int(m_ethernetInfoMap.size())
+            : nPrinterNetworkType == QEL_WIRELESS_PRINTER ? int(m_WLanInfoMap.size())
+                                                          : 0;
+    }
+    CloseSocket();
+    WriteLog("CQELNetworkClient::SearchPrinter : bytes = %d, wired = %d, wireless = %d, result = %d", bytes,
+             int(m_ethernetInfoMap.size()), int(m_WLanInfoMap.size()), result);
+    WriteLog("CQELNetworkClient::SearchPrinter : END");
+    return result;
+}
+
+int CQELNetworkClient::ReceiveResponseData(int nLocalNetworkInterface, qint64 lastDatagramMs)
+{
+    WriteLog("CQELNetworkClient::ReceiveResponseData : START");
+    if (m_socketDes == 0) {
+        WriteLog("CQELNetworkClient::ReceiveResponseData : END");
+        return 0;
+    }
+    int bytes = 0;
+    int datagrams = 0;
+    // Nothing yet: wait for a first datagram as long as the receive time-out.
+    // Afterwards the collection ends when the quiet period passes without one
+    // (datagrams read while sending count).
+    qint64 deadline = lastDatagramMs ? lastDatagramMs + DISCOVERY_QUIET_MS : nowMs() + FIRST_DATAGRAM_TIMEOUT_MS;
+    for (;;) {
+        const int n = ReadWaitingDatagrams(nLocalNetworkInterface, deadline, &bytes, nullptr);
+        if (n == 0)
+            break;
+        datagrams += n;
+        deadline = nowMs() + DISCOVERY_QUIET_MS;
+    }
+    if (datagrams == 0 && !lastDatagramMs)
+        WriteLog("%s (%d)", "Error receiving data.", int(ETIMEDOUT));
+    WriteLog("CQELNetworkClient::ReceiveResponseData : datagrams = %d, bytes = %d", datagrams, bytes);
+    WriteLog("CQELNetworkClient::ReceiveResponseData : END");
+    return bytes;
+}
+
+bool CQELNetworkClient::ReceiveSettingResultData()
+{
+    WriteLog("CQELNetworkClient::ReceiveSettingResultData : START");
+    if (m_socketDes == 0) {
+        WriteLog("CQELNetworkClient::ReceiveSettingResultData : END");
+        return false;
+    }
+    int bytes = 0;
+    bool confirmed = false;
+    qint64 deadline = nowMs() + FIRST_DATAGRAM_TIMEOUT_MS;
+    for (;;) {
+        const int n = ReadWaitingDatagrams(m_nSettingInterface, deadline, &bytes, &confirmed);
+        if (confirmed || n == 0)
+            break;
+        deadline = nowMs() + SETTING_QUIET_MS;
+    }
+    WriteLog("CQELNetworkClient::ReceiveSettingResultData : confirmed = %d", confirmed);
+    WriteLog("CQELNetworkClient::ReceiveSettingResultData : END");
+    return confirmed;
+}
+
+bool CQELNetworkClient::SetCorvaneInfo(int nLocalNetworkInterface, int nPrinterNetworkType, const char *pData,
+                                       int nDataLength)
+{
+    WriteLog("CQELNetworkClient::SetCorvaneInfo : START");
+    WriteLog("CQELNetworkClient::SetCorvaneInfo : nLocalNetworkInterface = %d, nPrinterNetworkType = %d, nDataLength = %d",
+             nLocalNetworkInterface, nPrinterNetworkType, nDataLength);
+    m_bLastSettingConfirmed = false;
+    m_nLastSettingSends = 0;
+    if (!pData || nDataLength <= 0) {
+        WriteLog("CQELNetworkClient::SetCorvaneInfo : END");
+        return false;
+    }
+    if (!CreateSocket() || !BindSocket(nLocalNetworkInterface, nPrinterNetworkType)) {
+        WriteLog("CQELNetworkClient::SetCorvaneInfo : END");
+        return false;
+    }
+    m_nSettingInterface = nLocalNetworkInterface;
+    bool sent = false;
+    for (int attempt = 0; attempt < SETTING_ATTEMPTS; ++attempt) {
+        // The second attempt goes to the sender of the last datagram, if any.
+        if (SendData(pData, nDataLength) <= 0)
+            continue;
+        sent = true;
+        ++m_nLastSettingSends;
+        sleepMs(SETTING_PAUSE_MS);
+        if (ReceiveSettingResultData()) {
+            m_bLastSettingConfirmed = true;
+            break;
+        }
+    }
+    // The socket stays open until the next CreateSocket, as before.
+    WriteLog("CQELNetworkClient::SetCorvaneInfo : sent = %d, sends = %d, confirmed = %d", sent,
+             m_nLastSettingSends, m_bLastSettingConfirmed);
+    WriteLog("CQELNetworkClient::SetCorvaneInfo : END");
+    return sent;
+}
