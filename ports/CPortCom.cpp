@@ -1,0 +1,253 @@
+#include "CPortCom.h"
+
+#include "DiagnosticLog.h"
+#include "SerialSettings.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int msLeft(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left <= 0 ? 0 : int(left);
+}
+
+} // namespace
+
+CPortCom *CPortCom::GetInstance()
+{
+    static CPortCom instance;
+    return &instance;
+}
+
+CPortCom::~CPortCom()
+{
+    if (m_hComm >= 0)
+        ::close(m_hComm);
+}
+
+bool CPortCom::SetDeviceOption(const DEVICE_OPTION &option)
+{
+    WriteLog("CPortCom::SetDeviceOption : START");
+    if (option.strPort.isEmpty()) {
+        WriteLog("CPortCom::SetDeviceOption : dp.strPort is empty");
+        WriteLog("CPortCom::SetDeviceOption : END");
+        return false;
+    }
+    m_stDevOption = option;
+    WriteLog("CPortCom::SetDeviceOption : port = %s, type = %u, baud = %u, data bits = %u, "
+             "stop bits = %u, parity = %u, flow = %u, in = %u, out = %u",
+             option.strPort.toUtf8().constData(), option.dwInterfaceType, option.dwBaudRate,
+             option.dwDataBits, option.dwStopBits, option.dwParity, option.dwFlowControl,
+             option.dwInBufSize, option.dwOutBufSize);
+    WriteLog("CPortCom::SetDeviceOption : END");
+    return true;
+}
+
+uint32_t CPortCom::GetInterfaceType() const { return m_stDevOption.dwInterfaceType; }
+
+void CPortCom::closeFailed()
+{
+    ::close(m_hComm);
+    m_hComm = -1;
+}
+
+bool CPortCom::OpenPort()
+{
+    WriteLog("CPortCom::OpenPort : START");
+    ClosePort();
+
+    const QByteArray path = m_stDevOption.strPort.toLocal8Bit();
+    if (path.isEmpty()) {
+        WriteLog("CPortCom::OpenPort : CreateFile failed with (%d)", ENOENT);
+        WriteLog("CPortCom::OpenPort : END");
+        return false;
+    }
+    const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        WriteLog("CPortCom::OpenPort : CreateFile failed with (%d)", errno);
+        WriteLog("CPortCom::OpenPort : END");
+        return false;
+    }
+    // The port is not shared: a second user (another tool instance) is refused.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        WriteLog("CPortCom::OpenPort : CreateFile failed with (%d)", errno);
+        ::close(fd);
+        WriteLog("CPortCom::OpenPort : END");
+        return false;
+    }
+    m_hComm = fd;
+
+    termios tio {};
+    if (::tcgetattr(fd, &tio) != 0) {
+        WriteLog("CPortCom::OpenPort : GetCommState failed with (%d)", errno);
+        closeFailed();
+        WriteLog("CPortCom::OpenPort : END");
+        return false;
+    }
+    QString reason;
+    if (!BuildSerialTermios(m_stDevOption, tio, &reason)) {
+        WriteLog("CPortCom::OpenPort : SetCommState failed with (%d) %s", EINVAL,
+                 reason.toUtf8().constData());
+        closeFailed();
+        WriteLog("CPortCom::OpenPort : END");
+        return false;
+    }
+    if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
+        WriteLog("CPortCom::OpenPort : SetCommState failed with (%d)", errno);
+        closeFailed();
+        WriteLog("CPortCom::OpenPort : END");
+        return false;
+    }
+    // DTR and RTS stay on while the port is open; lines without modem
+    // control (pseudo-terminals) refuse this, which is harmless.
+    const int lines = TIOCM_DTR | TIOCM_RTS;
+    ::ioctl(fd, TIOCMBIS, &lines);
+
+    const SerialTimeouts timeouts = SerialTimeoutsForBaud(m_stDevOption.dwBaudRate);
+    StoreSerialTimeouts(m_stDevOption, timeouts);
+    WriteLog("CPortCom::OpenPort : time-outs %u, %u, %u, %u, %u", timeouts.readInterval,
+             timeouts.readTotalMultiplier, timeouts.readTotalConstant,
+             timeouts.writeTotalMultiplier, timeouts.writeTotalConstant);
+
+    ::tcflush(fd, TCIOFLUSH);
+
+    int status = 0;
+    if (::ioctl(fd, TIOCMGET, &status) != 0) {
+        WriteLog("CPortCom::OpenPort : GetCommModemStatus failed with (%d)", errno);
+        WriteLog("CPortCom::OpenPort : END");
+        return true;
+    }
+    if (status & TIOCM_CTS) {
+        WriteLog("CPortCom::OpenPort : END");
+        return true;
+    }
+    WriteLog("CPortCom::OpenPort : MS_DSR_ON");
+    ClosePort();
+    WriteLog("CPortCom::OpenPort : END");
+    return false;
+}
+
+void CPortCom::ClosePort()
+{
+    WriteLog("CPortCom::ClosePort : START");
+    if (m_hComm >= 0) {
+        ::tcflush(m_hComm, TCIOFLUSH);
+        ::close(m_hComm);
+        m_hComm = -1;
+    }
+    WriteLog("CPortCom::ClosePort : END");
+}
+
+uint32_t CPortCom::Read(uint8_t *buffer, uint32_t length)
+{
+    WriteLog("CPortCom::Read : START");
+    if (!buffer || length == 0 || m_hComm < 0) {
+        WriteLog("CPortCom::Read : END");
+        return 0;
+    }
+    int waiting = 0;
+    if (::ioctl(m_hComm, FIONREAD, &waiting) != 0 || waiting <= 0) {
+        WriteLog("CPortCom::Read : END");
+        return 0;
+    }
+
+    const auto deadline = Clock::now()
+                          + std::chrono::milliseconds(SerialReadTotalMs(m_stDevOption, length));
+    const int interval = int(m_stDevOption.dwReadIntervalTimeout);
+    uint32_t count = 0;
+    while (count < length) {
+        const ssize_t n = ::read(m_hComm, buffer + count, length - count);
+        if (n > 0) {
+            count += uint32_t(n);
+            continue;
+        }
+        if (n == 0) // the other end hung up
+            break;
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN) {
+            WriteLog("CPortCom::Read : dwLastError = %d", errno);
+            break;
+        }
+        // Wait for the next byte no longer than the gap allowed between two
+        // bytes and the time left for the whole read.
+        int wait = msLeft(deadline);
+        if (interval > 0 && interval < wait)
+            wait = interval;
+        if (wait == 0)
+            break;
+        pollfd pfd {m_hComm, POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, wait);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || (pfd.revents & (POLLERR | POLLNVAL))
+            || ((pfd.revents & POLLHUP) && !(pfd.revents & POLLIN)))
+            break;
+    }
+    WriteLog("CPortCom::Read : %u bytes", count);
+    WriteLog("CPortCom::Read : END");
+    return count;
+}
+
+uint32_t CPortCom::Write(const uint8_t *buffer, uint32_t length)
+{
+    WriteLog("CPortCom::Write : START");
+    if (!buffer || length == 0 || m_hComm < 0) {
+        WriteLog("CPortCom::Write : END");
+        return 0;
+    }
+    const auto deadline = Clock::now()
+                          + std::chrono::milliseconds(SerialWriteTotalMs(m_stDevOption, length));
+    uint32_t count = 0;
+    while (count < length) {
+        const ssize_t n = ::write(m_hComm, buffer + count, length - count);
+        if (n > 0) {
+            count += uint32_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN) {
+            WriteLog("CPortCom::Write : dwLastError = %d", errno);
+            break;
+        }
+        const int wait = msLeft(deadline);
+        if (wait == 0) {
+            WriteLog("CPortCom::Write : time-out after %u of %u bytes", count, length);
+            break;
+        }
+        pollfd pfd {m_hComm, POLLOUT, 0};
+        const int ready = ::poll(&pfd, 1, wait);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || (pfd.revents & (POLLERR | POLLHUP | POLLNVAL)))
+            break;
+    }
+    // A write is complete once the bytes have left: wait (bounded) for the
+    // driver's output queue to drain, so a close right after loses nothing.
+    while (count > 0) {
+        int queued = 0;
+        if (::ioctl(m_hComm, TIOCOUTQ, &queued) != 0 || queued <= 0)
+            break;
+        if (msLeft(deadline) == 0) {
+            WriteLog("CPortCom::Write : %d bytes still queued at the time-out", queued);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    WriteLog("CPortCom::Write : %u bytes", count);
+    WriteLog("CPortCom::Write : END");
+    return count;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CPortMng.h"
+#include "CPortUtility.h"
+#include "DeviceOption.h"
+
+// The serial port: a tty device (e.g. /dev/ttyS0, /dev/ttyUSB0, a pty) set up
+// with termios. Reads and writes never block in the driver; every wait is
+// bounded by the time-outs the open chose for the baud rate.
+class CPortCom : public CPortMng, public CPortUtility
+{
+public:
+    static CPortCom *GetInstance();
+
+    void ClosePort() override;
+    // Opens strPort, applies the settings and time-outs, empties both queues
+    // and checks CTS. A line whose modem status cannot be read (pseudo-
+    // terminals, some adapters) counts as ready.
+    bool OpenPort() override;
+    bool SetDeviceOption(const DEVICE_OPTION &option) override;
+    uint32_t GetInterfaceType() const override;
+    // 0 at once when nothing is waiting; otherwise up to 'length' bytes,
+    // collected until the interval or total read time-out runs out.
+    uint32_t Read(uint8_t *buffer, uint32_t length) override;
+    // Bytes written and sent, bounded by the write time-outs.
+    uint32_t Write(const uint8_t *buffer, uint32_t length) override;
+
+    bool IsOpen() const { return m_hComm >= 0; }
+    // The stored settings; the time-outs are those the last open applied.
+    DEVICE_OPTION GetDeviceOption() const { return m_stDevOption; }
+
+    ~CPortCom() override;
+
+private:
+    CPortCom() = default;
+    CPortCom(const CPortCom &) = delete;
+    CPortCom &operator=(const CPortCom &) = delete;
+
+    void closeFailed();
+
+    int m_hComm = -1;
+    DEVICE_OPTION m_stDevOption;
+};

@@ -1,0 +1,183 @@
+#include "CPortUsb.h"
+
+#include "DiagnosticLog.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int msLeft(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left <= 0 ? 0 : int(left);
+}
+
+} // namespace
+
+CPortUsb *CPortUsb::GetInstance()
+{
+    static CPortUsb instance;
+    return &instance;
+}
+
+CPortUsb::~CPortUsb()
+{
+    if (m_hUsb >= 0)
+        ::close(m_hUsb);
+}
+
+QString CPortUsb::DeviceNodeOf(const QString &devicePath)
+{
+    const qsizetype hash = devicePath.indexOf(QLatin1Char('#'));
+    return hash < 0 ? devicePath : devicePath.left(hash);
+}
+
+bool CPortUsb::SetDeviceOption(const DEVICE_OPTION &option)
+{
+    WriteLog("CPortUsb::SetDeviceOption : START");
+    if (option.strPort.isEmpty()) {
+        WriteLog("CPortUsb::SetDeviceOption : port name is empty");
+        WriteLog("CPortUsb::SetDeviceOption : END");
+        return false;
+    }
+    m_stDevOption.strPort = option.strPort;
+    m_stDevOption.dwInterfaceType = option.dwInterfaceType;
+    m_stDevOption.dwInBufSize = option.dwInBufSize;
+    m_stDevOption.dwOutBufSize = option.dwOutBufSize;
+    WriteLog("CPortUsb::SetDeviceOption : port = %s, type = %u, in = %u, out = %u",
+             option.strPort.toUtf8().constData(), option.dwInterfaceType, option.dwInBufSize,
+             option.dwOutBufSize);
+    WriteLog("CPortUsb::SetDeviceOption : END");
+    return true;
+}
+
+uint32_t CPortUsb::GetInterfaceType() const { return m_stDevOption.dwInterfaceType; }
+
+bool CPortUsb::OpenPort()
+{
+    WriteLog("CPortUsb::OpenPort : START");
+    ClosePort();
+    const QByteArray node = DeviceNodeOf(m_stDevOption.strPort).toLocal8Bit();
+    const int fd = node.isEmpty() ? -1
+                                  : ::open(node.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        WriteLog("CPortUsb::OpenPort : CreateFile failed with (%d)", node.isEmpty() ? ENOENT : errno);
+        WriteLog("CPortUsb::OpenPort : END");
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        WriteLog("CPortUsb::OpenPort : CreateFile failed with (%d)", errno);
+        ::close(fd);
+        WriteLog("CPortUsb::OpenPort : END");
+        return false;
+    }
+    m_hUsb = fd;
+    WriteLog("CPortUsb::OpenPort : END");
+    return true;
+}
+
+void CPortUsb::ClosePort()
+{
+    WriteLog("CPortUsb::ClosePort : START");
+    if (m_hUsb >= 0) {
+        // Closing the device node ends every transfer the driver still holds.
+        ::close(m_hUsb);
+        m_hUsb = -1;
+    }
+    WriteLog("CPortUsb::ClosePort : END");
+}
+
+uint32_t CPortUsb::Read(uint8_t *buffer, uint32_t length)
+{
+    WriteLog("CPortUsb::Read : START");
+    if (!buffer || length == 0 || m_hUsb < 0) {
+        WriteLog("CPortUsb::Read : END");
+        return 0;
+    }
+    // No read is issued until poll says data is there, so a time-out leaves
+    // no transfer outstanding that could swallow the next answer.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kReadTimeoutMs);
+    uint32_t count = 0;
+    for (;;) {
+        const ssize_t n = ::read(m_hUsb, buffer, length);
+        if (n > 0) {
+            count = uint32_t(n);
+            break;
+        }
+        if (n == 0)
+            break;
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN) {
+            WriteLog("CPortUsb::Read : dwLastError = %d", errno);
+            break;
+        }
+        const int wait = msLeft(deadline);
+        if (wait == 0) {
+            WriteLog("CPortUsb::Read : time-out");
+            break;
+        }
+        pollfd pfd {m_hUsb, POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, wait);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0) {
+            WriteLog("CPortUsb::Read : time-out");
+            break;
+        }
+        if (ready < 0 || (pfd.revents & (POLLERR | POLLNVAL))
+            || ((pfd.revents & POLLHUP) && !(pfd.revents & POLLIN))) {
+            WriteLog("CPortUsb::Read : dwLastError = %d", ready < 0 ? errno : EIO);
+            break;
+        }
+    }
+    WriteLog("CPortUsb::Read : %u bytes", count);
+    WriteLog("CPortUsb::Read : END");
+    return count;
+}
+
+uint32_t CPortUsb::Write(const uint8_t *buffer, uint32_t length)
+{
+    WriteLog("CPortUsb::Write : START");
+    if (!buffer || length == 0 || m_hUsb < 0) {
+        WriteLog("CPortUsb::Write : END");
+        return 0;
+    }
+    const auto deadline = Clock::now()
+                          + std::chrono::milliseconds(kWriteTimeoutMs + qint64(kWriteMsPerByte) * length);
+    uint32_t count = 0;
+    while (count < length) {
+        const ssize_t n = ::write(m_hUsb, buffer + count, length - count);
+        if (n > 0) {
+            count += uint32_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN) {
+            WriteLog("CPortUsb::Write : dwLastError = %d", errno);
+            break;
+        }
+        const int wait = msLeft(deadline);
+        if (wait == 0) {
+            WriteLog("CPortUsb::Write : time-out after %u of %u bytes", count, length);
+            break;
+        }
+        pollfd pfd {m_hUsb, POLLOUT, 0};
+        const int ready = ::poll(&pfd, 1, wait);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || (pfd.revents & (POLLERR | POLLHUP | POLLNVAL)))
+            break;
+    }
+    WriteLog("CPortUsb::Write : %u bytes", count);
+    WriteLog("CPortUsb::Write : END");
+    return count;
+}

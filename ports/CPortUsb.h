@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CPortMng.h"
+#include "CPortUtility.h"
+#include "DeviceOption.h"
+
+// The USB printer-class port: the usblp character device (/dev/usb/lpN).
+// strPort is a device path as DeviceEnumerator builds it: the device node,
+// then "#" and identifying texts (vid_xxxx&pid_xxxx); a bare device node
+// works too.
+class CPortUsb : public CPortMng, public CPortUtility
+{
+public:
+    // How long a read waits for the printer's answer.
+    static constexpr int kReadTimeoutMs = 3000;
+    // Writes to a printer that stopped taking data give up after this long
+    // plus kWriteMsPerByte for each byte.
+    static constexpr int kWriteTimeoutMs = 3000;
+    static constexpr int kWriteMsPerByte = 5;
+
+    static CPortUsb *GetInstance();
+
+    void ClosePort() override;
+    bool OpenPort() override;
+    bool SetDeviceOption(const DEVICE_OPTION &option) override;
+    uint32_t GetInterfaceType() const override;
+    // Waits at most kReadTimeoutMs for data; nothing is left pending when it
+    // returns, so a later Read gets the next data normally.
+    uint32_t Read(uint8_t *buffer, uint32_t length) override;
+    uint32_t Write(const uint8_t *buffer, uint32_t length) override;
+
+    bool IsOpen() const { return m_hUsb >= 0; }
+    DEVICE_OPTION GetDeviceOption() const { return m_stDevOption; }
+
+    // The device node named by a USB device path (the part before the first "#").
+    static QString DeviceNodeOf(const QString &devicePath);
+
+    ~CPortUsb() override;
+
+private:
+    CPortUsb() = default;
+    CPortUsb(const CPortUsb &) = delete;
+    CPortUsb &operator=(const CPortUsb &) = delete;
+
+    DEVICE_OPTION m_stDevOption;
+    int m_hUsb = -1;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "PrintQueueSystem.h"
+
+#include <QMap>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+// Moves the print queues off the kind of port the tool is about to use, so
+// that no print job talks to the printer during a WLAN exchange, and gives
+// them their devices back afterwards. Second base of both port classes.
+class CPortUtility
+{
+public:
+    // Where a moved queue points meanwhile; a default CUPS accepts this one
+    // file device and refuses all others.
+    static constexpr const char kMovedAsideUri[] = "file:/dev/null";
+
+    // Moves every queue on a device of the given interface type (0 USB: only
+    // queues whose device can answer back; 1 serial: all) aside and remembers
+    // its device. False only when the queues cannot be listed; then the saved
+    // list from the previous call stays. A queue that cannot be changed is
+    // logged and skipped.
+    static bool ChangeWinDrvPortName(uint32_t interfaceType);
+    // Gives each remembered queue that still exists its device back. False
+    // when nothing is remembered. The list is kept until the next change.
+    static bool RestoreWinDrvPortName();
+
+    // Does the queue's device belong to the interface type? (See above.)
+    static bool QueueMatchesInterface(const PrintQueue &queue, uint32_t interfaceType);
+
+    // The remembered queues: name -> device before the change.
+    static QMap<QString, QString> SavedQueues();
+
+    // Replaces the print system (tests, other platforms); null restores CUPS.
+    static void SetPrintQueueSystem(std::shared_ptr<PrintQueueSystem> system);
+
+protected:
+    static QMap<QString, QString> m_DrvInfo;
+};

@@ -1,0 +1,133 @@
+#include "CupsPrintQueues.h"
+
+#ifdef CORVANE_HAVE_CUPS
+#include <cups/cups.h>
+#include <cups/ipp.h>
+#include <cstring>
+
+namespace {
+
+QString lastCupsError()
+{
+    return QStringLiteral("%1 (%2)")
+        .arg(QString::fromUtf8(cupsLastErrorString()))
+        .arg(int(cupsLastError()));
+}
+
+bool isTrue(const char *text)
+{
+    return text && (!strcasecmp(text, "true") || !strcasecmp(text, "yes") || !strcmp(text, "1")
+                    || !strcasecmp(text, "on"));
+}
+
+} // namespace
+
+bool CupsPrintQueues::listQueues(std::vector<PrintQueue> &queues, QString *error)
+{
+    queues.clear();
+    static const char *const requested[] = {"printer-name", "device-uri", "printer-type",
+                                            "usb-unidir-default"};
+    ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  int(sizeof requested / sizeof requested[0]), nullptr, requested);
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    const ipp_status_t status = cupsLastError();
+    if (!response || status > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        ippDelete(response);
+        // A server without queues answers "not found": that is an empty list.
+        if (status == IPP_STATUS_ERROR_NOT_FOUND)
+            return true;
+        if (error)
+            *error = lastCupsError();
+        return false;
+    }
+
+    PrintQueue current;
+    int type = 0;
+    bool inPrinter = false;
+    auto flush = [&]() {
+        // Local queues only: remote and class entries have no device of their own.
+        if (inPrinter && !current.name.isEmpty()
+            && !(type & (CUPS_PRINTER_REMOTE | CUPS_PRINTER_CLASS | CUPS_PRINTER_DISCOVERED)))
+            queues.push_back(current);
+        current = PrintQueue();
+        type = 0;
+        inPrinter = false;
+    };
+    for (ipp_attribute_t *attr = ippFirstAttribute(response); attr;
+         attr = ippNextAttribute(response)) {
+        const char *name = ippGetName(attr);
+        if (!name) {
+            flush();
+            continue;
+        }
+        if (ippGetGroupTag(attr) != IPP_TAG_PRINTER)
+            continue;
+        if (!inPrinter) {
+            inPrinter = true;
+            current.bidirectional = true;
+        }
+        if (!strcmp(name, "printer-name"))
+            current.name = QString::fromUtf8(ippGetString(attr, 0, nullptr));
+        else if (!strcmp(name, "device-uri"))
+            current.deviceUri = QString::fromUtf8(ippGetString(attr, 0, nullptr));
+        else if (!strcmp(name, "printer-type"))
+            type = ippGetInteger(attr, 0);
+        else if (!strcmp(name, "usb-unidir-default")) {
+            // The usb backend talks one way only when this queue option is set.
+            const ipp_tag_t tag = ippGetValueTag(attr);
+            current.bidirectional = tag == IPP_TAG_BOOLEAN ? !ippGetBoolean(attr, 0)
+                                                           : !isTrue(ippGetString(attr, 0, nullptr));
+        }
+    }
+    flush();
+    ippDelete(response);
+    return true;
+}
+
+bool CupsPrintQueues::setDeviceUri(const QString &queue, const QString &deviceUri, QString *error)
+{
+    char uri[HTTP_MAX_URI];
+    const QByteArray name = queue.toUtf8();
+    if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                         "/printers/%s", name.constData())
+        < HTTP_URI_STATUS_OK) {
+        if (error)
+            *error = QStringLiteral("queue name does not make a valid URI");
+        return false;
+    }
+    ipp_t *request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr,
+                 deviceUri.toUtf8().constData());
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        if (error)
+            *error = lastCupsError();
+        return false;
+    }
+    return true;
+}
+
+#else
+
+bool CupsPrintQueues::listQueues(std::vector<PrintQueue> &queues, QString *error)
+{
+    queues.clear();
+    if (error)
+        *error = QStringLiteral("built without CUPS");
+    return false;
+}
+
+bool CupsPrintQueues::setDeviceUri(const QString &, const QString &, QString *error)
+{
+    if (error)
+        *error = QStringLiteral("built without CUPS");
+    return false;
+}
+
+#endif

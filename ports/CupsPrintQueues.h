@@ -1,0 +1,13 @@
+#pragma once
+
+#include "PrintQueueSystem.h"
+
+// Print queues of the CUPS server that libcups finds (CUPS_SERVER, client.conf
+// or the local default). Uses only the queue list and queue modification
+// requests, never device discovery, so nothing is sent onto the network.
+class CupsPrintQueues : public PrintQueueSystem
+{
+public:
+    bool listQueues(std::vector<PrintQueue> &queues, QString *error) override;
+    bool setDeviceUri(const QString &queue, const QString &deviceUri, QString *error) override;
+};

@@ -1,0 +1,170 @@
+#include "DeviceConnection.h"
+
+#include "CPortCom.h"
+#include "CPortUsb.h"
+#include "DiagnosticLog.h"
+
+DeviceConnection::DeviceConnection(std::shared_ptr<DeviceEnumerator> enumerator)
+    : m_enumerator(std::move(enumerator))
+{
+    if (!m_enumerator)
+        m_enumerator = std::make_shared<DeviceEnumerator>();
+}
+
+const QStringList &DeviceConnection::BaudRateEntries()
+{
+    // "38400" twice, as the dialog has always offered it; both mean 38400.
+    static const QStringList entries = {"2400", "4800", "9600", "19200", "38400", "38400", "57600", "115200"};
+    return entries;
+}
+
+const QStringList &DeviceConnection::DataBitsEntries()
+{
+    static const QStringList entries = {"5", "6", "7", "8"};
+    return entries;
+}
+
+const QStringList &DeviceConnection::ParityEntries()
+{
+    static const QStringList entries = {"Even", "Odd", "None"};
+    return entries;
+}
+
+const QStringList &DeviceConnection::StopBitsEntries()
+{
+    static const QStringList entries = {"1", "1.5", "2"};
+    return entries;
+}
+
+const QStringList &DeviceConnection::FlowControlEntries()
+{
+    static const QStringList entries = {"Hardware", "Xon/Xoff", "None"};
+    return entries;
+}
+
+int DeviceConnection::clampIndex(int index, const QStringList &entries)
+{
+    if (index < 0)
+        return 0;
+    return index >= entries.size() ? int(entries.size()) - 1 : index;
+}
+
+void DeviceConnection::SetInterfaceType(uint32_t type)
+{
+    m_interfaceType = type == DEVICE_INTERFACE_SERIAL ? DEVICE_INTERFACE_SERIAL : DEVICE_INTERFACE_USB;
+    if (m_interfaceType == DEVICE_INTERFACE_SERIAL)
+        m_usbDevicePaths.clear();
+    FillLists();
+}
+
+void DeviceConnection::SetSelectedPort(int index)
+{
+    m_selectedPort = clampIndex(index, m_portEntries);
+}
+
+void DeviceConnection::FillLists()
+{
+    WriteLog("DeviceConnection::FillLists : START");
+    m_portEntries = {m_noPortsText};
+    m_selectedPort = 0;
+    m_hasPorts = false;
+
+    if (m_interfaceType == DEVICE_INTERFACE_USB) {
+        if (m_enumerator->GetAllUsbDevicePath(m_usbDevicePaths)) {
+            m_names = UsbDisplayNames(DeviceIds::Current());
+            m_portEntries.clear();
+            for (const QString &path : m_usbDevicePaths)
+                m_portEntries << m_names.Add(path);
+            m_hasPorts = true;
+        }
+    } else {
+        QStringList ports = m_enumerator->SerialPorts();
+        for (const QString &extra : m_extraSerialPorts) {
+            if (!extra.isEmpty() && !ports.contains(extra))
+                ports << extra;
+        }
+        if (!ports.isEmpty()) {
+            m_portEntries = ports;
+            m_hasPorts = true;
+        }
+        // The serial lists are shown with their defaults even without a port.
+        m_baud = kDefaultBaudIndex;
+        m_dataBits = kDefaultDataBitsIndex;
+        m_parity = kDefaultParityIndex;
+        m_stopBits = kDefaultStopBitsIndex;
+        m_flow = kDefaultFlowIndex;
+    }
+    WriteLog("DeviceConnection::FillLists : type = %u, %d ports", m_interfaceType,
+             m_hasPorts ? int(m_portEntries.size()) : 0);
+    WriteLog("DeviceConnection::FillLists : END");
+}
+
+bool DeviceConnection::OnRefreshTimer()
+{
+    if (m_interfaceType == DEVICE_INTERFACE_SERIAL)
+        return false;
+    QStringList now;
+    m_enumerator->GetAllUsbDevicePath(now);
+    bool changed = now.isEmpty() || now.size() != m_usbDevicePaths.size();
+    for (const QString &path : now) {
+        if (!CheckSameItemExist(path))
+            changed = true;
+    }
+    if (changed)
+        FillLists();
+    return changed;
+}
+
+void DeviceConnection::UpdateDeviceOptionStructure()
+{
+    WriteLog("UpdateDeviceOptionStructure : START");
+    const QString selected = m_hasPorts && m_selectedPort < m_portEntries.size() ? m_portEntries.at(m_selectedPort)
+                                                                                : QString();
+    if (m_interfaceType == DEVICE_INTERFACE_USB) {
+        m_stDevOption.strPort = m_names.PathOf(selected);
+        m_stDevOption.dwInterfaceType = DEVICE_INTERFACE_USB;
+    } else {
+        static constexpr uint32_t parityCodes[] = {2, 1, 0}; // Even, Odd, None
+        m_stDevOption.strPort = selected;
+        m_stDevOption.dwInterfaceType = DEVICE_INTERFACE_SERIAL;
+        m_stDevOption.dwBaudRate = BaudRateEntries().at(m_baud).toUInt();
+        m_stDevOption.dwDataBits = DataBitsEntries().at(m_dataBits).toUInt();
+        m_stDevOption.dwParity = parityCodes[m_parity];
+        m_stDevOption.dwStopBits = uint32_t(m_stopBits);
+        m_stDevOption.dwFlowControl = uint32_t(m_flow);
+    }
+    m_stDevOption.dwInBufSize = kBufferSize;
+    m_stDevOption.dwOutBufSize = kBufferSize;
+    m_stDevOption.dwReadIntervalTimeout = 10;
+    m_stDevOption.dwReadTotalTimeoutMultiplier = 10;
+    m_stDevOption.dwReadTotalTimeoutConstant = 10;
+    m_stDevOption.dwWriteTotalTimeoutMultiplier = 0;
+    m_stDevOption.dwWriteTotalTimeoutConstant = 0;
+    WriteLog("UpdateDeviceOptionStructure : port = %s, type = %u", m_stDevOption.strPort.toUtf8().constData(),
+             m_stDevOption.dwInterfaceType);
+    WriteLog("UpdateDeviceOptionStructure : END");
+}
+
+bool DeviceConnection::CheckDeviceConnection()
+{
+    WriteLog("CheckDeviceConnection : START");
+    CPortMng *port = nullptr;
+    if (m_stDevOption.dwInterfaceType == DEVICE_INTERFACE_USB)
+        port = CPortUsb::GetInstance();
+    else if (m_stDevOption.dwInterfaceType == DEVICE_INTERFACE_SERIAL)
+        port = CPortCom::GetInstance();
+    bool ok = false;
+    if (port && port->SetDeviceOption(m_stDevOption) && port->OpenPort()) {
+        port->ClosePort();
+        ok = true;
+    }
+    WriteLog("CheckDeviceConnection : %s", ok ? "opened" : "failed");
+    WriteLog("CheckDeviceConnection : END");
+    return ok;
+}
+
+int DeviceConnection::Connect()
+{
+    UpdateDeviceOptionStructure();
+    return CheckDeviceConnection() ? kResultConnected : kResultNotOpened;
+}

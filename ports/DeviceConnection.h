@@ -1,0 +1,109 @@
+#pragma once
+
+#include "DeviceEnumerator.h"
+#include "DeviceOption.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// What the device connection dialog knows and does, without widgets: the
+// port list for the chosen interface type, the serial lists with their
+// defaults, the USB refresh, building DEVICE_OPTION and the test open. The
+// dialog widget shows this state and forwards the user's choices.
+class DeviceConnection
+{
+public:
+    // Dialog results.
+    static constexpr int kResultConnected = 1;
+    static constexpr int kResultNotOpened = 2;
+    static constexpr int kResultCancelled = 3;
+    static constexpr int kRefreshIntervalMs = 5000;
+    static constexpr uint32_t kBufferSize = 8149;
+
+    explicit DeviceConnection(std::shared_ptr<DeviceEnumerator> enumerator = std::make_shared<DeviceEnumerator>());
+
+    // The serial lists, in the order the dialog shows them. Parity and flow
+    // control texts are the English ones; the widget may show translations
+    // in the same order.
+    static const QStringList &BaudRateEntries();
+    static const QStringList &DataBitsEntries();
+    static const QStringList &ParityEntries();
+    static const QStringList &StopBitsEntries();
+    static const QStringList &FlowControlEntries();
+    static constexpr int kDefaultBaudIndex = 7;   // "115200"
+    static constexpr int kDefaultDataBitsIndex = 3; // "8"
+    static constexpr int kDefaultParityIndex = 2; // "None"
+    static constexpr int kDefaultStopBitsIndex = 0; // "1"
+    static constexpr int kDefaultFlowIndex = 0;   // "Hardware"
+
+    // The only port entry when nothing was found (string 147).
+    void SetNoPortsText(const QString &text) { m_noPortsText = text; }
+
+    uint32_t InterfaceType() const { return m_interfaceType; }
+    // Changes the type and fills the lists again.
+    void SetInterfaceType(uint32_t type);
+
+    // Serial device nodes that are offered although the system does not list
+    // them (pseudo-terminals); kept across refills.
+    void SetExtraSerialPorts(const QStringList &ports) { m_extraSerialPorts = ports; }
+
+    // Empties and refills the lists for the current type; selects the first
+    // port and the serial defaults.
+    void FillLists();
+
+    // The port list as shown: display names (USB) or device nodes (serial),
+    // or the single "no ports" entry.
+    QStringList PortEntries() const { return m_portEntries; }
+    bool HasPorts() const { return m_hasPorts; }
+    bool ConnectEnabled() const { return m_hasPorts; }
+    bool SerialControlsShown() const { return m_interfaceType == DEVICE_INTERFACE_SERIAL; }
+
+    int SelectedPort() const { return m_selectedPort; }
+    void SetSelectedPort(int index);
+    int SelectedBaud() const { return m_baud; }
+    int SelectedDataBits() const { return m_dataBits; }
+    int SelectedParity() const { return m_parity; }
+    int SelectedStopBits() const { return m_stopBits; }
+    int SelectedFlowControl() const { return m_flow; }
+    void SetSelectedBaud(int index) { m_baud = clampIndex(index, BaudRateEntries()); }
+    void SetSelectedDataBits(int index) { m_dataBits = clampIndex(index, DataBitsEntries()); }
+    void SetSelectedParity(int index) { m_parity = clampIndex(index, ParityEntries()); }
+    void SetSelectedStopBits(int index) { m_stopBits = clampIndex(index, StopBitsEntries()); }
+    void SetSelectedFlowControl(int index) { m_flow = clampIndex(index, FlowControlEntries()); }
+
+    // The USB device list of the last fill.
+    QStringList UsbDevicePaths() const { return m_usbDevicePaths; }
+    bool GetAllUsbDevicePath(QStringList &list) const { return m_enumerator->GetAllUsbDevicePath(list); }
+    bool CheckSameItemExist(const QString &path) const { return m_usbDevicePaths.contains(path); }
+
+    // The 5-second tick: for USB, lists the printers again and refills when
+    // the set changed or is empty. True when the lists were refilled.
+    bool OnRefreshTimer();
+
+    void UpdateDeviceOptionStructure();
+    // Hands the settings to the port of their type and opens and closes it.
+    bool CheckDeviceConnection();
+    // Connect: build, test-open; kResultConnected or kResultNotOpened.
+    int Connect();
+
+    DEVICE_OPTION m_stDevOption;
+
+private:
+    static int clampIndex(int index, const QStringList &entries);
+
+    std::shared_ptr<DeviceEnumerator> m_enumerator;
+    uint32_t m_interfaceType = DEVICE_INTERFACE_USB;
+    QString m_noPortsText = QStringLiteral("No Available Ports");
+    QStringList m_extraSerialPorts;
+    QStringList m_portEntries;
+    QStringList m_usbDevicePaths;
+    UsbDisplayNames m_names;
+    bool m_hasPorts = false;
+    int m_selectedPort = 0;
+    int m_baud = kDefaultBaudIndex;
+    int m_dataBits = kDefaultDataBitsIndex;
+    int m_parity = kDefaultParityIndex;
+    int m_stopBits = kDefaultStopBitsIndex;
+    int m_flow = kDefaultFlowIndex;
+};

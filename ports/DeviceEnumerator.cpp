@@ -1,0 +1,184 @@
+#include "DeviceEnumerator.h"
+
+#include "DiagnosticLog.h"
+#include "Preferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+// Serial device families a printer cable shows up as.
+const QRegularExpression &serialName()
+{
+    static const QRegularExpression re(QStringLiteral(
+        "^(ttyS|ttyUSB|ttyACM|ttyAMA|ttyXRUSB|ttySAC|ttymxc|ttyO|ttyHS|ttyMSM|ttyTHS|rfcomm)(\\d+)$"));
+    return re;
+}
+
+QString readSmallFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.read(256)).trimmed();
+}
+
+void splitName(const QString &name, QString *family, qint64 *number)
+{
+    qsizetype i = name.size();
+    while (i > 0 && name.at(i - 1).isDigit())
+        --i;
+    *family = name.left(i);
+    bool ok = false;
+    const qint64 n = name.mid(i).left(18).toLongLong(&ok);
+    *number = ok ? n : -1;
+}
+
+} // namespace
+
+DeviceEnumerator::DeviceEnumerator(QString sysRoot, QString devRoot)
+    : m_sysRoot(std::move(sysRoot)), m_devRoot(std::move(devRoot))
+{
+}
+
+bool DeviceEnumerator::NaturalLess(const QString &a, const QString &b)
+{
+    QString fa, fb;
+    qint64 na = 0, nb = 0;
+    splitName(QFileInfo(a).fileName(), &fa, &na);
+    splitName(QFileInfo(b).fileName(), &fb, &nb);
+    if (fa != fb)
+        return fa < fb;
+    if (na != nb)
+        return na < nb;
+    return a < b;
+}
+
+QStringList DeviceEnumerator::SerialPorts() const
+{
+    WriteLog("DeviceEnumerator::SerialPorts : START");
+    QStringList ports;
+    const QDir ttyClass(m_sysRoot + QStringLiteral("/class/tty"));
+    for (const QString &name : ttyClass.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
+        if (!serialName().match(name).hasMatch())
+            continue;
+        const QString entry = ttyClass.filePath(name);
+        // A port with hardware behind it has a device link.
+        if (!QFileInfo::exists(entry + QStringLiteral("/device")))
+            continue;
+        // The 8250 driver registers slots with no UART; their type is 0.
+        const QString type = readSmallFile(entry + QStringLiteral("/type"));
+        if (name.startsWith(QLatin1String("ttyS")) && !type.isEmpty() && type.toInt() == 0)
+            continue;
+        ports << m_devRoot + QLatin1Char('/') + name;
+    }
+    std::sort(ports.begin(), ports.end(), NaturalLess);
+    WriteLog("DeviceEnumerator::SerialPorts : %d ports", int(ports.size()));
+    WriteLog("DeviceEnumerator::SerialPorts : END");
+    return ports;
+}
+
+QStringList DeviceEnumerator::UsbPrinterPaths() const
+{
+    WriteLog("DeviceEnumerator::UsbPrinterPaths : START");
+    QStringList names;
+    const QDir usbmisc(m_sysRoot + QStringLiteral("/class/usbmisc"));
+    static const QRegularExpression lpName(QStringLiteral("^lp\\d+$"));
+    for (const QString &name : usbmisc.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
+        if (lpName.match(name).hasMatch())
+            names << name;
+    }
+    std::sort(names.begin(), names.end(), NaturalLess);
+
+    QStringList paths;
+    for (const QString &name : names) {
+        // lpN/device is the printer interface; the ids sit on its USB device,
+        // one level up.
+        const QString interfaceDir = QFileInfo(usbmisc.filePath(name) + QStringLiteral("/device")).canonicalFilePath();
+        if (interfaceDir.isEmpty()) {
+            WriteLog("DeviceEnumerator::UsbPrinterPaths : %s has no device", name.toUtf8().constData());
+            continue;
+        }
+        QString usbDir = interfaceDir;
+        if (!QFileInfo::exists(usbDir + QStringLiteral("/idVendor")))
+            usbDir = QFileInfo(interfaceDir).absolutePath();
+        const QString vid = NormaliseUsbId(readSmallFile(usbDir + QStringLiteral("/idVendor")), QStringLiteral("vid_"));
+        const QString pid = NormaliseUsbId(readSmallFile(usbDir + QStringLiteral("/idProduct")), QStringLiteral("pid_"));
+        if (vid.isEmpty() || pid.isEmpty()) {
+            WriteLog("DeviceEnumerator::UsbPrinterPaths : %s has no readable ids", name.toUtf8().constData());
+            continue;
+        }
+        // The node as udev names it (DEVNAME=usb/lp0), else the usual place.
+        QString node = m_devRoot + QStringLiteral("/usb/") + name;
+        const QString uevent = readSmallFile(usbmisc.filePath(name) + QStringLiteral("/uevent"));
+        for (const QString &line : uevent.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("DEVNAME=")) && line.size() > 8 && !line.contains(QLatin1String("..")))
+                node = m_devRoot + QLatin1Char('/') + line.mid(8).trimmed();
+        }
+        const QString path = node + QLatin1Char('#') + vid + QLatin1Char('&') + pid + QLatin1Char('#')
+                             + QFileInfo(usbDir).fileName();
+        paths << path;
+    }
+    WriteLog("DeviceEnumerator::UsbPrinterPaths : %d printers", int(paths.size()));
+    WriteLog("DeviceEnumerator::UsbPrinterPaths : END");
+    return paths;
+}
+
+bool DeviceEnumerator::ShowHiddenUsbDevices()
+{
+    const std::optional<QString> value = ReadPreference(QString::fromLatin1(PREFERENCE_HIDDEN_USB));
+    return value && ParsePreferenceInt(*value) > 0;
+}
+
+bool DeviceEnumerator::PassesUsbFilter(const QString &path, const DeviceIds &ids, bool showHidden)
+{
+    const bool vendor = std::any_of(ids.vendorIds.cbegin(), ids.vendorIds.cend(),
+                                    [&](const QString &id) { return !id.isEmpty() && path.contains(id); });
+    if (!vendor)
+        return false;
+    if (showHidden)
+        return true;
+    return std::none_of(ids.hiddenProductIds.cbegin(), ids.hiddenProductIds.cend(),
+                        [&](const QString &id) { return !id.isEmpty() && path.contains(id); });
+}
+
+bool DeviceEnumerator::GetAllUsbDevicePath(QStringList &list) const
+{
+    WriteLog("GetAllUsbDevicePath : START");
+    list.clear();
+    const DeviceIds &ids = DeviceIds::Current();
+    for (const QString &path : UsbPrinterPaths()) {
+        // The preference is read for each device that matches, so a change
+        // to the INI file takes effect at the next refresh.
+        const bool hiddenMatch = std::any_of(ids.hiddenProductIds.cbegin(), ids.hiddenProductIds.cend(),
+                                             [&](const QString &id) { return !id.isEmpty() && path.contains(id); });
+        const bool keep = PassesUsbFilter(path, ids, hiddenMatch && ShowHiddenUsbDevices());
+        WriteLog("GetAllUsbDevicePath : %s %s", path.toUtf8().constData(), keep ? "listed" : "skipped");
+        if (keep)
+            list << path;
+    }
+    WriteLog("GetAllUsbDevicePath : END");
+    return !list.isEmpty();
+}
+
+UsbDisplayNames::UsbDisplayNames(const DeviceIds &ids) : m_displayProductId(ids.displayProductId) {}
+
+QString UsbDisplayNames::Add(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    if (!m_displayProductId.isEmpty() && path.toLower().contains(m_displayProductId)) {
+        QString name = QStringLiteral("RX5");
+        int counter = 1;
+        while (m_map.contains(name))
+            name += QLatin1Char('#') + QString::number(counter++);
+        m_map.insert(name, path);
+        return name;
+    }
+    m_map.insert(path, path);
+    return path;
+}

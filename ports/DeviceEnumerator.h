@@ -1,0 +1,62 @@
+#pragma once
+
+#include "DeviceIds.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Finds the serial ports and the USB printers of this machine through sysfs.
+// The sysfs and /dev roots are parameters so tests list a fixture tree.
+class DeviceEnumerator
+{
+public:
+    explicit DeviceEnumerator(QString sysRoot = QStringLiteral("/sys"),
+                              QString devRoot = QStringLiteral("/dev"));
+    virtual ~DeviceEnumerator() = default;
+
+    // Device nodes of the serial ports (ttyS, ttyUSB, ttyACM and the like)
+    // in natural order: by family, then by number (ttyS2 before ttyS10).
+    // 8250 slots without a UART behind them are left out.
+    virtual QStringList SerialPorts() const;
+
+    // Every usblp printer present, in device-number order, as USB device paths:
+    // "<dev>/usb/lpN#vid_xxxx&pid_xxxx#<usb bus-port>". The path names the
+    // device node and carries the lower-case identifiers the filters look for.
+    virtual QStringList UsbPrinterPaths() const;
+
+    // The present USB printers that pass the filter; true when any.
+    bool GetAllUsbDevicePath(QStringList &list) const;
+
+    // A path is kept when it contains one of the vendor ids and none of the
+    // hidden product ids, or when showHidden (PREFERENCE[2] > 0). Case-sensitive,
+    // on the path as built above.
+    static bool PassesUsbFilter(const QString &path, const DeviceIds &ids, bool showHidden);
+    // PREFERENCE[2] > 0.
+    static bool ShowHiddenUsbDevices();
+
+    // Natural order of device names: family first, then the trailing number.
+    static bool NaturalLess(const QString &a, const QString &b);
+
+private:
+    QString m_sysRoot;
+    QString m_devRoot;
+};
+
+// Display names of USB device paths: devices of the display product id are
+// called "RX5", then RX5#1, RX5#1#2 ...; others show their path.
+class UsbDisplayNames
+{
+public:
+    explicit UsbDisplayNames(const DeviceIds &ids = DeviceIds::Current());
+    // The name for the path, entered into the map.
+    QString Add(const QString &path);
+    void Clear() { m_map.clear(); }
+    // Display name -> device path.
+    const QMap<QString, QString> &Map() const { return m_map; }
+    QString PathOf(const QString &name) const { return m_map.value(name); }
+
+private:
+    QString m_displayProductId;
+    QMap<QString, QString> m_map;
+};

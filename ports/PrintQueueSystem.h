@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// One local print queue as the print system lists it.
+struct PrintQueue
+{
+    QString name;
+    QString deviceUri;
+    // The queue's device can answer back (a USB queue not forced one-way).
+    bool bidirectional = false;
+};
+
+// The print system the driver port swap works through. The CUPS one is used
+// by default; tests and platforms without a print system put in their own.
+class PrintQueueSystem
+{
+public:
+    virtual ~PrintQueueSystem() = default;
+    // False when the print system could not be asked; an empty list is a success.
+    virtual bool listQueues(std::vector<PrintQueue> &queues, QString *error) = 0;
+    // Points an existing queue at another device. Callers make sure the queue
+    // exists: some print systems create a missing queue instead of failing.
+    virtual bool setDeviceUri(const QString &queue, const QString &deviceUri, QString *error) = 0;
+};
