@@ -89,8 +89,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void UpdateEthernetInfoListCtl();
@@ -99,6 +97,8 @@ private:
     void ClearList();
     void SetColumnWidths();
     void ShowPanel();
+    void PrepareForSearch();
+    void FillFromPageTables();
     void OnItemChanged();
     void RequestConfiguration(bool bStoreSelectedMac);
     QString RowMac(int row) const;

@@ -61,7 +61,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void UpdateData();              // controls -> members
@@ -70,7 +69,9 @@ private:
     void OnPortChanged();
     void OnInactiveTimeChanged();
     void OnSystemNameEdited();
-    void PlaceButtons(bool bBelowSystemName);
+    bool CheckSystemName(bool bShowMessage);
+    NetworkSettingValues CollectValues() const;
+    int BranchType() const;
     bool IsWired() const;
     bool IsWireless() const;
     bool HasSystemNameField() const;
@@ -93,6 +94,5 @@ private:
     QLabel *m_pLabelSystemName = nullptr;
     CButtonST *m_pBtnSave = nullptr;
     CButtonST *m_pBtnCancel = nullptr;
-    QWidget *m_pButtonRow = nullptr;
     LanNetworkBackend *m_pBackend = nullptr;
 };

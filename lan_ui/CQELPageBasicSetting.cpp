@@ -1,0 +1,546 @@
+#include "CQELPageBasicSetting.h"
+
+#include "BCMenu.h"
+#include "CButtonST.h"
+#include "CQELSearchDlg.h"
+#include "DialogText.h"
+#include "DiagnosticLog.h"
+#include "LanguageTable.h"
+#include "MessageBox.h"
+#include "StringTable.h"
+
+#include <QCursor>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int IDS_IP_ADDRESS = 103;
+constexpr int IDS_MAC_ADDRESS = 104;
+constexpr int IDS_SYSTEM_NAME = 105;
+constexpr int IDS_TYPE = 106;
+constexpr int IDS_REFRESH = 107;
+constexpr int IDS_DHCP = 108;
+constexpr int IDS_WIRED = 109;
+constexpr int IDS_WIRELESS = 110;
+constexpr int IDS_RESTART_QUESTION = 111;
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLineEdit *panelEdit(QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    edit->setEnabled(false);
+    edit->setAlignment(Qt::AlignCenter);
+    return edit;
+}
+} // namespace
+
+CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
+    : QWidget(parent)
+    , m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+    , m_pBackend(DefaultLanNetworkBackend())
+{
+    WriteLog("CQELPageBasicSetting::OnInitDialog : START");
+    setWindowTitle(DlgText("LAN"));
+
+    auto *layout = new QVBoxLayout(this);
+
+    auto *listGroup = new QGroupBox(DlgText("LAN Configuration"), this);
+    auto *listLayout = new QVBoxLayout(listGroup);
+    m_pList = new QTableWidget(0, COLUMN_COUNT, listGroup);
+    m_pList->setObjectName(QStringLiteral("printerList1124"));
+    m_pList->setHorizontalHeaderLabels({DlgText("#"), LoadResString(IDS_IP_ADDRESS), LoadResString(IDS_MAC_ADDRESS),
+                                        LoadResString(IDS_SYSTEM_NAME), LoadResString(IDS_TYPE)});
+    m_pList->verticalHeader()->hide();
+    m_pList->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_pList->horizontalHeader()->setStretchLastSection(false);
+    m_pList->setShowGrid(true);
+    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pList->setWordWrap(false);
+    m_pList->setMinimumSize(560, 220);
+    m_pList->installEventFilter(this);
+    m_pList->viewport()->installEventFilter(this);
+    listLayout->addWidget(m_pList);
+    layout->addWidget(listGroup, 1);
+
+    auto *panelGroup = new QGroupBox(DlgText("Printer Network Information"), this);
+    auto *grid = new QGridLayout(panelGroup);
+    m_pEditMac = panelEdit(panelGroup);
+    m_pEditIp = panelEdit(panelGroup);
+    m_pEditMask = panelEdit(panelGroup);
+    m_pEditGateway = panelEdit(panelGroup);
+    m_pEditPort = panelEdit(panelGroup);
+    m_pEditMac->setObjectName(QStringLiteral("panelMac1135"));
+    m_pEditIp->setObjectName(QStringLiteral("panelIp1134"));
+    m_pEditMask->setObjectName(QStringLiteral("panelMask1130"));
+    m_pEditGateway->setObjectName(QStringLiteral("panelGateway1131"));
+    m_pEditPort->setObjectName(QStringLiteral("panelPort1132"));
+    grid->addWidget(plainLabel(DlgText("MAC Address:"), panelGroup), 0, 0);
+    grid->addWidget(m_pEditMac, 0, 1);
+    grid->addWidget(plainLabel(DlgText("IP Address:"), panelGroup), 0, 2);
+    grid->addWidget(m_pEditIp, 0, 3);
+    grid->addWidget(plainLabel(DlgText("Subnet Mask:"), panelGroup), 1, 0);
+    grid->addWidget(m_pEditMask, 1, 1);
+    grid->addWidget(plainLabel(DlgText("Gateway:"), panelGroup), 1, 2);
+    grid->addWidget(m_pEditGateway, 1, 3);
+    grid->addWidget(plainLabel(DlgText("Port Number:"), panelGroup), 2, 0);
+    grid->addWidget(m_pEditPort, 2, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    layout->addWidget(panelGroup);
+
+    auto makeButton = [this](const QString &text, int icon, const char *name) {
+        auto *button = new CButtonST(text, this);
+        button->SetIcon(icon);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        return button;
+    };
+    m_pBtnSearch = makeButton(DlgText("Search"), CButtonST::ICON_SEARCH, "btnSearch1159");
+    m_pBtnConfiguration = makeButton(DlgText("Configuration"), CButtonST::ICON_CONFIGURATION, "btnConfiguration1126");
+    m_pBtnBrowser = makeButton(DlgText("Launch Browser"), CButtonST::ICON_LAUNCH_BROWSER, "btnBrowser1127");
+    m_pBtnLanguage = makeButton(DlgText("Language"), CButtonST::ICON_LANGUAGE, "btnLanguage3");
+    m_pBtnClose = makeButton(DlgText("Close"), CButtonST::ICON_CLOSE, "btnClose1161");
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_pBtnSearch);
+    buttons->addWidget(m_pBtnConfiguration);
+    buttons->addWidget(m_pBtnBrowser);
+    buttons->addStretch(1);
+    buttons->addWidget(m_pBtnLanguage);
+    buttons->addWidget(m_pBtnClose);
+    layout->addLayout(buttons);
+
+    m_pBtnConfiguration->setEnabled(false);
+    m_pBtnBrowser->setEnabled(false);
+
+    connect(m_pBtnSearch, &QPushButton::clicked, this, &CQELPageBasicSetting::OnBnClickedSearchRefreshBtn);
+    connect(m_pBtnConfiguration, &QPushButton::clicked, this, &CQELPageBasicSetting::OnBnClickedBtnConfiguration);
+    connect(m_pBtnBrowser, &QPushButton::clicked, this, &CQELPageBasicSetting::OnBnClickedBtnBrowser);
+    connect(m_pBtnLanguage, &QPushButton::clicked, this, &CQELPageBasicSetting::OnBnClickedBtnLanguage);
+    connect(m_pBtnClose, &QPushButton::clicked, this, &CQELPageBasicSetting::OnBnClickedBtnClose);
+
+    // Item changed: the selected row becomes the current one and is shown.
+    connect(m_pList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CQELPageBasicSetting::OnItemChanged);
+    // Click on a row: show it.
+    connect(m_pList, &QTableWidget::cellClicked, this, [this](int row, int) {
+        WriteLog("CQELPageBasicSetting::OnNMClickListCtrl : row %d", row);
+        UpdateNetworkInformation(row);
+    });
+    // Double click on a row: open its configuration.
+    connect(m_pList, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        WriteLog("CQELPageBasicSetting::OnNMDblclkListCtrl : row %d", row);
+        m_nSelectedItem = row;
+        OnBnClickedBtnConfiguration();
+    });
+
+    SetColumnWidths();
+    UpdateNetworkInformation(-1);
+    WriteLog("CQELPageBasicSetting::OnInitDialog : END");
+}
+
+CQELPageBasicSetting::~CQELPageBasicSetting() = default;
+
+void CQELPageBasicSetting::SetLanguageHooks(std::function<int()> currentLanguage,
+                                            std::function<void(int)> setLanguageResource)
+{
+    m_currentLanguage = std::move(currentLanguage);
+    m_setLanguageResource = std::move(setLanguageResource);
+}
+
+void CQELPageBasicSetting::SetBrowserOpener(std::function<bool(const QUrl &)> opener)
+{
+    if (opener)
+        m_openUrl = std::move(opener);
+    else
+        m_openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+}
+
+void CQELPageBasicSetting::SetNetworkBackend(LanNetworkBackend *backend)
+{
+    m_pBackend = backend ? backend : DefaultLanNetworkBackend();
+}
+
+void CQELPageBasicSetting::SetColumnWidths()
+{
+    const int w = m_pList->width() - 3;
+    const int third = qMax(40, w / 3 - 30);
+    m_pList->setColumnWidth(COLUMN_NUMBER, 28);
+    m_pList->setColumnWidth(COLUMN_IP, third);
+    m_pList->setColumnWidth(COLUMN_MAC, third);
+    m_pList->setColumnWidth(COLUMN_SYSTEM_NAME, third);
+    m_pList->setColumnWidth(COLUMN_TYPE, 60);
+}
+
+void CQELPageBasicSetting::PrepareForSearch()
+{
+    m_pBtnSearch->setText(LoadResString(IDS_REFRESH));
+    m_pBtnConfiguration->setEnabled(false);
+    m_pBtnBrowser->setEnabled(false);
+    UpdateNetworkInformation(-1);
+    m_printerNetworkMap.clear();
+    m_pageEthernetInfo.clear();
+    m_pageWLanInfo.clear();
+    ClearList();
+}
+
+void CQELPageBasicSetting::FillFromPageTables()
+{
+    // Wired printers first, then wireless ones.
+    if (!m_pageEthernetInfo.isEmpty())
+        UpdateEthernetInfoListCtl();
+    if (!m_pageWLanInfo.isEmpty())
+        UpdateWLANInfoListCtl();
+}
+
+void CQELPageBasicSetting::OnBnClickedSearchRefreshBtn()
+{
+    WriteLog("CQELPageBasicSetting::OnBnClickedSearchRefreshBtn : START");
+    PrepareForSearch();
+    {
+        CQELSearchDlg dialog(this, m_pBackend);
+        const int result = dialog.exec();
+        WriteLog("CQELPageBasicSetting::OnBnClickedSearchRefreshBtn : search dialog returned %d", result);
+        dialog.CopyWLanInfo(m_pageWLanInfo);
+        dialog.CopyEthernetInfo(m_pageEthernetInfo);
+    }
+    WriteLog("CQELPageBasicSetting::OnBnClickedSearchRefreshBtn : wired %d, wireless %d",
+             int(m_pageEthernetInfo.size()), int(m_pageWLanInfo.size()));
+    FillFromPageTables();
+    WriteLog("CQELPageBasicSetting::OnBnClickedSearchRefreshBtn : END");
+}
+
+void CQELPageBasicSetting::ShowSearchResults(const EthernetInfoMap &ethernetInfo, const WLanInfoMap &wlanInfo)
+{
+    WriteLog("CQELPageBasicSetting::ShowSearchResults : START");
+    PrepareForSearch();
+    m_pageEthernetInfo = ethernetInfo;
+    m_pageWLanInfo = wlanInfo;
+    FillFromPageTables();
+    WriteLog("CQELPageBasicSetting::ShowSearchResults : END");
+}
+
+void CQELPageBasicSetting::UpdateEthernetInfoListCtl()
+{
+    WriteLog("CQELPageBasicSetting::UpdateEthernetInfoListCtl : START");
+    for (auto it = m_pageEthernetInfo.cbegin(); it != m_pageEthernetInfo.cend(); ++it) {
+        const _PRINTER_NETWORK_INFO_ info = MakePrinterNetworkInfo(it.value(), LoadResString(IDS_WIRED));
+        m_printerNetworkMap.insert(info.strMACAddress, info);
+        InsertItemToList(info);
+    }
+    WriteLog("CQELPageBasicSetting::UpdateEthernetInfoListCtl : END");
+}
+
+void CQELPageBasicSetting::UpdateWLANInfoListCtl()
+{
+    WriteLog("CQELPageBasicSetting::UpdateWLANInfoListCtl : START");
+    for (auto it = m_pageWLanInfo.cbegin(); it != m_pageWLanInfo.cend(); ++it) {
+        const _PRINTER_NETWORK_INFO_ info = MakePrinterNetworkInfo(it.value(), LoadResString(IDS_WIRELESS));
+        m_printerNetworkMap.insert(info.strMACAddress, info);
+        InsertItemToList(info);
+    }
+    WriteLog("CQELPageBasicSetting::UpdateWLANInfoListCtl : END");
+}
+
+void CQELPageBasicSetting::InsertItemToList(const _PRINTER_NETWORK_INFO_ &info)
+{
+    const int n = m_pList->rowCount();
+    WriteLog("CQELPageBasicSetting::InsertItemToList : row %d, %s", n, qUtf8Printable(info.strMACAddress));
+    m_bFillingList = true;
+    m_pList->insertRow(n);
+    const QString texts[COLUMN_COUNT] = {
+        QString::number(n + 1), info.strIPAddress, info.strMACAddress,
+        info.strSystemName.isEmpty() ? QStringLiteral("-") : info.strSystemName, info.strNetworkType};
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
+        // QTableWidgetItem shows its text as plain text: a printer's name
+        // is never interpreted as markup.
+        auto *item = new QTableWidgetItem(texts[column]);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        if (column == COLUMN_NUMBER)
+            item->setData(Qt::UserRole, n);
+        m_pList->setItem(n, column, item);
+    }
+    m_bFillingList = false;
+    m_nSelectedItem = n;
+    if (m_pList->rowCount() > 0) {
+        m_pBtnConfiguration->setEnabled(true);
+        m_pBtnBrowser->setEnabled(true);
+    }
+    UpdateNetworkInformation(n);
+    SetListControlFocus(QString());
+}
+
+void CQELPageBasicSetting::ClearList()
+{
+    m_bFillingList = true;
+    m_pList->clearSelection();
+    m_pList->setRowCount(0);
+    m_bFillingList = false;
+}
+
+QString CQELPageBasicSetting::RowMac(int row) const
+{
+    if (row < 0 || row >= m_pList->rowCount())
+        return QString();
+    const QTableWidgetItem *item = m_pList->item(row, COLUMN_MAC);
+    return item ? item->text() : QString();
+}
+
+void CQELPageBasicSetting::UpdateNetworkInformation(int nItem)
+{
+    WriteLog("CQELPageBasicSetting::UpdateNetworkInformation : START (%d)", nItem);
+    if (nItem < 0) {
+        m_strIPAddress.clear();
+        m_strMACAddress.clear();
+        m_strSubnetMask.clear();
+        m_strGateway.clear();
+        m_strPortNumber.clear();
+    } else {
+        const QString mac = RowMac(nItem);
+        const auto it = m_printerNetworkMap.constFind(mac);
+        if (it != m_printerNetworkMap.cend()) {
+            const _PRINTER_NETWORK_INFO_ &info = it.value();
+            m_strIPAddress = info.strIPAddress;
+            m_strMACAddress = info.strMACAddress;
+            m_strSubnetMask = info.strSubnetMask;
+            m_strGateway = info.strGateway;
+            m_strPortNumber = info.strPortNumber;
+            if (info.strDhcp != QLatin1String("0"))
+                m_strIPAddress += QStringLiteral(" (") + LoadResString(IDS_DHCP) + QStringLiteral(")");
+            if (info.strNetworkType == LoadResString(IDS_WIRELESS))
+                CheckSupportedFunction4WLAN(mac);
+        } else {
+            WriteLog("CQELPageBasicSetting::UpdateNetworkInformation : %s not in the table", qUtf8Printable(mac));
+        }
+    }
+    ShowPanel();
+    WriteLog("CQELPageBasicSetting::UpdateNetworkInformation : END");
+}
+
+void CQELPageBasicSetting::ShowPanel()
+{
+    m_pEditIp->setText(m_strIPAddress);
+    m_pEditMac->setText(m_strMACAddress);
+    m_pEditMask->setText(m_strSubnetMask);
+    m_pEditGateway->setText(m_strGateway);
+    m_pEditPort->setText(m_strPortNumber);
+    for (QLineEdit *edit : {m_pEditIp, m_pEditMac, m_pEditMask, m_pEditGateway, m_pEditPort})
+        edit->setCursorPosition(0);
+}
+
+QStringList CQELPageBasicSetting::PanelTexts() const
+{
+    return {m_pEditIp->text(), m_pEditMac->text(), m_pEditMask->text(), m_pEditGateway->text(), m_pEditPort->text()};
+}
+
+void CQELPageBasicSetting::CheckSupportedFunction4WLAN(const QString &strMac)
+{
+    const auto it = m_printerNetworkMap.constFind(strMac);
+    if (it == m_printerNetworkMap.cend())
+        return;
+    const quint8 mask0 = it->stWLANInfo.Mask[0];
+    WriteLog("CQELPageBasicSetting::CheckSupportedFunction4WLAN : %s Mask[0] = 0x%02X", qUtf8Printable(strMac), mask0);
+    // Only a new search enables the buttons again.
+    if (!(mask0 & QEL_MASK0_WEB_PAGE))
+        m_pBtnBrowser->setEnabled(false);
+    if (!(mask0 & QEL_MASK0_NETWORK_SETTABLE))
+        m_pBtnConfiguration->setEnabled(false);
+}
+
+void CQELPageBasicSetting::SetListControlFocus(const QString &strMacAddress)
+{
+    WriteLog("CQELPageBasicSetting::SetListControlFocus : START (%s)", qUtf8Printable(strMacAddress));
+    const int rows = m_pList->rowCount();
+    if (!strMacAddress.isEmpty() && rows > 0) {
+        for (int row = 0; row < rows; ++row) {
+            if (RowMac(row) == strMacAddress) {
+                m_nSelectedItem = row;
+                break;
+            }
+        }
+    }
+    if (rows > 0) {
+        if (m_nSelectedItem < 0 || m_nSelectedItem >= rows)
+            m_nSelectedItem = m_nSelectedItem < 0 ? 0 : rows - 1;
+        const int row = m_nSelectedItem;
+        m_pList->setCurrentCell(row, COLUMN_NUMBER, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_pList->scrollToItem(m_pList->item(row, COLUMN_NUMBER));
+        m_pList->setFocus();
+    }
+    WriteLog("CQELPageBasicSetting::SetListControlFocus : END (%d)", m_nSelectedItem);
+}
+
+void CQELPageBasicSetting::OnItemChanged()
+{
+    if (m_bFillingList)
+        return;
+    const QModelIndexList rows = m_pList->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    m_nSelectedItem = rows.first().row();
+    UpdateNetworkInformation(m_nSelectedItem);
+}
+
+void CQELPageBasicSetting::RequestConfiguration(bool bStoreSelectedMac)
+{
+    if (m_printerNetworkMap.isEmpty() || m_pList->rowCount() <= 0)
+        return;
+    if (m_nSelectedItem < 0 || m_nSelectedItem >= m_pList->rowCount())
+        return;
+    const QString mac = RowMac(m_nSelectedItem);
+    if (bStoreSelectedMac)
+        m_strSelectedMac = mac;
+    WriteLog("CQELPageBasicSetting::RequestConfiguration : %s", qUtf8Printable(mac));
+    emit configurationRequested(m_printerNetworkMap, mac);
+}
+
+void CQELPageBasicSetting::OnBnClickedBtnConfiguration()
+{
+    WriteLog("CQELPageBasicSetting::OnBnClickedBtnConfiguration : START");
+    RequestConfiguration(true);
+    WriteLog("CQELPageBasicSetting::OnBnClickedBtnConfiguration : END");
+}
+
+QString CQELPageBasicSetting::BrowserCommandFor(const _PRINTER_NETWORK_INFO_ &info)
+{
+    bool https = false;
+    if (info.strNetworkType == LoadResString(IDS_WIRED))
+        https = info.stEthernetInfo.Http == 1;
+    else
+        https = info.stWLANInfo.Http == 1;
+    return (https ? QStringLiteral("https://") : QStringLiteral("http://")) + info.strIPAddress;
+}
+
+void CQELPageBasicSetting::OnBnClickedBtnBrowser()
+{
+    WriteLog("CQELPageBasicSetting::OnBnClickedBtnBrowser : START");
+    QString command;
+    if (m_pList->rowCount() > 0 && m_nSelectedItem >= 0) {
+        const auto it = m_printerNetworkMap.constFind(RowMac(m_nSelectedItem));
+        // A bare scheme without an address would open nothing useful.
+        if (it != m_printerNetworkMap.cend())
+            command = BrowserCommandFor(it.value());
+        SetListControlFocus(QString());
+    }
+    if (!command.isEmpty()) {
+        WriteLog("CQELPageBasicSetting::OnBnClickedBtnBrowser : %s", qUtf8Printable(command));
+        const bool opened = m_openUrl(QUrl(command, QUrl::StrictMode));
+        WriteLog("CQELPageBasicSetting::OnBnClickedBtnBrowser : opened %d", opened ? 1 : 0);
+    }
+    WriteLog("CQELPageBasicSetting::OnBnClickedBtnBrowser : END");
+}
+
+void CQELPageBasicSetting::OnBnClickedBtnClose()
+{
+    WriteLog("CQELPageBasicSetting::OnBnClickedBtnClose : START");
+    emit closeRequested();
+    WriteLog("CQELPageBasicSetting::OnBnClickedBtnClose : END");
+}
+
+BCMenu *CQELPageBasicSetting::CreateLanguageMenu(QWidget *parent)
+{
+    m_nLanguage = m_currentLanguage ? m_currentLanguage() : 0;
+    auto *menu = new BCMenu(parent);
+    menu->setTitle(DlgText("Language"));
+    menu->BuildLanguageMenu(m_nLanguage); // outside 0..11 checks English
+    WriteLog("CQELPageBasicSetting::CreateLanguageMenu : m_nLanguage = %d", m_nLanguage);
+    return menu;
+}
+
+void CQELPageBasicSetting::OnBnClickedBtnLanguage()
+{
+    WriteLog("CQELPageBasicSetting::OnBnClickedBtnLanguage : START");
+    BCMenu *menu = CreateLanguageMenu(this);
+    int chosen = 0;
+    connect(menu, &BCMenu::commandTriggered, this, [&chosen](int command) { chosen = command; });
+    menu->exec(QCursor::pos());
+    delete menu;
+    if (chosen != 0)
+        OnLanguageCommand(chosen);
+    WriteLog("CQELPageBasicSetting::OnBnClickedBtnLanguage : END");
+}
+
+bool CQELPageBasicSetting::QuestionSwitchLanguge()
+{
+    return msgbox::show(this, LoadResString(IDS_RESTART_QUESTION), msgbox::Icon::Question, msgbox::Buttons::YesNo)
+        == msgbox::Answer::Yes;
+}
+
+void CQELPageBasicSetting::OnLanguageCommand(int nCommand)
+{
+    WriteLog("CQELPageBasicSetting::OnLanguageCommand : START (%d)", nCommand);
+    const int index = LanguageIndexFromCommand(nCommand);
+    if (index < 0 || index == m_nLanguage) {
+        WriteLog("CQELPageBasicSetting::OnLanguageCommand : END (nothing to do)");
+        return;
+    }
+    if (!QuestionSwitchLanguge()) {
+        WriteLog("CQELPageBasicSetting::OnLanguageCommand : END (declined)");
+        return;
+    }
+    m_nLanguage = index;
+    if (m_setLanguageResource)
+        m_setLanguageResource(index);
+    WriteLog("CQELPageBasicSetting::OnLanguageCommand : new language %d", index);
+    emit languageChanged();
+    WriteLog("CQELPageBasicSetting::OnLanguageCommand : END");
+}
+
+void CQELPageBasicSetting::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !m_printerNetworkMap.isEmpty()
+        && m_pList->rowCount() > 0) {
+        // Enter opens the configuration but keeps m_strSelectedMac.
+        RequestConfiguration(false);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool CQELPageBasicSetting::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pList) {
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !m_printerNetworkMap.isEmpty()
+                && m_pList->rowCount() > 0) {
+                RequestConfiguration(false);
+                return true;
+            }
+        } else if (event->type() == QEvent::Resize) {
+            SetColumnWidths();
+        }
+    } else if (watched == m_pList->viewport()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+            || type == QEvent::MouseButtonRelease) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (!m_pList->indexAt(mouse->position().toPoint()).isValid()) {
+                // Empty space keeps the current row selected.
+                if (type != QEvent::MouseButtonRelease)
+                    SetListControlFocus(QString());
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,435 @@
+#include "CQELPageNetConnectionSetting.h"
+
+#include "CButtonST.h"
+#include "CQELIPAddressCtrl.h"
+#include "DialogText.h"
+#include "DiagnosticLog.h"
+#include "MessageBox.h"
+#include "StringTable.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int IDS_INVALID_PORT = 113;
+constexpr int IDS_SAVE_QUESTION = 114;
+constexpr int IDS_SAVE_FAILED = 115;
+constexpr int IDS_SYSTEM_NAME_LENGTH = 117;
+constexpr int IDS_WIRED_TYPE = 118;
+constexpr int IDS_WIRELESS_TYPE = 119;
+constexpr int IDS_IP_UNUSABLE = 120;
+// The LAN page fills strNetworkType from these; a catalogue may word them
+// apart from 118/119, so both are accepted.
+constexpr int IDS_LIST_WIRED = 109;
+constexpr int IDS_LIST_WIRELESS = 110;
+
+// Ports the printers keep for their own services.
+constexpr std::uint32_t kReservedPorts[] = {21, 23, 25, 80, 443, 3318};
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLineEdit *numberEdit(int maxLength, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setMaxLength(maxLength);
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(maxLength)), edit));
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 24);
+    return edit;
+}
+
+std::array<std::uint8_t, 4> toArray(const quint8 a[4])
+{
+    return {a[0], a[1], a[2], a[3]};
+}
+} // namespace
+
+CQELPageNetConnectionSetting::CQELPageNetConnectionSetting(QWidget *parent)
+    : QWidget(parent)
+    , m_pBackend(DefaultLanNetworkBackend())
+{
+    WriteLog("CQELPageNetConnectionSetting::OnInitDialog : START");
+    setWindowTitle(DlgText("Network Configuration"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *ipGroup = new QGroupBox(DlgText("IP Address Assignment "), this);
+    auto *ipLayout = new QGridLayout(ipGroup);
+    m_pRadioDhcp = new QRadioButton(DlgText("DHCP (Dynamic Host Configuration Protocol)"), ipGroup);
+    m_pRadioManual = new QRadioButton(DlgText("Manual"), ipGroup);
+    m_pRadioDhcp->setObjectName(QStringLiteral("radioDhcp1042"));
+    m_pRadioManual->setObjectName(QStringLiteral("radioManual1041"));
+    auto *radioGroup = new QButtonGroup(this);
+    radioGroup->addButton(m_pRadioDhcp, 0);
+    radioGroup->addButton(m_pRadioManual, 1);
+    m_pIpAddress = new CQELIPAddressCtrl(ipGroup);
+    m_pSubnetMask = new CQELIPAddressCtrl(ipGroup);
+    m_pGateway = new CQELIPAddressCtrl(ipGroup);
+    m_pIpAddress->setObjectName(QStringLiteral("ipAddress1119"));
+    m_pSubnetMask->setObjectName(QStringLiteral("subnetMask1120"));
+    m_pGateway->setObjectName(QStringLiteral("gateway1121"));
+    ipLayout->addWidget(m_pRadioDhcp, 0, 0, 1, 3);
+    ipLayout->addWidget(m_pRadioManual, 1, 0, 1, 3);
+    ipLayout->addWidget(plainLabel(DlgText("IP Address:"), ipGroup), 2, 1);
+    ipLayout->addWidget(m_pIpAddress, 2, 2);
+    ipLayout->addWidget(plainLabel(DlgText("Subnet Mask:"), ipGroup), 3, 1);
+    ipLayout->addWidget(m_pSubnetMask, 3, 2);
+    ipLayout->addWidget(plainLabel(DlgText("GateWay:"), ipGroup), 4, 1);
+    ipLayout->addWidget(m_pGateway, 4, 2);
+    ipLayout->setColumnMinimumWidth(0, 16);
+    ipLayout->setColumnStretch(3, 1);
+    layout->addWidget(ipGroup);
+
+    auto *portGroup = new QGroupBox(DlgText("Port Number"), this);
+    auto *portLayout = new QHBoxLayout(portGroup);
+    m_pEditPort = numberEdit(5, portGroup);
+    m_pEditPort->setObjectName(QStringLiteral("editPort1128"));
+    portLayout->addWidget(plainLabel(DlgText("Port Number:"), portGroup));
+    portLayout->addWidget(m_pEditPort);
+    portLayout->addWidget(plainLabel(DlgText("[0 - 32767]"), portGroup));
+    portLayout->addStretch(1);
+    layout->addWidget(portGroup);
+
+    auto *inactiveGroup = new QGroupBox(DlgText("Inactivity Time"), this);
+    auto *inactiveLayout = new QHBoxLayout(inactiveGroup);
+    m_pEditInactive = numberEdit(4, inactiveGroup);
+    m_pEditInactive->setObjectName(QStringLiteral("editInactive1129"));
+    inactiveLayout->addWidget(plainLabel(DlgText("Inactivity Time:"), inactiveGroup));
+    inactiveLayout->addWidget(m_pEditInactive);
+    inactiveLayout->addWidget(plainLabel(DlgText("[0 - 3600] sec."), inactiveGroup));
+    inactiveLayout->addStretch(1);
+    layout->addWidget(inactiveGroup);
+
+    m_pGroupSystemName = new QGroupBox(DlgText("System Name"), this);
+    m_pGroupSystemName->setObjectName(QStringLiteral("groupSystemName1162"));
+    auto *nameLayout = new QHBoxLayout(m_pGroupSystemName);
+    m_pLabelSystemName = plainLabel(DlgText("System Name:"), m_pGroupSystemName);
+    m_pEditSystemName = new QLineEdit(m_pGroupSystemName);
+    m_pEditSystemName->setObjectName(QStringLiteral("editSystemName1130"));
+    m_pEditSystemName->setMaxLength(SYSTEM_NAME_BYTES);
+    nameLayout->addWidget(m_pLabelSystemName);
+    nameLayout->addWidget(m_pEditSystemName, 1);
+    layout->addWidget(m_pGroupSystemName);
+
+    // Hiding the system-name group lets the buttons move up into its place.
+    auto *buttons = new QHBoxLayout;
+    m_pBtnSave = new CButtonST(DlgText("Save"), this);
+    m_pBtnSave->SetIcon(CButtonST::ICON_SAVE);
+    m_pBtnSave->setObjectName(QStringLiteral("btnSave1126"));
+    m_pBtnCancel = new CButtonST(DlgText("Cancel"), this);
+    m_pBtnCancel->SetIcon(CButtonST::ICON_CANCEL);
+    m_pBtnCancel->setObjectName(QStringLiteral("btnCancel1127"));
+    m_pBtnSave->setAutoDefault(false);
+    m_pBtnCancel->setAutoDefault(false);
+    buttons->addStretch(1);
+    buttons->addWidget(m_pBtnSave);
+    buttons->addWidget(m_pBtnCancel);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+
+    m_pGroupSystemName->hide();
+    m_pEditSystemName->setEnabled(false);
+    m_pRadioDhcp->setChecked(true);
+
+    connect(m_pRadioDhcp, &QRadioButton::clicked, this, &CQELPageNetConnectionSetting::OnIpAssignmentChanged);
+    connect(m_pRadioManual, &QRadioButton::clicked, this, &CQELPageNetConnectionSetting::OnIpAssignmentChanged);
+    connect(m_pEditPort, &QLineEdit::textChanged, this, &CQELPageNetConnectionSetting::OnPortChanged);
+    connect(m_pEditInactive, &QLineEdit::textChanged, this, &CQELPageNetConnectionSetting::OnInactiveTimeChanged);
+    connect(m_pEditSystemName, &QLineEdit::textEdited, this, &CQELPageNetConnectionSetting::OnSystemNameEdited);
+    connect(m_pBtnSave, &QPushButton::clicked, this, &CQELPageNetConnectionSetting::OnBnClickedBtnSave);
+    connect(m_pBtnCancel, &QPushButton::clicked, this, &CQELPageNetConnectionSetting::OnBnClickedBtnCancel);
+    WriteLog("CQELPageNetConnectionSetting::OnInitDialog : END");
+}
+
+CQELPageNetConnectionSetting::~CQELPageNetConnectionSetting() = default;
+
+void CQELPageNetConnectionSetting::SetNetworkBackend(LanNetworkBackend *backend)
+{
+    m_pBackend = backend ? backend : DefaultLanNetworkBackend();
+}
+
+bool CQELPageNetConnectionSetting::IsWired() const
+{
+    const QString &type = m_stNetInfo.strNetworkType;
+    return type == LoadResString(IDS_WIRED_TYPE) || type == LoadResString(IDS_LIST_WIRED);
+}
+
+bool CQELPageNetConnectionSetting::IsWireless() const
+{
+    const QString &type = m_stNetInfo.strNetworkType;
+    return type == LoadResString(IDS_WIRELESS_TYPE) || type == LoadResString(IDS_LIST_WIRELESS);
+}
+
+int CQELPageNetConnectionSetting::BranchType() const
+{
+    if (IsWired())
+        return QEL_WIRED_PRINTER;
+    if (IsWireless())
+        return QEL_WIRELESS_PRINTER;
+    return 0;
+}
+
+bool CQELPageNetConnectionSetting::HasSystemNameField() const
+{
+    return IsWireless() && HasSystemName(m_stNetInfo.stWLANInfo);
+}
+
+void CQELPageNetConnectionSetting::SetPrinterNetworkInfo(_PRINTER_NETWORK_INFO_ info)
+{
+    WriteLog("CQELPageNetConnectionSetting::SetPrinterNetworkInfo : START (%s, %s)",
+             qUtf8Printable(info.strMACAddress), qUtf8Printable(info.strNetworkType));
+    m_stNetInfo = std::move(info);
+    m_pIpAddress->SetAddressText(m_stNetInfo.strIPAddress);
+    m_pSubnetMask->SetAddressText(m_stNetInfo.strSubnetMask);
+    m_pGateway->SetAddressText(m_stNetInfo.strGateway);
+    m_pIpAddress->setEnabled(true);
+    m_pSubnetMask->setEnabled(true);
+    m_pGateway->setEnabled(true);
+
+    m_pEditSystemName->setEnabled(false);
+    m_pGroupSystemName->hide();
+    if (HasSystemNameField()) {
+        m_strSystemName = m_stNetInfo.strSystemName;
+        m_pEditSystemName->setEnabled(true);
+        m_pGroupSystemName->show();
+    }
+
+    if (m_stNetInfo.strDhcp == QLatin1String("0")) {
+        m_nIpAssignment = 1;
+    } else {
+        m_nIpAssignment = 0;
+        m_pIpAddress->setEnabled(false);
+        m_pSubnetMask->setEnabled(false);
+        m_pGateway->setEnabled(false);
+    }
+    m_dwPortNumber = m_stNetInfo.strPortNumber.toUInt();
+    m_dwInactiveTime = m_stNetInfo.strInactiveTime.toUInt();
+    ShowMembers();
+    setFocus();
+    WriteLog("CQELPageNetConnectionSetting::SetPrinterNetworkInfo : assignment %d, port %u, inactivity %u",
+             m_nIpAssignment, m_dwPortNumber, m_dwInactiveTime);
+    WriteLog("CQELPageNetConnectionSetting::SetPrinterNetworkInfo : END");
+}
+
+void CQELPageNetConnectionSetting::ShowMembers()
+{
+    m_pRadioDhcp->setChecked(m_nIpAssignment == 0);
+    m_pRadioManual->setChecked(m_nIpAssignment == 1);
+    m_pEditPort->setText(QString::number(m_dwPortNumber));
+    m_pEditInactive->setText(QString::number(m_dwInactiveTime));
+    if (m_pGroupSystemName->isVisibleTo(this))
+        m_pEditSystemName->setText(m_strSystemName);
+}
+
+void CQELPageNetConnectionSetting::UpdateData()
+{
+    m_nIpAssignment = m_pRadioManual->isChecked() ? 1 : 0;
+    m_dwPortNumber = m_pEditPort->text().toUInt();
+    m_dwInactiveTime = m_pEditInactive->text().toUInt();
+    if (m_pGroupSystemName->isVisibleTo(this))
+        m_strSystemName = m_pEditSystemName->text();
+}
+
+void CQELPageNetConnectionSetting::OnIpAssignmentChanged()
+{
+    m_nIpAssignment = m_pRadioManual->isChecked() ? 1 : 0;
+    const bool manual = m_nIpAssignment == 1;
+    m_pIpAddress->setEnabled(manual);
+    m_pSubnetMask->setEnabled(manual);
+    m_pGateway->setEnabled(manual);
+    WriteLog("CQELPageNetConnectionSetting::OnIpAssignmentChanged : %d", m_nIpAssignment);
+}
+
+void CQELPageNetConnectionSetting::OnPortChanged()
+{
+    if (m_pEditPort->text().toUInt() > MAX_PORT_NUMBER)
+        m_pEditPort->setText(QString::number(MAX_PORT_NUMBER));
+}
+
+void CQELPageNetConnectionSetting::OnInactiveTimeChanged()
+{
+    if (m_pEditInactive->text().toUInt() > MAX_INACTIVE_TIME)
+        m_pEditInactive->setText(QString::number(MAX_INACTIVE_TIME));
+}
+
+bool CQELPageNetConnectionSetting::CheckSystemName(bool bShowMessage)
+{
+    // The field holds 64 bytes of UTF-8: a longer name is refused rather
+    // than cut, and an empty one would erase the printer's name.
+    const int length = SystemNameByteLength(m_pEditSystemName->text());
+    if (length > 0 && length <= SYSTEM_NAME_BYTES)
+        return true;
+    WriteLog("CQELPageNetConnectionSetting::CheckSystemName : length %d refused", length);
+    if (bShowMessage) {
+        msgbox::show(this, QStringLiteral("%1 (%2)").arg(LoadResString(IDS_SYSTEM_NAME_LENGTH)).arg(length),
+                     msgbox::Icon::Error);
+        m_pEditSystemName->setFocus();
+    }
+    return false;
+}
+
+void CQELPageNetConnectionSetting::OnSystemNameEdited()
+{
+    CheckSystemName(true);
+}
+
+NetworkSettingValues CQELPageNetConnectionSetting::CollectValues() const
+{
+    NetworkSettingValues values;
+    values.bDhcp = m_nIpAssignment == 0;
+    const auto ip = m_pIpAddress->GetAddress();
+    const auto mask = m_pSubnetMask->GetAddress();
+    const auto gateway = m_pGateway->GetAddress();
+    for (int i = 0; i < 4; ++i) {
+        values.Ip[i] = ip[i];
+        values.Subnet[i] = mask[i];
+        values.Gateway[i] = gateway[i];
+    }
+    values.Port = static_cast<quint16>(qMin<std::uint32_t>(m_dwPortNumber, MAX_PORT_NUMBER));
+    values.InactiveTime = static_cast<quint16>(qMin<std::uint32_t>(m_dwInactiveTime, MAX_INACTIVE_TIME));
+    values.strSystemName = m_strSystemName;
+    return values;
+}
+
+bool CQELPageNetConnectionSetting::NetInfoDataValidation()
+{
+    WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : START");
+    UpdateData();
+    const int type = BranchType();
+    if (type == 0) {
+        WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : END (type %s)",
+                 qUtf8Printable(m_stNetInfo.strNetworkType));
+        return true;
+    }
+    const NetworkSettingValues values = CollectValues();
+    if (!values.bDhcp) {
+        const auto ip = m_pIpAddress->GetAddress();
+        const bool allZero = ip == std::array<std::uint8_t, 4>{0, 0, 0, 0};
+        const bool allOnes = ip == std::array<std::uint8_t, 4>{255, 255, 255, 255};
+        if (allZero || allOnes) {
+            WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : address %s refused",
+                     qUtf8Printable(m_pIpAddress->AddressText()));
+            msgbox::show(this, LoadResString(IDS_IP_UNUSABLE), msgbox::Icon::Error);
+            m_pIpAddress->Field(0)->setFocus();
+            WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : END");
+            return false;
+        }
+    }
+    if (IsSettingUnchanged(m_stNetInfo, type, values)) {
+        WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : The data to be set is same");
+        WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : END");
+        return false;
+    }
+    WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : END");
+    return true;
+}
+
+bool CQELPageNetConnectionSetting::SendNetInfoSettingCommand()
+{
+    WriteLog("CQELPageNetConnectionSetting::SendNetInfoSettingCommand : START");
+    UpdateData();
+    const int type = BranchType();
+    if (type == 0) {
+        WriteLog("CQELPageNetConnectionSetting::SendNetInfoSettingCommand : END (unknown type, nothing sent)");
+        return false;
+    }
+    NetworkSettingValues values = CollectValues();
+    if (values.bDhcp) {
+        // The command carries the factory default address; show what is sent.
+        m_pIpAddress->SetAddress(toArray(QEL_DHCP_SETTING_ADDRESS));
+    }
+    const QByteArray command = BuildSettingCommand(m_stNetInfo, type, values);
+    const int localInterface = type == QEL_WIRED_PRINTER ? m_stNetInfo.stEthernetInfo.byLocalNetworkInterface
+                                                         : m_stNetInfo.stWLANInfo.byLocalNetworkInterface;
+    WriteLog("CQELPageNetConnectionSetting::SendNetInfoSettingCommand : type %d, interface %d, %d bytes, DHCP %d, "
+             "port %u, inactivity %u",
+             type, localInterface, int(command.size()), values.bDhcp ? 1 : 0, unsigned(values.Port),
+             unsigned(values.InactiveTime));
+    bool sent = false;
+    if (!command.isEmpty())
+        sent = m_pBackend->SetCorvaneInfo(localInterface, type, command.constData(), int(command.size()));
+    WriteLog("CQELPageNetConnectionSetting::SendNetInfoSettingCommand : END (%d)", sent ? 1 : 0);
+    return sent;
+}
+
+void CQELPageNetConnectionSetting::OnBnClickedBtnSave()
+{
+    WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : START");
+    UpdateData();
+    if (m_dwInactiveTime > MAX_INACTIVE_TIME) {
+        m_pEditInactive->setFocus();
+        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (inactivity %u)", m_dwInactiveTime);
+        return;
+    }
+    if (m_dwPortNumber > MAX_PORT_NUMBER) {
+        m_pEditPort->setFocus();
+        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (port %u)", m_dwPortNumber);
+        return;
+    }
+    for (std::uint32_t reserved : kReservedPorts) {
+        if (m_dwPortNumber == reserved) {
+            msgbox::show(this, LoadResString(IDS_INVALID_PORT), msgbox::Icon::Error);
+            m_pEditPort->setFocus();
+            WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (reserved port %u)", m_dwPortNumber);
+            return;
+        }
+    }
+    if (HasSystemNameField() && !CheckSystemName(true)) {
+        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (system name)");
+        return;
+    }
+    if (!NetInfoDataValidation()) {
+        emit saveFinished();
+        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (validation)");
+        return;
+    }
+    if (msgbox::show(this, LoadResString(IDS_SAVE_QUESTION), msgbox::Icon::Question, msgbox::Buttons::YesNo)
+        != msgbox::Answer::Yes) {
+        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (not confirmed)");
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool sent = SendNetInfoSettingCommand();
+    QApplication::restoreOverrideCursor();
+    if (sent) {
+        m_pBtnSave->setFocus();
+    } else {
+        msgbox::show(this, LoadResString(IDS_SAVE_FAILED), msgbox::Icon::Error);
+    }
+    // Posted: the list comes back after this handler has returned.
+    QTimer::singleShot(0, this, [this] { emit saveFinished(); });
+    WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (sent %d)", sent ? 1 : 0);
+}
+
+void CQELPageNetConnectionSetting::OnBnClickedBtnCancel()
+{
+    WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnCancel : START");
+    UpdateData();
+    emit cancelled();
+    WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnCancel : END");
+}
+
+void CQELPageNetConnectionSetting::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        OnBnClickedBtnCancel();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

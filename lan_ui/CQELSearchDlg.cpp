@@ -1,0 +1,195 @@
+#include "CQELSearchDlg.h"
+
+#include "CQELBusyProgressCtrl.h"
+#include "DialogText.h"
+#include "DiagnosticLog.h"
+#include "MessageBox.h"
+#include "StringTable.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QScreen>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int IDS_NO_NETWORK_CONNECTION = 279;
+const QColor kBusyFirst(255, 121, 64);
+const QColor kBusySecond(255, 160, 64);
+} // namespace
+
+// Captionless bordered pop-up shared by the search and waiting dialogs.
+static CQELBusyProgressCtrl *BuildBusyPopup(QDialog *dialog, const QString &text)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    dialog->setModal(true);
+    auto *outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new QFrame(dialog);
+    frame->setFrameShape(QFrame::Box);
+    frame->setLineWidth(1);
+    outer->addWidget(frame);
+    auto *inner = new QVBoxLayout(frame);
+    inner->setContentsMargins(8, 8, 8, 8);
+    auto *busy = new CQELBusyProgressCtrl(frame);
+    busy->setObjectName(QStringLiteral("busyIndicator1001"));
+    busy->SetText(text);
+    busy->SetColors(kBusyFirst, kBusySecond);
+    inner->addWidget(busy);
+    dialog->resize(qMax(320, busy->sizeHint().width() + 18), qMax(56, busy->sizeHint().height() + 18));
+    return busy;
+}
+
+static void PlaceOverOwner(QDialog *dialog)
+{
+    QWidget *owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (!owner) {
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            dialog->move(CQELSearchDlg::PlacementOver(screen->availableGeometry(), dialog->size()));
+        return;
+    }
+    const QRect client(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+    dialog->move(CQELSearchDlg::PlacementOver(client, dialog->size()));
+}
+
+CQELSearchDlg::CQELSearchDlg(QWidget *parent, LanNetworkBackend *backend)
+    : QDialog(parent)
+    , m_pBackend(backend ? backend : DefaultLanNetworkBackend())
+{
+    m_pBusy = BuildBusyPopup(this, DlgText("Search for"));
+    m_pBusy->SetVariant(CQELBusyProgressCtrl::Variant::Sweep);
+    m_timer.setInterval(SEARCH_POLL_MS);
+    connect(&m_timer, &QTimer::timeout, this, &CQELSearchDlg::OnTimer);
+}
+
+CQELSearchDlg::~CQELSearchDlg()
+{
+    // The worker uses this object: it must have ended before we go.
+    if (m_pSearchThread) {
+        m_pSearchThread->wait();
+        delete m_pSearchThread;
+    }
+    m_pBusy->Stop();
+}
+
+QPoint CQELSearchDlg::PlacementOver(const QRect &ownerClientScreenRect, const QSize &dialogSize)
+{
+    const QRect &r = ownerClientScreenRect;
+    return QPoint(r.left() + r.width() / 2 - dialogSize.width() / 2,
+                  r.top() + r.height() / 2 - dialogSize.height() / 2 - 50);
+}
+
+int CQELSearchDlg::exec()
+{
+    WriteLog("CQELSearchDlg::OnInitDialog : START");
+    PlaceOverOwner(this);
+    m_pBusy->SetColors(kBusyFirst, kBusySecond);
+
+    m_pBackend->InitLocalNetworkInterface();
+    const int interfaces = m_pBackend->GetPrinterNetworkAddress();
+    WriteLog("CQELSearchDlg::OnInitDialog : interfaces = %d", interfaces);
+    if (interfaces <= 0) {
+        WriteLog("CQELSearchDlg::OnInitDialog : no network interface");
+        msgbox::show(parentWidget(), LoadResString(IDS_NO_NETWORK_CONNECTION), msgbox::Icon::Error);
+        m_pBusy->Stop();
+        setResult(QDialog::Rejected);
+        WriteLog("CQELSearchDlg::OnInitDialog : END");
+        return QDialog::Rejected;
+    }
+
+    m_timer.start();
+    m_pBusy->Start();
+    CreateSearchThread();
+    WriteLog("CQELSearchDlg::OnInitDialog : END");
+    return QDialog::exec();
+}
+
+bool CQELSearchDlg::CreateSearchThread()
+{
+    WriteLog("CQELSearchDlg::CreateSearchThread : START");
+    if (!m_bThreadCreated) {
+        m_pSearchThread = QThread::create([this] { StartSearchThread(this); });
+        if (m_pSearchThread) {
+            m_pSearchThread->setObjectName(QStringLiteral("CorvaneSearch"));
+            // Below normal, so the animation and the UI keep running.
+            m_pSearchThread->start(QThread::LowPriority);
+            m_bThreadCreated = true;
+        } else {
+            WriteLog("CQELSearchDlg::CreateSearchThread : the worker could not be created");
+        }
+    }
+    WriteLog("CQELSearchDlg::CreateSearchThread : END");
+    return m_bThreadCreated;
+}
+
+int CQELSearchDlg::StartSearchThread(CQELSearchDlg *dialog)
+{
+    WriteLog("CQELSearchDlg::StartSearchThread : START");
+    if (dialog)
+        dialog->RunSearchProcedure();
+    WriteLog("CQELSearchDlg::StartSearchThread : END");
+    return 0;
+}
+
+void CQELSearchDlg::RunSearchProcedure()
+{
+    WriteLog("CQELSearchDlg::RunSearchProcedure : START");
+    m_pBackend->ClearPrinterTables();
+    // The interface count is asked again before every round.
+    for (int i = 0; i < m_pBackend->GetPrinterNetworkAddress(); ++i) {
+        m_networkPrinter += m_pBackend->SearchPrinter(i, QEL_WIRED_PRINTER);
+        m_networkPrinter += m_pBackend->SearchPrinter(i, QEL_WIRELESS_PRINTER);
+        WriteLog("CQELSearchDlg::RunSearchProcedure : interface %d, m_networkPrinter = %d", i, m_networkPrinter);
+    }
+    if (m_networkPrinter != 0) {
+        m_pBackend->CopyEthernetInfo(m_searchEthernetInfo);
+        m_pBackend->CopyWLanInfo(m_searchWLanInfo);
+    }
+    WriteLog("CQELSearchDlg::RunSearchProcedure : wired %d, wireless %d",
+             int(m_searchEthernetInfo.size()), int(m_searchWLanInfo.size()));
+    WriteLog("CQELSearchDlg::RunSearchProcedure : END");
+}
+
+bool CQELSearchDlg::IsSearchRunning() const
+{
+    return m_pSearchThread && !m_pSearchThread->isFinished();
+}
+
+void CQELSearchDlg::OnTimer()
+{
+    setCursor(Qt::WaitCursor);
+    if (!m_pSearchThread || m_pSearchThread->isFinished()) {
+        WriteLog("CQELSearchDlg::OnTimer : the search has ended");
+        m_timer.stop();
+        unsetCursor();
+        m_pBusy->Stop();
+        m_bFinishing = true;
+        done(QDialog::Accepted);
+    }
+}
+
+void CQELSearchDlg::reject()
+{
+    // Escape or a close request: the dialog ends only with the worker.
+    if (!m_bFinishing)
+        return;
+    QDialog::reject();
+}
+
+bool CQELSearchDlg::CopyEthernetInfo(EthernetInfoMap &destination) const
+{
+    if (IsSearchRunning())
+        return false; // results are only read after the worker ended
+    for (auto it = m_searchEthernetInfo.cbegin(); it != m_searchEthernetInfo.cend(); ++it)
+        destination.insert(it.key(), it.value());
+    return !m_searchEthernetInfo.isEmpty();
+}
+
+bool CQELSearchDlg::CopyWLanInfo(WLanInfoMap &destination) const
+{
+    if (IsSearchRunning())
+        return false;
+    for (auto it = m_searchWLanInfo.cbegin(); it != m_searchWLanInfo.cend(); ++it)
+        destination.insert(it.key(), it.value());
+    return !m_searchWLanInfo.isEmpty();
+}
