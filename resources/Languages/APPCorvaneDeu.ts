@@ -236,7 +236,7 @@
     <message>
         <source>The changes have been applied. Please reset the printer.</source>
         <comment>162</comment>
-        <translation>Die Änderungen wurden übernommen. Bitte setzen Sie den Drucker zurück.</translation>
+        <translation>Die Änderungen wurden übernommen. Bitte starten Sie den Drucker neu.</translation>
     </message>
     <message>
         <source>Are you sure to save the new configuration?</source>

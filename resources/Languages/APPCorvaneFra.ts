@@ -236,7 +236,7 @@
     <message>
         <source>The changes have been applied. Please reset the printer.</source>
         <comment>162</comment>
-        <translation>Les modifications ont été appliquées. Veuillez réinitialiser l'imprimante.</translation>
+        <translation>Les modifications ont été appliquées. Veuillez redémarrer l'imprimante.</translation>
     </message>
     <message>
         <source>Are you sure to save the new configuration?</source>

@@ -101,6 +101,7 @@ def render(code, strings, dialogs, tr_strings, tr_dialogs):
 def main():
     check = '--check' in sys.argv[1:]
     only = [a for a in sys.argv[1:] if not a.startswith('--')]
+    sys.dont_write_bytecode = True
     sys.path.insert(0, HERE)
     common = importlib.import_module('common')
     strings = read_string_table()

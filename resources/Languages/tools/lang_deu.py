@@ -34,7 +34,7 @@ STRINGS = {
     156: 'Netzwerkkonfiguration',
     160: 'Die WLAN-Informationen wurden erfolgreich abgerufen.',
     161: 'Die WLAN-Informationen konnten nicht abgerufen werden.',
-    162: 'Die Änderungen wurden übernommen. Bitte setzen Sie den Drucker zurück.',
+    162: 'Die Änderungen wurden übernommen. Bitte starten Sie den Drucker neu.',
     163: 'Möchten Sie die neue Konfiguration wirklich speichern?',
     165: 'Die neue Konfiguration konnte nicht gespeichert werden.',
     166: 'WLAN-Grundkonfiguration',

@@ -34,7 +34,7 @@ STRINGS = {
     156: 'Configuration réseau',
     160: 'Les informations WLAN ont été récupérées.',
     161: 'Impossible de récupérer les informations WLAN.',
-    162: "Les modifications ont été appliquées. Veuillez réinitialiser l'imprimante.",
+    162: "Les modifications ont été appliquées. Veuillez redémarrer l'imprimante.",
     163: 'Voulez-vous vraiment enregistrer la nouvelle configuration ?',
     165: "Échec de l'enregistrement de la nouvelle configuration.",
     166: 'Configuration WLAN de base',

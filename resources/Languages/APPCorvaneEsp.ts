@@ -1,0 +1,992 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en_US">
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Corvane Tool</source>
+        <comment>102</comment>
+        <translation>Corvane Tool</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <comment>103</comment>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Mac Address</source>
+        <comment>104</comment>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <comment>105</comment>
+        <translation>Nombre del sistema</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>106</comment>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <comment>107</comment>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <comment>108</comment>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <comment>109</comment>
+        <translation>Cableada</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <comment>110</comment>
+        <translation>Inalámbrica</translation>
+    </message>
+    <message>
+        <source>This application have to restart for switching the language. Would you like to continue ?</source>
+        <comment>111</comment>
+        <translation>Es necesario reiniciar la aplicación para cambiar el idioma. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Configuration #1</source>
+        <comment>112</comment>
+        <translation>Configuración n.º 1</translation>
+    </message>
+    <message>
+        <source>Invalid Port Number</source>
+        <comment>113</comment>
+        <translation>Número de puerto no válido</translation>
+    </message>
+    <message>
+        <source>Are you sure to save the configuration ?</source>
+        <comment>114</comment>
+        <translation>¿Seguro que desea guardar la configuración?</translation>
+    </message>
+    <message>
+        <source>Failed to save the network information.</source>
+        <comment>115</comment>
+        <translation>No se pudo guardar la información de red.</translation>
+    </message>
+    <message>
+        <source>SYSTEM NAME LENGTH ERROR</source>
+        <comment>117</comment>
+        <translation>ERROR DE LONGITUD DEL NOMBRE DEL SISTEMA</translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <comment>118</comment>
+        <translation>Cableada</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <comment>119</comment>
+        <translation>Inalámbrica</translation>
+    </message>
+    <message>
+        <source>The IP address cannot be used.</source>
+        <comment>120</comment>
+        <translation>No se puede utilizar esta dirección IP.</translation>
+    </message>
+    <message>
+        <source>BSS Information</source>
+        <comment>124</comment>
+        <translation>Información de BSS</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <comment>125</comment>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>BSSID</source>
+        <comment>126</comment>
+        <translation>BSSID</translation>
+    </message>
+    <message>
+        <source>WLAN Mode</source>
+        <comment>127</comment>
+        <translation>Modo WLAN</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <comment>128</comment>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>RSSI </source>
+        <comment>129</comment>
+        <translation>RSSI </translation>
+    </message>
+    <message>
+        <source>Infrastructure</source>
+        <comment>130</comment>
+        <translation>Infraestructura</translation>
+    </message>
+    <message>
+        <source>Adhoc</source>
+        <comment>131</comment>
+        <translation>Ad hoc</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <comment>132</comment>
+        <translation>DESCONOCIDO</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>133</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>WEP-64</source>
+        <comment>134</comment>
+        <translation>WEP-64</translation>
+    </message>
+    <message>
+        <source>WEP-128</source>
+        <comment>135</comment>
+        <translation>WEP-128</translation>
+    </message>
+    <message>
+        <source>WEP-64/WEP-128</source>
+        <comment>136</comment>
+        <translation>WEP-64/WEP-128</translation>
+    </message>
+    <message>
+        <source>WPA</source>
+        <comment>137</comment>
+        <translation>WPA</translation>
+    </message>
+    <message>
+        <source>WPA2</source>
+        <comment>138</comment>
+        <translation>WPA2</translation>
+    </message>
+    <message>
+        <source>WPA/WPA2</source>
+        <comment>139</comment>
+        <translation>WPA/WPA2</translation>
+    </message>
+    <message>
+        <source>Configuration #2</source>
+        <comment>145</comment>
+        <translation>Configuración n.º 2</translation>
+    </message>
+    <message>
+        <source>Device Connection</source>
+        <comment>146</comment>
+        <translation>Conexión del dispositivo</translation>
+    </message>
+    <message>
+        <source>No Available Ports</source>
+        <comment>147</comment>
+        <translation>No hay puertos disponibles</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <comment>148</comment>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <comment>149</comment>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>150</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <comment>151</comment>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Xon/Xoff</source>
+        <comment>152</comment>
+        <translation>Xon/Xoff</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>153</comment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <comment>156</comment>
+        <translation>Configuración de red</translation>
+    </message>
+    <message>
+        <source>Success to get the WLAN information.</source>
+        <comment>160</comment>
+        <translation>La información WLAN se ha obtenido correctamente.</translation>
+    </message>
+    <message>
+        <source>Failed to get the WLAN information.</source>
+        <comment>161</comment>
+        <translation>No se pudo obtener la información WLAN.</translation>
+    </message>
+    <message>
+        <source>The changes have been applied. Please reset the printer.</source>
+        <comment>162</comment>
+        <translation>Se han aplicado los cambios. Reinicie la impresora.</translation>
+    </message>
+    <message>
+        <source>Are you sure to save the new configuration?</source>
+        <comment>163</comment>
+        <translation>¿Seguro que desea guardar la nueva configuración?</translation>
+    </message>
+    <message>
+        <source>Failed to save the new configuration information.</source>
+        <comment>165</comment>
+        <translation>No se pudo guardar la nueva configuración.</translation>
+    </message>
+    <message>
+        <source>WLAN Basic Configuration</source>
+        <comment>166</comment>
+        <translation>Configuración básica de WLAN</translation>
+    </message>
+    <message>
+        <source>WLAN Mode</source>
+        <comment>167</comment>
+        <translation>Modo WLAN</translation>
+    </message>
+    <message>
+        <source>Infrastructure</source>
+        <comment>168</comment>
+        <translation>Infraestructura</translation>
+    </message>
+    <message>
+        <source>Adhoc</source>
+        <comment>169</comment>
+        <translation>Ad hoc</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Direct</source>
+        <comment>170</comment>
+        <translation>Wi-Fi Direct</translation>
+    </message>
+    <message>
+        <source>Soft AP</source>
+        <comment>171</comment>
+        <translation>Soft AP</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <comment>172</comment>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <comment>173</comment>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Enter a sequence of up to 32 letters.</source>
+        <comment>174</comment>
+        <translation>Introduzca hasta 32 caracteres.</translation>
+    </message>
+    <message>
+        <source>PIN Code</source>
+        <comment>175</comment>
+        <translation>Código PIN</translation>
+    </message>
+    <message>
+        <source>Enter 4 or 8 digits for PIN Code.</source>
+        <comment>176</comment>
+        <translation>Introduzca 4 u 8 dígitos para el código PIN.</translation>
+    </message>
+    <message>
+        <source>WLAN Security Configuration</source>
+        <comment>177</comment>
+        <translation>Configuración de seguridad de WLAN</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <comment>178</comment>
+        <translation>Autenticación</translation>
+    </message>
+    <message>
+        <source>Open System</source>
+        <comment>179</comment>
+        <translation>Sistema abierto</translation>
+    </message>
+    <message>
+        <source>Shared Key</source>
+        <comment>180</comment>
+        <translation>Clave compartida</translation>
+    </message>
+    <message>
+        <source>WPA-PSK</source>
+        <comment>181</comment>
+        <translation>WPA-PSK</translation>
+    </message>
+    <message>
+        <source>WPA2-PSK</source>
+        <comment>182</comment>
+        <translation>WPA2-PSK</translation>
+    </message>
+    <message>
+        <source>WPA-EAP</source>
+        <comment>183</comment>
+        <translation>WPA-EAP</translation>
+    </message>
+    <message>
+        <source>WPA2-EAP</source>
+        <comment>184</comment>
+        <translation>WPA2-EAP</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <comment>185</comment>
+        <translation>Cifrado</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>186</comment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>WEP-64</source>
+        <comment>187</comment>
+        <translation>WEP-64</translation>
+    </message>
+    <message>
+        <source>WEP-128</source>
+        <comment>188</comment>
+        <translation>WEP-128</translation>
+    </message>
+    <message>
+        <source>TKIP</source>
+        <comment>189</comment>
+        <translation>TKIP</translation>
+    </message>
+    <message>
+        <source>AES</source>
+        <comment>190</comment>
+        <translation>AES</translation>
+    </message>
+    <message>
+        <source>AES + TKIP</source>
+        <comment>191</comment>
+        <translation>AES + TKIP</translation>
+    </message>
+    <message>
+        <source>EAP Mode</source>
+        <comment>192</comment>
+        <translation>Modo EAP</translation>
+    </message>
+    <message>
+        <source>EAP-PEAP</source>
+        <comment>194</comment>
+        <translation>EAP-PEAP</translation>
+    </message>
+    <message>
+        <source>EAP-TTLS</source>
+        <comment>195</comment>
+        <translation>EAP-TTLS</translation>
+    </message>
+    <message>
+        <source>EAP-TLS</source>
+        <comment>196</comment>
+        <translation>EAP-TLS</translation>
+    </message>
+    <message>
+        <source>EAP-LEAP</source>
+        <comment>197</comment>
+        <translation>EAP-LEAP</translation>
+    </message>
+    <message>
+        <source>EAP-FAST</source>
+        <comment>198</comment>
+        <translation>EAP-FAST</translation>
+    </message>
+    <message>
+        <source>PSK Key</source>
+        <comment>199</comment>
+        <translation>Clave PSK</translation>
+    </message>
+    <message>
+        <source>EAP ID</source>
+        <comment>204</comment>
+        <translation>ID de EAP</translation>
+    </message>
+    <message>
+        <source>EAP Password</source>
+        <comment>205</comment>
+        <translation>Contraseña de EAP</translation>
+    </message>
+    <message>
+        <source>IP Address Configuration</source>
+        <comment>206</comment>
+        <translation>Configuración de dirección IP</translation>
+    </message>
+    <message>
+        <source>IP Address Assignment</source>
+        <comment>207</comment>
+        <translation>Asignación de dirección IP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <comment>208</comment>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <comment>209</comment>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <comment>210</comment>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <comment>211</comment>
+        <translation>Máscara de subred</translation>
+    </message>
+    <message>
+        <source>GateWay</source>
+        <comment>212</comment>
+        <translation>Puerta de enlace</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <comment>213</comment>
+        <translation>Número de puerto</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <comment>214</comment>
+        <translation>Información del sistema</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <comment>215</comment>
+        <translation>Versión del firmware</translation>
+    </message>
+    <message>
+        <source>Update Date</source>
+        <comment>216</comment>
+        <translation>Fecha de actualización</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <comment>217</comment>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>System Configuration</source>
+        <comment>218</comment>
+        <translation>Configuración del sistema</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <comment>219</comment>
+        <translation>Nombre del sistema</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <comment>220</comment>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
+        <source>User Password</source>
+        <comment>221</comment>
+        <translation>Contraseña de usuario</translation>
+    </message>
+    <message>
+        <source>Inactivity Time (Sec.)</source>
+        <comment>222</comment>
+        <translation>Tiempo de inactividad (s)</translation>
+    </message>
+    <message>
+        <source>Wireless frequency</source>
+        <comment>223</comment>
+        <translation>Frecuencia inalámbrica</translation>
+    </message>
+    <message>
+        <source>2.4GHz</source>
+        <comment>224</comment>
+        <translation>2.4GHz</translation>
+    </message>
+    <message>
+        <source>5GHz</source>
+        <comment>225</comment>
+        <translation>5GHz</translation>
+    </message>
+    <message>
+        <source>2.4GHz/5GHz (Priority: 2.4GHz)</source>
+        <comment>226</comment>
+        <translation>2.4GHz/5GHz (prioridad: 2.4GHz)</translation>
+    </message>
+    <message>
+        <source>2.4GHz/5Ghz (Priority: 5GHz)</source>
+        <comment>227</comment>
+        <translation>2.4GHz/5GHz (prioridad: 5GHz)</translation>
+    </message>
+    <message>
+        <source>HTTPS</source>
+        <comment>228</comment>
+        <translation>HTTPS</translation>
+    </message>
+    <message>
+        <source>TELNET</source>
+        <comment>229</comment>
+        <translation>TELNET</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <comment>230</comment>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>SNMP</source>
+        <comment>231</comment>
+        <translation>SNMP</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <comment>232</comment>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <comment>233</comment>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>SNMP</source>
+        <comment>234</comment>
+        <translation>SNMP</translation>
+    </message>
+    <message>
+        <source>SNMP Community (Read)</source>
+        <comment>235</comment>
+        <translation>Comunidad SNMP (lectura)</translation>
+    </message>
+    <message>
+        <source>SNMP Community (Write)</source>
+        <comment>236</comment>
+        <translation>Comunidad SNMP (escritura)</translation>
+    </message>
+    <message>
+        <source>SNMP Trap Community</source>
+        <comment>237</comment>
+        <translation>Comunidad de traps SNMP</translation>
+    </message>
+    <message>
+        <source>SNMP Trap IP Address</source>
+        <comment>238</comment>
+        <translation>Dirección IP de traps SNMP</translation>
+    </message>
+    <message>
+        <source>Certificate Upload</source>
+        <comment>239</comment>
+        <translation>Carga de certificados</translation>
+    </message>
+    <message>
+        <source>Certificate Type</source>
+        <comment>240</comment>
+        <translation>Tipo de certificado</translation>
+    </message>
+    <message>
+        <source>Certificate File</source>
+        <comment>241</comment>
+        <translation>Archivo de certificado</translation>
+    </message>
+    <message>
+        <source>Are you sure to upload the certificate?</source>
+        <comment>242</comment>
+        <translation>¿Seguro que desea cargar el certificado?</translation>
+    </message>
+    <message>
+        <source>Invalid Certificate.</source>
+        <comment>243</comment>
+        <translation>Certificado no válido.</translation>
+    </message>
+    <message>
+        <source>The certificate has been uploaded successfully.</source>
+        <comment>244</comment>
+        <translation>El certificado se ha cargado correctamente.</translation>
+    </message>
+    <message>
+        <source>Failed to upload the certificate.</source>
+        <comment>245</comment>
+        <translation>No se pudo cargar el certificado.</translation>
+    </message>
+    <message>
+        <source>CA</source>
+        <comment>246</comment>
+        <translation>CA</translation>
+    </message>
+    <message>
+        <source>Client Key</source>
+        <comment>247</comment>
+        <translation>Clave de cliente</translation>
+    </message>
+    <message>
+        <source>Client PEM</source>
+        <comment>248</comment>
+        <translation>PEM de cliente</translation>
+    </message>
+    <message>
+        <source>PIN CODE LENGTH ERROR.</source>
+        <comment>249</comment>
+        <translation>ERROR DE LONGITUD DEL CÓDIGO PIN.</translation>
+    </message>
+    <message>
+        <source>SSID LENGTH ERROR</source>
+        <comment>250</comment>
+        <translation>ERROR DE LONGITUD DEL SSID</translation>
+    </message>
+    <message>
+        <source>EAP ID LENGTH ERROR</source>
+        <comment>251</comment>
+        <translation>ERROR DE LONGITUD DEL ID DE EAP</translation>
+    </message>
+    <message>
+        <source>EAP PASSWORD LENGTH ERROR</source>
+        <comment>252</comment>
+        <translation>ERROR DE LONGITUD DE LA CONTRASEÑA DE EAP</translation>
+    </message>
+    <message>
+        <source>PSK KEY LENGTH ERROR</source>
+        <comment>253</comment>
+        <translation>ERROR DE LONGITUD DE LA CLAVE PSK</translation>
+    </message>
+    <message>
+        <source>PSK KEY VALUE ERROR</source>
+        <comment>254</comment>
+        <translation>ERROR DE VALOR DE LA CLAVE PSK</translation>
+    </message>
+    <message>
+        <source>WEP-64 KEY LENGTH ERROR</source>
+        <comment>255</comment>
+        <translation>ERROR DE LONGITUD DE LA CLAVE WEP-64</translation>
+    </message>
+    <message>
+        <source>WEP-64  KEY VALUE ERROR</source>
+        <comment>256</comment>
+        <translation>ERROR DE VALOR DE LA CLAVE WEP-64</translation>
+    </message>
+    <message>
+        <source>WEP-128 KEY LENGTH ERROR</source>
+        <comment>257</comment>
+        <translation>ERROR DE LONGITUD DE LA CLAVE WEP-128</translation>
+    </message>
+    <message>
+        <source>WEP-128  KEY VALUE ERROR</source>
+        <comment>258</comment>
+        <translation>ERROR DE VALOR DE LA CLAVE WEP-128</translation>
+    </message>
+    <message>
+        <source>SYSTEM NAME LENGTH ERROR</source>
+        <comment>259</comment>
+        <translation>ERROR DE LONGITUD DEL NOMBRE DEL SISTEMA</translation>
+    </message>
+    <message>
+        <source>USER ID LENGTH ERROR</source>
+        <comment>260</comment>
+        <translation>ERROR DE LONGITUD DEL ID DE USUARIO</translation>
+    </message>
+    <message>
+        <source>USER PASSWORD LENGTH ERROR</source>
+        <comment>261</comment>
+        <translation>ERROR DE LONGITUD DE LA CONTRASEÑA DE USUARIO</translation>
+    </message>
+    <message>
+        <source>Community Name LENGTH ERROR (Read)</source>
+        <comment>262</comment>
+        <translation>Error de longitud del nombre de comunidad (lectura)</translation>
+    </message>
+    <message>
+        <source>Community Name LENGTH ERROR (Write)</source>
+        <comment>263</comment>
+        <translation>Error de longitud del nombre de comunidad (escritura)</translation>
+    </message>
+    <message>
+        <source>Trap IP Address LENGTH ERROR</source>
+        <comment>264</comment>
+        <translation>Error de longitud de la dirección IP de traps</translation>
+    </message>
+    <message>
+        <source>TRAP IP ADDRESS FORMAT ERROR</source>
+        <comment>265</comment>
+        <translation>ERROR DE FORMATO DE LA DIRECCIÓN IP DE TRAPS</translation>
+    </message>
+    <message>
+        <source>Trap Community Name LENGTH ERROR</source>
+        <comment>266</comment>
+        <translation>Error de longitud del nombre de comunidad de traps</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>267</comment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>268</comment>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>WEP-64 Key</source>
+        <comment>269</comment>
+        <translation>Clave WEP-64</translation>
+    </message>
+    <message>
+        <source>WEP-128 Key</source>
+        <comment>270</comment>
+        <translation>Clave WEP-128</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <comment>271</comment>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <comment>272</comment>
+        <translation>No compatible</translation>
+    </message>
+    <message>
+        <source>Failed to get the BSS information.</source>
+        <comment>273</comment>
+        <translation>No se pudo obtener la información de BSS.</translation>
+    </message>
+    <message>
+        <source>NO NETWORK CONNECTION FOUND</source>
+        <comment>279</comment>
+        <translation>NO SE HA ENCONTRADO NINGUNA CONEXIÓN DE RED</translation>
+    </message>
+    <message>
+        <source>Corvane Tool</source>
+        <comment>57344</comment>
+        <translation>Corvane Tool</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Search for</source>
+        <translation>Buscando</translation>
+    </message>
+    <message>
+        <source>Waiting for</source>
+        <translation>Espere</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>LAN Configuration</source>
+        <translation>Configuración de LAN</translation>
+    </message>
+    <message>
+        <source>Printer Network Information</source>
+        <translation>Información de red de la impresora</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Launch Browser</source>
+        <translation>Abrir navegador</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>Dirección MAC:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Máscara de subred:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Puerta de enlace:</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>Número de puerto:</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Configuración de red</translation>
+    </message>
+    <message>
+        <source>IP Address Assignment </source>
+        <translation>Asignación de dirección IP </translation>
+    </message>
+    <message>
+        <source>DHCP (Dynamic Host Configuration Protocol)</source>
+        <translation>DHCP (protocolo de configuración dinámica de host)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>Puerta de enlace:</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>Número de puerto</translation>
+    </message>
+    <message>
+        <source>[0 - 32767]</source>
+        <translation>[0 - 32767]</translation>
+    </message>
+    <message>
+        <source>Inactivity Time</source>
+        <translation>Tiempo de inactividad</translation>
+    </message>
+    <message>
+        <source>Inactivity Time:</source>
+        <translation>Tiempo de inactividad:</translation>
+    </message>
+    <message>
+        <source>[0 - 3600] sec.</source>
+        <translation>[0 - 3600] s</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>Nombre del sistema</translation>
+    </message>
+    <message>
+        <source>System Name:</source>
+        <translation>Nombre del sistema:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Tipo de interfaz</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>SERIE</translation>
+    </message>
+    <message>
+        <source>Communication Setting</source>
+        <translation>Configuración de comunicación</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Velocidad en baudios:</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>Bits de datos:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Paridad:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Bits de parada:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Control de flujo:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>WLAN (Advanced)</source>
+        <translation>WLAN (avanzado)</translation>
+    </message>
+    <message>
+        <source>WLAN Configuration</source>
+        <translation>Configuración de WLAN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Guardar como archivo</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+</TS>
