@@ -1,0 +1,612 @@
+#include "CWlanConfigSession.h"
+
+#include "CPortMng.h"
+#include "WlanConfigFile.h"
+#include "WlanLogScope.h"
+
+#include <QThread>
+
+#include <cstring>
+
+using namespace wlan;
+
+namespace {
+
+// Reply buffers and read counts of each exchange.
+constexpr int START_REPLY_BUFFER = 32;
+constexpr int START_RETRY_LIMIT = 15;
+constexpr int SYS_INFO_BUFFER = 256;
+constexpr int SYS_INFO_READS = 11;
+constexpr int SYS_INFO_REPLY_MIN = 2 * (TAG_SIZE + SYS_INFO_SIZE) + 4;   // 152
+constexpr int CONFIG_READ_BUFFER = CONFIG_WORK_BUFFER;
+constexpr int CONFIG_READ_READS = 11;
+constexpr int BSS_BUFFER = 5624;
+constexpr int BSS_RETRY_LIMIT = 200;
+constexpr int BSS_REPLY_MIN = 2 * TAG_SIZE + 4;                          // more than 40
+constexpr int WRITE_REPLY_BUFFER = 2048;
+constexpr int WRITE_REPLY_READS = 11;
+constexpr int MPOS_READ_BUFFER = 1024;
+constexpr int MPOS_READ_READS = 31;
+constexpr int MPOS_WRITE_READS = 26;
+constexpr int READ_WAIT_MS = 50;
+constexpr int SETTLE_WAIT_MS = 100;
+
+// Closes an opened port on every way out of an operation.
+struct PortCloser
+{
+    CPortMng *port;
+    ~PortCloser()
+    {
+        if (port)
+            port->ClosePort();
+    }
+};
+
+} // namespace
+
+CWlanConfigSession::CWlanConfigSession()
+{
+    std::memset(&m_ConfigurationInfo, 0, sizeof m_ConfigurationInfo);
+    std::memset(&m_ConfigurationInfoReceived, 0, sizeof m_ConfigurationInfoReceived);
+    std::memset(&m_SystemInfo, 0, sizeof m_SystemInfo);
+    std::memset(m_BSSInfo, 0, sizeof m_BSSInfo);
+    std::memset(m_certificateBuffer, 0, sizeof m_certificateBuffer);
+    m_sleep = [](int ms) { QThread::msleep(ulong(ms)); };
+}
+
+void CWlanConfigSession::SetConnection(uint32_t interfaceType, const QString &port)
+{
+    m_dwInterfaceType = interfaceType;
+    m_strPort = port;
+}
+
+const char *CWlanConfigSession::ErrorText(Error error)
+{
+    switch (error) {
+    case Error::None: return "no error";
+    case Error::NoPort: return "no port for this interface type";
+    case Error::PortOpen: return "the port could not be opened";
+    case Error::NoAnswer: return "no answer from the printer";
+    case Error::Refused: return "the printer refused the configuration start";
+    case Error::BadReply: return "the printer's answer is damaged or incomplete";
+    case Error::Checksum: return "the printer's answer failed its checksum";
+    case Error::Rejected: return "the printer rejected the request";
+    case Error::NotConfig: return "the answer is not a configuration";
+    case Error::File: return "the file could not be used";
+    }
+    return "?";
+}
+
+void CWlanConfigSession::fail(Error error, const QString &detail)
+{
+    m_lastError = error;
+    m_lastErrorDetail = detail;
+}
+
+wlan::CapabilityFlags CWlanConfigSession::Flags() const
+{
+    return {m_bWifiDirect, m_bRfModeSelection, m_bSoftAP, m_bSNMPSupport};
+}
+
+void CWlanConfigSession::SetFlags(const wlan::CapabilityFlags &flags)
+{
+    m_bWifiDirect = flags.bWifiDirect;
+    m_bRfModeSelection = flags.bRfModeSelection;
+    m_bSoftAP = flags.bSoftAP;
+    m_bSNMPSupport = flags.bSNMPSupport;
+}
+
+bool CWlanConfigSession::IsMposPath(const QString &path) const
+{
+    const QString lower = path.toLower();
+    for (const QString &id : m_mposIdentifiers) {
+        if (!id.isEmpty() && lower.contains(id.toLower()))
+            return true;
+    }
+    return false;
+}
+
+CPortMng *CWlanConfigSession::choosePort() const
+{
+    if (m_dwInterfaceType > 1 || !m_portResolver)
+        return nullptr;
+    return m_portResolver(m_dwInterfaceType);
+}
+
+QByteArray CWlanConfigSession::collectReply(CPortMng *port, int capacity, int maxReads, StopRule rule)
+{
+    QByteArray buffer(capacity, '\0');
+    int collected = 0;
+    for (int tries = 0; tries < maxReads; ++tries) {
+        m_sleep(READ_WAIT_MS);
+        const int space = capacity - collected;
+        if (space <= 0)
+            break;   // a reply that would overflow the buffer is not read further
+        const uint32_t got = port->Read(reinterpret_cast<uint8_t *>(buffer.data()) + collected, uint32_t(space));
+        collected += int(std::min<uint32_t>(got, uint32_t(space)));
+        const bool endByte = collected > 0 && uint8_t(buffer[collected - 1]) == MSG_END;
+        if (rule == StopRule::DataThenEndByte && got > 0 && endByte)
+            break;
+        if (rule == StopRule::EndByte && endByte)
+            break;
+        if (rule == StopRule::AtLeast600 && collected >= MPOS_READ_REPLY_MIN)
+            break;
+    }
+    buffer.truncate(collected);
+    return buffer;
+}
+
+bool CWlanConfigSession::sendAll(CPortMng *port, const QByteArray &message, const char *operation)
+{
+    if (message.isEmpty())
+        return false;
+    const uint32_t written = port->Write(reinterpret_cast<const uint8_t *>(message.constData()),
+                                         uint32_t(message.size()));
+    if (written != uint32_t(message.size())) {
+        WriteLog("%s : Write failed (%u of %d bytes)", operation, written, int(message.size()));
+        fail(Error::NoAnswer, QStringLiteral("write failed"));
+        return false;
+    }
+    return true;
+}
+
+bool CWlanConfigSession::exchangeStart(CPortMng *port, int *replyBytes, int retryLimit, QByteArray *reply)
+{
+    if (!sendAll(port, BuildStartRequest(), "SendConfigStartMessage"))
+        return false;
+    *reply = collectReply(port, START_REPLY_BUFFER, retryLimit + 1, StopRule::DataThenEndByte);
+    if (replyBytes)
+        *replyBytes = int(reply->size());
+    WriteLog("SendConfigStartMessage : mode = %c, reply bytes = %d", HostModeLetter(), int(reply->size()));
+    return true;
+}
+
+bool CWlanConfigSession::SendConfigStartMessage(CPortMng *port, int *replyBytes, int retryLimit)
+{
+    if (m_bRefusalMode)
+        return HandleRefusalMessage(port, replyBytes, retryLimit);
+    WlanLogScope scope("SendConfigStartMessage");
+    if (replyBytes)
+        *replyBytes = 0;
+    if (!port) {
+        fail(Error::NoPort);
+        return false;
+    }
+    QByteArray reply;
+    if (!exchangeStart(port, replyBytes, retryLimit, &reply))
+        return false;
+    if (IsStartAccepted(reply))
+        return true;
+    if (IsStartRefused(reply)) {
+        WriteLog("SendConfigStartMessage : refused, trying mode N");
+        return HandleRefusalMessage(port, replyBytes, retryLimit);
+    }
+    WriteLog("SendConfigStartMessage : no valid answer");
+    fail(reply.isEmpty() ? Error::NoAnswer : Error::BadReply,
+         QStringLiteral("start answer of %1 bytes").arg(reply.size()));
+    return false;
+}
+
+bool CWlanConfigSession::HandleRefusalMessage(CPortMng *port, int *replyBytes, int retryLimit)
+{
+    WlanLogScope scope("HandleRefusalMessage");
+    if (replyBytes)
+        *replyBytes = 0;
+    if (!port) {
+        fail(Error::NoPort);
+        return false;
+    }
+    SetHostModeLetter(MODE_REFUSAL);
+    QByteArray reply;
+    if (!exchangeStart(port, replyBytes, retryLimit, &reply))
+        return false;
+    if (IsStartAccepted(reply)) {
+        m_bRefusalMode = true;
+        WriteLog("HandleRefusalMessage : accepted in mode N");
+        return true;
+    }
+    WriteLog("HandleRefusalMessage : not accepted");
+    if (reply.isEmpty())
+        fail(Error::NoAnswer, QStringLiteral("no answer to the start in mode N"));
+    else if (IsStartRefused(reply))
+        fail(Error::Refused);
+    else
+        fail(Error::BadReply, QStringLiteral("start answer of %1 bytes").arg(reply.size()));
+    return false;
+}
+
+bool CWlanConfigSession::ReceiveSystemInformation(CPortMng *port)
+{
+    WlanLogScope scope("ReceiveSystemInformation");
+    if (!port) {
+        fail(Error::NoPort);
+        return false;
+    }
+    if (!sendAll(port, BuildTaggedRequest(TAG_SYS_REQ), "ReceiveSystemInformation"))
+        return false;
+    const QByteArray raw = collectReply(port, SYS_INFO_BUFFER, SYS_INFO_READS, StopRule::EndByte);
+    WriteLog("ReceiveSystemInformation : reply bytes = %d", int(raw.size()));
+    if (raw.isEmpty()) {
+        fail(Error::NoAnswer, QStringLiteral("no system information"));
+        return false;
+    }
+    if (uint8_t(raw.back()) != MSG_END || raw.size() < SYS_INFO_REPLY_MIN) {
+        WriteLog("ReceiveSystemInformation : data validation failed");
+        fail(Error::BadReply, QStringLiteral("system information of %1 bytes").arg(raw.size()));
+        return false;
+    }
+    const DecodedReply reply = DecodeTaggedReply(raw, TAG_SYS_RSP);
+    switch (reply.status) {
+    case ReplyStatus::Ok:
+        if (reply.payload.size() < SYS_INFO_SIZE) {
+            WriteLog("ReceiveSystemInformation : data validation failed");
+            fail(Error::BadReply, QStringLiteral("system information payload too short"));
+            return false;
+        }
+        std::memset(&m_SystemInfo, 0, sizeof m_SystemInfo);
+        std::memcpy(&m_SystemInfo, reply.payload.constData(), SYS_INFO_SIZE);
+        WriteLog("ReceiveSystemInformation : byFwVersion = %s",
+                 qUtf8Printable(TextField(m_SystemInfo.byFwVersion, 16)));
+        return true;
+    case ReplyStatus::OtherTag:
+        WriteLog("ReceiveSystemInformation : other tag, nothing stored");
+        return true;
+    case ReplyStatus::Checksum:
+        WriteLog("ReceiveSystemInformation : checksum failed.");
+        fail(Error::Checksum);
+        return false;
+    case ReplyStatus::Rejected:
+        WriteLog("ReceiveSystemInformation : CFG_FW_MESSAGE_FAIL");
+        fail(Error::Rejected);
+        return false;
+    default:
+        WriteLog("ReceiveSystemInformation : %s", ReplyStatusText(reply.status));
+        fail(Error::BadReply);
+        return false;
+    }
+}
+
+int CWlanConfigSession::ReadWiFiConfigurationData(CPortMng *port, QByteArray *raw)
+{
+    WlanLogScope scope("ReadWiFiConfigurationData");
+    if (!port) {
+        fail(Error::NoPort);
+        return 0;
+    }
+    if (!sendAll(port, BuildTaggedRequest(TAG_IF_GET), "ReadWiFiConfigurationData"))
+        return 0;
+    const QByteArray reply = collectReply(port, CONFIG_READ_BUFFER, CONFIG_READ_READS, StopRule::EndByte);
+    WriteLog("ReadWiFiConfigurationData : reply bytes = %d", int(reply.size()));
+    if (reply.isEmpty() || uint8_t(reply.back()) != MSG_END) {
+        WriteLog("ReadWiFiConfigurationData : no end byte");
+        fail(reply.isEmpty() ? Error::NoAnswer : Error::BadReply,
+             QStringLiteral("configuration answer of %1 bytes without end byte").arg(reply.size()));
+        return 0;
+    }
+    if (raw)
+        *raw = reply;
+    return int(reply.size());
+}
+
+bool CWlanConfigSession::storeReceivedConfiguration(const QByteArray &raw, const char *operation)
+{
+    const DecodedConfiguration decoded = DecodeConfigurationMessage(raw);
+    SetFlags(decoded.flags);
+    m_receivedVariant = decoded.variant;
+    WriteLog("%s : raw length = %d, variant = %s", operation, int(raw.size()), VariantName(decoded.variant));
+    switch (decoded.status) {
+    case ConfigDecodeStatus::Ok:
+        m_ConfigurationInfo = decoded.record;
+        return true;
+    case ConfigDecodeStatus::Checksum:
+        WriteLog("%s : checksum failed.", operation);
+        fail(Error::Checksum);
+        return false;
+    case ConfigDecodeStatus::Rejected:
+        WriteLog("%s : CFG_FW_MESSAGE_FAIL", operation);
+        fail(Error::Rejected);
+        return false;
+    case ConfigDecodeStatus::NotConfig:
+        WriteLog("%s : NOT CFG_MESSAGE_CURINFO", operation);
+        fail(Error::NotConfig);
+        return false;
+    default:
+        WriteLog("%s : %s", operation, ConfigDecodeStatusText(decoded.status));
+        fail(Error::BadReply, QString::fromUtf8(ConfigDecodeStatusText(decoded.status)));
+        return false;
+    }
+}
+
+bool CWlanConfigSession::ReceiveConfigInformation(CPortMng *port)
+{
+    WlanLogScope scope("ReceiveConfigInformation");
+    QByteArray raw;
+    if (!m_strConfigFilePath.isEmpty()) {
+        QString error;
+        if (ReadWiFiConfigurationDataFromFile(m_strConfigFilePath, &raw, &error) == 0) {
+            fail(Error::File, error);
+            return false;
+        }
+    } else if (ReadWiFiConfigurationData(port, &raw) == 0) {
+        return false;
+    }
+    return storeReceivedConfiguration(raw, "ReceiveConfigInformation");
+}
+
+bool CWlanConfigSession::ReceiveConfigInformation4mPOS(CPortMng *port)
+{
+    WlanLogScope scope("ReceiveConfigInformation4mPOS");
+    SetFlags({});
+    m_receivedVariant = ConfigVariant::Mpos;
+    if (!port) {
+        fail(Error::NoPort);
+        return false;
+    }
+    if (!sendAll(port, BuildMposReadCommand(), "ReceiveConfigInformation4mPOS"))
+        return false;
+    const QByteArray reply = collectReply(port, MPOS_READ_BUFFER, MPOS_READ_READS, StopRule::AtLeast600);
+    WriteLog("ReceiveConfigInformation4mPOS : reply bytes = %d", int(reply.size()));
+    if (!IsMposReadReplyValid(reply)) {
+        WriteLog("ReceiveConfigInformation4mPOS : data validation failed");
+        fail(reply.isEmpty() ? Error::NoAnswer : Error::BadReply,
+             QStringLiteral("mPOS answer of %1 bytes").arg(reply.size()));
+        return false;
+    }
+    // Validity guarantees 600 bytes, so the payload at 26 is complete.
+    return StoreMposPayload(reply.mid(MPOS_PAYLOAD_OFFSET, MPOS_PAYLOAD_SIZE), m_ConfigurationInfo);
+}
+
+bool CWlanConfigSession::GetCurrentConfiguration(int *startReplyBytes)
+{
+    WlanLogScope scope("GetCurrentConfiguration");
+    fail(Error::None);
+    if (startReplyBytes)
+        *startReplyBytes = 0;
+    CPortMng *port = choosePort();
+    if (!port) {
+        WriteLog("GetCurrentConfiguration : no port for interface type %u", m_dwInterfaceType);
+        fail(Error::NoPort);
+        return false;
+    }
+    if (m_dwInterfaceType == 0 && IsMposPath(m_strPort)) {
+        WriteLog("GetCurrentConfiguration : mPOS model");
+        m_bMPOSModel = true;
+        std::memset(&m_SystemInfo, 0, sizeof m_SystemInfo);
+    }
+    if (HostModeLetter() != MODE_HOST) {
+        SetHostModeLetter(MODE_HOST);
+        m_bRefusalMode = false;
+    }
+    if (!port->OpenPort()) {
+        WriteLog("GetCurrentConfiguration : OpenPort failed");
+        fail(Error::PortOpen);
+        return false;
+    }
+    PortCloser closer{port};
+
+    bool systemInfo = false;
+    if (!m_bMPOSModel) {
+        if (SendConfigStartMessage(port, startReplyBytes, START_RETRY_LIMIT))
+            systemInfo = ReceiveSystemInformation(port);
+        else
+            WriteLog("GetCurrentConfiguration : SendConfigStartMessage failed");
+    }
+    m_sleep(SETTLE_WAIT_MS);
+    bool result = false;
+    if (m_bMPOSModel) {
+        result = ReceiveConfigInformation4mPOS(port);
+    } else if (systemInfo) {
+        if (m_strConfigFilePath.isEmpty()) {
+            if (SendConfigStartMessage(port, nullptr, START_RETRY_LIMIT))
+                result = ReceiveConfigInformation(port);
+            else
+                WriteLog("GetCurrentConfiguration : second SendConfigStartMessage failed");
+        } else {
+            result = ReceiveConfigInformation(port);
+        }
+    }
+    if (result) {
+        m_ConfigurationInfoReceived = m_ConfigurationInfo;
+        fail(Error::None);
+    }
+    WriteLog("GetCurrentConfiguration : result = %d", int(result));
+    return result;
+}
+
+bool CWlanConfigSession::ReceiveBssInformation(CPortMng *port, int retryLimit)
+{
+    WlanLogScope scope("ReceiveBssInformation");
+    if (!port) {
+        fail(Error::NoPort);
+        return false;
+    }
+    if (!sendAll(port, BuildTaggedRequest(TAG_BSS_REQ), "ReceiveBssInformation"))
+        return false;
+    const QByteArray raw = collectReply(port, BSS_BUFFER, retryLimit + 1, StopRule::EndByte);
+    WriteLog("ReceiveBssInformation : reply bytes = %d", int(raw.size()));
+    if (raw.isEmpty()) {
+        fail(Error::NoAnswer, QStringLiteral("no survey answer"));
+        return false;
+    }
+    if (uint8_t(raw.back()) != MSG_END || raw.size() <= BSS_REPLY_MIN) {
+        WriteLog("ReceiveBssInformation : data validation failed");
+        fail(Error::BadReply, QStringLiteral("survey answer of %1 bytes").arg(raw.size()));
+        return false;
+    }
+    const DecodedReply reply = DecodeTaggedReply(raw, TAG_BSS_RSP);
+    switch (reply.status) {
+    case ReplyStatus::Ok: {
+        m_nNumBSSInfo = 0;
+        std::memset(m_BSSInfo, 0, sizeof m_BSSInfo);
+        bool overrun = false;
+        const std::vector<BSS_INFO> entries = ParseBssEntries(
+            reinterpret_cast<const uint8_t *>(reply.payload.constData()), int(reply.payload.size()), &overrun);
+        for (const BSS_INFO &entry : entries)
+            m_BSSInfo[m_nNumBSSInfo++] = entry;
+        m_bBssListTruncated = overrun;
+        if (overrun)
+            WriteLog("ReceiveBssInformation : entry %d runs past the message, list ends there", m_nNumBSSInfo);
+        WriteLog("ReceiveBssInformation : m_nNumBSSInfo = %d", m_nNumBSSInfo);
+        return true;
+    }
+    case ReplyStatus::OtherTag:
+        WriteLog("ReceiveBssInformation : other tag, nothing stored");
+        return true;
+    case ReplyStatus::Checksum:
+        WriteLog("ReceiveBssInformation : checksum failed.");
+        fail(Error::Checksum);
+        return false;
+    case ReplyStatus::Rejected:
+        WriteLog("ReceiveBssInformation : CFG_FW_MESSAGE_FAIL");
+        fail(Error::Rejected);
+        return false;
+    default:
+        WriteLog("ReceiveBssInformation : data validation failed");
+        fail(Error::BadReply);
+        return false;
+    }
+}
+
+bool CWlanConfigSession::GetBSSInfoList()
+{
+    WlanLogScope scope("GetBSSInfoList");
+    fail(Error::None);
+    m_nNumBSSInfo = 0;
+    m_bBssListTruncated = false;
+    std::memset(m_BSSInfo, 0, sizeof m_BSSInfo);
+    CPortMng *port = choosePort();
+    if (!port) {
+        fail(Error::NoPort);
+        return false;
+    }
+    if (!port->OpenPort()) {
+        WriteLog("GetBSSInfoList : OpenPort failed");
+        fail(Error::PortOpen);
+        return false;
+    }
+    PortCloser closer{port};
+    if (!SendConfigStartMessage(port, nullptr, START_RETRY_LIMIT)) {
+        WriteLog("GetBSSInfoList : SendConfigStartMessage failed");
+        return false;
+    }
+    m_sleep(SETTLE_WAIT_MS);
+    return ReceiveBssInformation(port, BSS_RETRY_LIMIT);
+}
+
+bool CWlanConfigSession::GetBSSInfoData(BSS_INFO *destination, int *count) const
+{
+    if (count)
+        *count = m_nNumBSSInfo;
+    if (m_nNumBSSInfo < 1 || !destination)
+        return false;
+    std::memcpy(destination, m_BSSInfo, sizeof(BSS_INFO) * size_t(m_nNumBSSInfo));
+    return true;
+}
+
+int CWlanConfigSession::CreateConfigurationData(QByteArray *message, int tagSelector) const
+{
+    WlanLogScope scope("CreateConfigurationData");
+    const ConfigVariant variant = SendVariantFor(Flags(), false);
+    const QByteArray payload = BuildConfigPayload(variant, m_ConfigurationInfo);
+    const char mode = tagSelector == 1 ? HostModeLetter() : MODE_PRINTER;
+    const QByteArray built = BuildTaggedMessage(tagSelector == 1 ? TAG_IF_SET : TAG_IF_CUR, payload, mode);
+    if (built.isEmpty()) {
+        WriteLog("CreateConfigurationData : AddCheckSumData failed");
+        return 0;
+    }
+    WriteLog("CreateConfigurationData : variant = %s, length = %d", VariantName(variant), int(built.size()));
+    if (message)
+        *message = built;
+    return int(built.size());
+}
+
+bool CWlanConfigSession::SendConfigInformation(CPortMng *port)
+{
+    WlanLogScope scope("SendConfigInformation");
+    QByteArray message;
+    if (!port || CreateConfigurationData(&message, 1) == 0) {
+        fail(port ? Error::BadReply : Error::NoPort);
+        return false;
+    }
+    if (!sendAll(port, message, "SendConfigInformation"))
+        return false;
+    const QByteArray raw = collectReply(port, WRITE_REPLY_BUFFER, WRITE_REPLY_READS, StopRule::EndByte);
+    WriteLog("SendConfigInformation : reply bytes = %d", int(raw.size()));
+    if (raw.isEmpty()) {
+        fail(Error::NoAnswer, QStringLiteral("no answer to the write"));
+        return false;
+    }
+    const DecodedReply reply = DecodeTaggedReply(raw, TAG_IF_SUC);
+    switch (reply.status) {
+    case ReplyStatus::Ok:
+    case ReplyStatus::OtherTag:
+        return true;
+    case ReplyStatus::Checksum:
+        WriteLog("SendConfigInformation : checksum failed.");
+        fail(Error::Checksum);
+        return false;
+    case ReplyStatus::Rejected:
+        WriteLog("SendConfigInformation : CFG_FW_MESSAGE_FAIL");
+        fail(Error::Rejected);
+        return false;
+    default:
+        WriteLog("SendConfigInformation : %s", ReplyStatusText(reply.status));
+        fail(Error::BadReply);
+        return false;
+    }
+}
+
+bool CWlanConfigSession::SendConfigInformation4mPos(CPortMng *port)
+{
+    WlanLogScope scope("SendConfigInformation4mPos");
+    if (!port) {
+        fail(Error::NoPort);
+        return false;
+    }
+    if (!sendAll(port, BuildMposWriteCommand(MposPayloadFromRecord(m_ConfigurationInfo)),
+                 "SendConfigInformation4mPos"))
+        return false;
+    // Each try reads to the start of the buffer; the first read that
+    // returns data decides.
+    QByteArray buffer(MPOS_WRITE_REPLY_SIZE, '\0');
+    uint32_t got = 0;
+    for (int tries = 0; tries < MPOS_WRITE_READS && got == 0; ++tries) {
+        m_sleep(READ_WAIT_MS);
+        got = port->Read(reinterpret_cast<uint8_t *>(buffer.data()), MPOS_WRITE_REPLY_SIZE);
+    }
+    buffer.truncate(int(std::min<uint32_t>(got, MPOS_WRITE_REPLY_SIZE)));
+    WriteLog("SendConfigInformation4mPos : reply bytes = %u", got);
+    if (!IsMposWriteReplyValid(buffer)) {
+        fail(got == 0 ? Error::NoAnswer : Error::Rejected, QStringLiteral("mPOS write answer of %1 bytes").arg(got));
+        return false;
+    }
+    return true;
+}
+
+int CWlanConfigSession::SaveNewConfigurationToPrinter()
+{
+    WlanLogScope scope("SaveNewConfiguration");
+    fail(Error::None);
+    CPortMng *port = choosePort();
+    if (!port) {
+        fail(Error::NoPort);
+        return SAVE_NO_PORT;
+    }
+    if (!port->OpenPort()) {
+        fail(Error::PortOpen);
+        WriteLog("SaveNewConfiguration : OpenPort failed");
+        return SAVE_OPEN_FAILED;
+    }
+    PortCloser closer{port};
+    int code = SAVE_OK;
+    if (m_bMPOSModel) {
+        if (!SendConfigInformation4mPos(port))
+            code = SAVE_MPOS_WRITE_FAILED;
+    } else if (!SendConfigStartMessage(port, nullptr, START_RETRY_LIMIT)) {
+        code = SAVE_START_FAILED;
+    } else if (!SendConfigInformation(port)) {
+        code = SAVE_WRITE_FAILED;
+    }
+    WriteLog("SaveNewConfiguration : code = %d", code);
+    return code;
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "WlanFraming.h"
+#include "WlanRecords.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class CPortMng;
+
+// The protocol state the WLAN page keeps about one printer, and the
+// operations that read, survey and write its WLAN module and upload
+// certificates. No widgets: results come back as truth values, counts and
+// records, and the page rebuilds its grids from them.
+//
+// Every operation opens the port, exchanges its messages and closes the port
+// before it returns. Waits between reads go through the sleeper so that tests
+// against a scripted port run without real delays.
+class CWlanConfigSession
+{
+public:
+    // Why the last operation failed, for callers that report more than
+    // success or failure (the CLI's exit codes).
+    enum class Error {
+        None,
+        NoPort,           // interface type without a port
+        PortOpen,         // OpenPort failed
+        NoAnswer,         // nothing, or nothing complete, came back
+        Refused,          // the start was refused, also in mode "N"
+        BadReply,         // an answer of the wrong shape or size
+        Checksum,         // a reply that does not verify
+        Rejected,         // the module answered with the failure tag
+        NotConfig,        // verified, but not a configuration
+        File,             // a configuration or certificate file could not be used
+    };
+
+    // Results of the port-level part of a save.
+    enum SaveError {
+        SAVE_OK = 0,
+        SAVE_NO_PORT = 3,
+        SAVE_OPEN_FAILED = 4,
+        SAVE_START_FAILED = 5,
+        SAVE_WRITE_FAILED = 6,
+        SAVE_MPOS_WRITE_FAILED = 7,
+    };
+
+    using PortResolver = std::function<CPortMng *(uint32_t interfaceType)>;
+    using Sleeper = std::function<void(int milliseconds)>;
+
+    CWlanConfigSession();
+
+    // Wiring.
+    void SetPortResolver(PortResolver resolver) { m_portResolver = std::move(resolver); }
+    void SetSleeper(Sleeper sleeper) { m_sleep = std::move(sleeper); }
+    // Lower-case "vid_xxxx&pid_xxxx" texts of the maker's mPOS models.
+    void SetMposIdentifiers(const QStringList &identifiers) { m_mposIdentifiers = identifiers; }
+    // The connection as left by the device connection dialog.
+    void SetConnection(uint32_t interfaceType, const QString &port);
+    uint32_t InterfaceType() const { return m_dwInterfaceType; }
+    QString PortName() const { return m_strPort; }
+
+    // Reading.
+    bool GetCurrentConfiguration(int *startReplyBytes);
+    bool GetBSSInfoList();
+    bool GetBSSInfoData(BSS_INFO *destination, int *count) const;
+
+    // Steps of the above, each on an opened port.
+    bool SendConfigStartMessage(CPortMng *port, int *replyBytes, int retryLimit);
+    bool HandleRefusalMessage(CPortMng *port, int *replyBytes, int retryLimit);
+    bool ReceiveSystemInformation(CPortMng *port);
+    int ReadWiFiConfigurationData(CPortMng *port, QByteArray *raw);
+    bool ReceiveConfigInformation(CPortMng *port);
+    bool ReceiveConfigInformation4mPOS(CPortMng *port);
+    bool ReceiveBssInformation(CPortMng *port, int retryLimit);
+
+    // Writing. tagSelector 1: "IF__SET" in the host mode; 0: "IF__CUR" with
+    // the letter "M", the form of a saved file. Returns the message length.
+    int CreateConfigurationData(QByteArray *message, int tagSelector) const;
+    bool SendConfigInformation(CPortMng *port);
+    bool SendConfigInformation4mPos(CPortMng *port);
+    // Port-level part of saving: writes m_ConfigurationInfo to the printer.
+    // SAVE_OK or one of the codes 3 to 7.
+    int SaveNewConfigurationToPrinter();
+
+    // Certificates.
+    bool DataValidation4Certificate(const QString &path);
+    bool UploadCertificateDocument();
+    bool SendCertificateStartMessage(CPortMng *port);
+    bool SendCertificateInformation(CPortMng *port);
+
+    // Configuration files.
+    void SetConfigFilePath(const QString &path) { m_strConfigFilePath = path; }
+    QString ConfigFilePath() const { return m_strConfigFilePath; }
+
+    Error LastError() const { return m_lastError; }
+    QString LastErrorDetail() const { return m_lastErrorDetail; }
+    static const char *ErrorText(Error error);
+
+    // The page's records and flags.
+    WLAN_ADVANCED_CONFIG_INFO m_ConfigurationInfo;
+    WLAN_ADVANCED_CONFIG_INFO m_ConfigurationInfoReceived;
+    WLAN_ADVANCED_SYS_INFO m_SystemInfo;
+    BSS_INFO m_BSSInfo[wlan::BSS_MAX_ENTRIES];
+    int m_nNumBSSInfo = 0;
+    bool m_bBssListTruncated = false;   // an entry ran past the survey reply
+    bool m_bMPOSModel = false;
+    bool m_bRefusalMode = false;
+    bool m_bWifiDirect = false;
+    bool m_bRfModeSelection = false;
+    bool m_bSoftAP = false;
+    bool m_bSNMPSupport = false;
+    wlan::ConfigVariant m_receivedVariant = wlan::ConfigVariant::None;
+
+    int m_nCertificateType = -1;
+    static constexpr int CERTIFICATE_BUFFER_SIZE = 3072;
+    static constexpr int CERTIFICATE_CHUNK_SIZE = 500;
+    uint8_t m_certificateBuffer[CERTIFICATE_BUFFER_SIZE];
+    uint32_t m_dwCertificateSize = 0;
+
+    wlan::CapabilityFlags Flags() const;
+    void SetFlags(const wlan::CapabilityFlags &flags);
+
+    // Whether a USB path names one of the mPOS models (any letter case).
+    bool IsMposPath(const QString &path) const;
+
+private:
+    CPortMng *choosePort() const;
+    // Reply collection: 50 ms wait then a read behind what was collected,
+    // at most 'maxReads' times, into a buffer of 'capacity' bytes.
+    enum class StopRule { DataThenEndByte, EndByte, AtLeast600 };
+    QByteArray collectReply(CPortMng *port, int capacity, int maxReads, StopRule rule);
+    // Sends a whole message; false when the port took fewer bytes.
+    bool sendAll(CPortMng *port, const QByteArray &message, const char *operation);
+    bool exchangeStart(CPortMng *port, int *replyBytes, int retryLimit, QByteArray *reply);
+    void fail(Error error, const QString &detail = {});
+    bool storeReceivedConfiguration(const QByteArray &raw, const char *operation);
+
+    PortResolver m_portResolver;
+    Sleeper m_sleep;
+    QStringList m_mposIdentifiers;
+    uint32_t m_dwInterfaceType = 0;
+    QString m_strPort;
+    QString m_strConfigFilePath;
+    Error m_lastError = Error::None;
+    QString m_lastErrorDetail;
+};

@@ -1,0 +1,145 @@
+// Certificate upload: a PEM text file of less than 3 KB sent in 500-byte
+// chunks, each protected by a CRC-32 and acknowledged by the module.
+#include "CWlanConfigSession.h"
+
+#include "CPortMng.h"
+#include "WlanLogScope.h"
+
+#include <QFile>
+
+#include <cstring>
+
+using namespace wlan;
+
+namespace {
+constexpr int CERT_START_BUFFER = 32;
+constexpr int CERT_START_READS = 11;
+constexpr int CERT_CHUNK_BUFFER = 2048;
+constexpr int CERT_CHUNK_READS = 21;
+constexpr int READ_WAIT_MS = 50;
+constexpr char PEM_BEGIN[] = "-----BEGIN ";
+constexpr char PEM_END[] = "-----END";
+} // namespace
+
+bool CWlanConfigSession::DataValidation4Certificate(const QString &path)
+{
+    WlanLogScope scope("DataValidation4Certificate");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        WriteLog("DataValidation4Certificate : open failed (%s)", qUtf8Printable(file.errorString()));
+        fail(Error::File, file.errorString());
+        return false;
+    }
+    const qint64 size = file.size();
+    WriteLog("DataValidation4Certificate : size = %lld", static_cast<long long>(size));
+    if (size >= CERTIFICATE_BUFFER_SIZE) {
+        WriteLog("DataValidation4Certificate : bigger than 3K");
+        fail(Error::File, QStringLiteral("the certificate is 3072 bytes or larger"));
+        return false;
+    }
+    m_dwCertificateSize = 0;
+    std::memset(m_certificateBuffer, 0, sizeof m_certificateBuffer);
+    const qint64 got = file.read(reinterpret_cast<char *>(m_certificateBuffer), size);
+    if (got != size) {
+        WriteLog("DataValidation4Certificate : short read");
+        fail(Error::File, QStringLiteral("short read"));
+        return false;
+    }
+    const auto *begin = reinterpret_cast<const char *>(m_certificateBuffer);
+    if (size < qint64(sizeof PEM_BEGIN - 1) || std::memcmp(begin, PEM_BEGIN, sizeof PEM_BEGIN - 1) != 0) {
+        WriteLog("DataValidation4Certificate : not start with \"-----BEGIN \"");
+        fail(Error::File, QStringLiteral("the file does not start with \"-----BEGIN \""));
+        return false;
+    }
+    if (!QByteArray::fromRawData(begin, qsizetype(size)).contains(PEM_END)) {
+        WriteLog("DataValidation4Certificate : no \"-----END\"");
+        fail(Error::File, QStringLiteral("the file contains no \"-----END\""));
+        return false;
+    }
+    m_dwCertificateSize = uint32_t(size);
+    return true;
+}
+
+bool CWlanConfigSession::SendCertificateStartMessage(CPortMng *port)
+{
+    WlanLogScope scope("SendCertificateStartMessage");
+    if (!port) {
+        fail(Error::NoPort);
+        return false;
+    }
+    WriteLog("SendCertificateStartMessage : m_nCertificateType = %d, mode = %c", m_nCertificateType,
+             HostModeLetter());
+    if (!sendAll(port, BuildCertificateStartRequest(m_nCertificateType), "SendCertificateStartMessage"))
+        return false;
+    QByteArray buffer(CERT_START_BUFFER, '\0');
+    uint32_t got = 0;
+    for (int tries = 0; tries < CERT_START_READS && got == 0; ++tries) {
+        m_sleep(READ_WAIT_MS);
+        got = port->Read(reinterpret_cast<uint8_t *>(buffer.data()), CERT_START_BUFFER);
+    }
+    buffer.truncate(int(std::min<uint32_t>(got, CERT_START_BUFFER)));
+    if (!IsCertificateStartAccepted(buffer)) {
+        WriteLog("SendCertificateStartMessage : not accepted (%u bytes)", got);
+        fail(got == 0 ? Error::NoAnswer : Error::Refused, QStringLiteral("certificate start not accepted"));
+        return false;
+    }
+    return true;
+}
+
+bool CWlanConfigSession::SendCertificateInformation(CPortMng *port)
+{
+    WlanLogScope scope("SendCertificateInformation");
+    if (!port || m_dwCertificateSize == 0) {
+        fail(port ? Error::File : Error::NoPort);
+        return false;
+    }
+    uint32_t position = 0;
+    uint32_t remaining = std::min<uint32_t>(m_dwCertificateSize, CERTIFICATE_BUFFER_SIZE);
+    while (remaining > 0) {
+        const uint32_t n = std::min<uint32_t>(CERTIFICATE_CHUNK_SIZE, remaining);
+        const bool last = n == remaining;
+        const QByteArray message = BuildCertificateChunkMessage(position, m_certificateBuffer + position, n, last);
+        if (!sendAll(port, message, "SendCertificateInformation"))
+            return false;
+        QByteArray buffer(CERT_CHUNK_BUFFER, '\0');
+        uint32_t got = 0;
+        for (int tries = 0; tries < CERT_CHUNK_READS && got == 0; ++tries) {
+            m_sleep(READ_WAIT_MS);
+            got = port->Read(reinterpret_cast<uint8_t *>(buffer.data()), CERT_CHUNK_BUFFER);
+        }
+        buffer.truncate(int(std::min<uint32_t>(got, CERT_CHUNK_BUFFER)));
+        if (!IsCertificateChunkAccepted(buffer)) {
+            WriteLog("SendCertificateInformation : chunk at %u not accepted (%u bytes)", position, got);
+            fail(got == 0 ? Error::NoAnswer : Error::Rejected,
+                 QStringLiteral("chunk at %1 not accepted").arg(position));
+            return false;
+        }
+        WriteLog("SendCertificateInformation : chunk at %u, %u bytes accepted", position, n);
+        position += n;
+        remaining -= n;
+    }
+    return true;
+}
+
+bool CWlanConfigSession::UploadCertificateDocument()
+{
+    WlanLogScope scope("UploadCertificateDocument");
+    fail(Error::None);
+    CPortMng *port = choosePort();
+    if (!port) {
+        fail(Error::NoPort);
+        return false;
+    }
+    if (!port->OpenPort()) {
+        WriteLog("UploadCertificateDocument : OpenPort failed");
+        fail(Error::PortOpen);
+        return false;
+    }
+    bool result = false;
+    if (!SendCertificateStartMessage(port))
+        WriteLog("UploadCertificateDocument : SendCertificateStartMessage failed");
+    else
+        result = SendCertificateInformation(port);
+    port->ClosePort();
+    return result;
+}

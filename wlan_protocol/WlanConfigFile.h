@@ -1,0 +1,40 @@
+#pragma once
+
+#include "WlanRecords.h"
+
+#include <QByteArray>
+#include <QString>
+
+// .cvn configuration files: exactly one "IF__CUR" message in transport form,
+// the same bytes a printer sends in reply to a configuration request, so a
+// file goes through the same receive path as a live read.
+
+namespace wlan {
+
+// The receive work buffer; no valid configuration message is longer than 1284.
+inline constexpr int CONFIG_WORK_BUFFER = 2048;
+
+enum class ConfigDecodeStatus { Ok, TooLong, TooShort, NoEndByte, Checksum, Rejected, NotConfig };
+
+struct DecodedConfiguration
+{
+    ConfigDecodeStatus status = ConfigDecodeStatus::TooShort;
+    ConfigVariant variant = ConfigVariant::None;
+    CapabilityFlags flags;                 // set by the length rule, also on failure
+    WLAN_ADVANCED_CONFIG_INFO record{};    // valid only for Ok
+};
+
+// Classifies, decodes, verifies and stores one raw "IF__CUR" message.
+DecodedConfiguration DecodeConfigurationMessage(const QByteArray &raw);
+const char *ConfigDecodeStatusText(ConfigDecodeStatus status);
+
+// The whole file, or 0 with a reason (missing, unreadable, larger than the
+// work buffer, short read).
+int ReadWiFiConfigurationDataFromFile(const QString &path, QByteArray *data, QString *error = nullptr);
+
+// Writes a configuration message, replacing any existing file. The file
+// holds passwords and keys in the clear, so it is created readable and
+// writable by its owner only.
+bool WriteConfigurationFile(const QString &path, const QByteArray &message, QString *error = nullptr);
+
+} // namespace wlan
