@@ -1,0 +1,142 @@
+#include "CQelCorvane2ndApp.h"
+
+#include "DiagnosticLog.h"
+#include "LanguageTable.h"
+#include "Preferences.h"
+#include "UserUILanguage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+CQelCorvane2ndApp *g_app = nullptr;
+}
+
+CQelCorvane2ndApp::CQelCorvane2ndApp()
+{
+    if (!g_app)
+        g_app = this;
+}
+
+CQelCorvane2ndApp::~CQelCorvane2ndApp()
+{
+    if (m_pCurrTranslator)
+        QCoreApplication::removeTranslator(m_pCurrTranslator);
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CQelCorvane2ndApp *CQelCorvane2ndApp::Instance()
+{
+    return g_app;
+}
+
+QString CQelCorvane2ndApp::CataloguePath(const QString &executableDirectory, int nLanguage)
+{
+    const QString folder = QDir(executableDirectory).filePath(QStringLiteral("Languages"));
+    const QString file = LanguageCatalogueFileName(nLanguage);
+    return file.isEmpty() ? folder : QDir(folder).filePath(file);
+}
+
+unsigned CQelCorvane2ndApp::GetUserUILanguage() const
+{
+    return LangIdFromLocale(m_bUserLocaleSet ? m_userLocale : UserUILocale());
+}
+
+int CQelCorvane2ndApp::ChooseLanguageIndex() const
+{
+    const std::optional<QString> value = ReadPreference(QString::fromLatin1(PREFERENCE_LANGUAGE));
+    if (!value)
+        return LANGUAGE_ENGLISH;
+    int nLanguage = ParsePreferenceInt(*value);
+    WriteLog("InitInstance : nLanguage = %d", nLanguage);
+    if (nLanguage < 0) {
+        const unsigned langId = GetUserUILanguage() & 0xFFFFu;
+        nLanguage = LanguageIndexFromLangId(langId);
+        WriteLog("InitInstance : UI language 0x%04X -> nLanguage = %d", langId, nLanguage);
+    }
+    // 0 or more is used as it is, even beyond the table.
+    return nLanguage;
+}
+
+void CQelCorvane2ndApp::SetLanguageResource(int nLanguage)
+{
+    WriteLog("SetLanguageResource : START");
+    WriteLog("SetLanguageResource : nLanguage = %d", nLanguage);
+
+    if (WritePreference(QString::fromLatin1(PREFERENCE_LANGUAGE), QString::number(nLanguage)))
+        m_nLanguage = nLanguage;
+    else
+        WriteLog("SetLanguageResource : QELWriteConfigurationInfoFromFile failed.");
+
+    const QString directory = ApplicationDirectory();
+    if (directory.isEmpty()) {
+        WriteLog("SetLanguageResource : GetModuleFileName failed with (%d)", 0);
+        WriteLog("SetLanguageResource : END");
+        return;
+    }
+
+    if (nLanguage == LANGUAGE_ENGLISH) {
+        // Built-in texts: no catalogue.
+        if (m_pCurrTranslator)
+            QCoreApplication::removeTranslator(m_pCurrTranslator);
+        m_pCurrTranslator = nullptr;
+        m_strCurrResource.clear();
+        m_bResourceSet = true;
+    } else {
+        const QString path = CataloguePath(directory, nLanguage);
+        auto translator = std::make_unique<QTranslator>();
+        const bool inTable = nLanguage > 0 && nLanguage < LANGUAGE_COUNT;
+        if (inTable && QFileInfo(path).isFile() && translator->load(path)) {
+            WriteLog("SetLanguageResource : loaded %s", qUtf8Printable(path));
+            if (m_pCurrTranslator)
+                QCoreApplication::removeTranslator(m_pCurrTranslator);
+            m_pCurrTranslator = translator.get();
+            QCoreApplication::installTranslator(m_pCurrTranslator);
+            m_translators.push_back(std::move(translator));
+            m_strCurrResource = path;
+            m_bResourceSet = true;
+        } else {
+            // Whatever was in use stays: English at start-up, the previous
+            // catalogue at run time.
+            WriteLog("SetLanguageResource : LoadLibrary failed with (%d) %s", 2, qUtf8Printable(path));
+        }
+    }
+    WriteLog("SetLanguageResource : END");
+}
+
+bool CQelCorvane2ndApp::Restart()
+{
+    const QString program = ApplicationExecutablePath().isEmpty() ? QCoreApplication::applicationFilePath()
+                                                                   : ApplicationExecutablePath();
+    const QString directory = QFileInfo(program).absolutePath();
+    WriteLog("Restart : %s", qUtf8Printable(program));
+    if (m_restarter)
+        return m_restarter(program, directory);
+    // No arguments are passed on; the new instance reads the stored language.
+    return QProcess::startDetached(program, {}, directory);
+}
+
+bool CQelCorvane2ndApp::InitInstance()
+{
+    if (m_strExecutableForTesting.isEmpty())
+        InitPreferences();
+    else
+        InitPreferencesForExecutable(m_strExecutableForTesting);
+    WriteLog("InitInstance : START");
+
+    const int nLanguage = ChooseLanguageIndex();
+    SetLanguageResource(nLanguage);
+
+    const int result = m_runMainWindow ? m_runMainWindow(*this) : DIALOG_FAILED;
+    WriteLog("InitInstance : main window ended with %d", result);
+    if (result == IDOK) {
+        // Failure to start the new instance is not reported: the tool ends.
+        const bool started = Restart();
+        WriteLog("InitInstance : restart %s", started ? "started" : "failed");
+    }
+    WriteLog("InitInstance : END");
+    return false;
+}

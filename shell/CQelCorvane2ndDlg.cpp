@@ -1,0 +1,195 @@
+#include "CQelCorvane2ndDlg.h"
+
+#include "CButtonST.h"
+#include "CQELStaticControl.h"
+#include "CQelCorvane2ndPropSheet.h"
+#include "DiagnosticLog.h"
+#include "DialogText.h"
+#include "StringTable.h"
+#include "VersionTitle.h"
+
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int STRING_TITLE = 57344;
+constexpr int SHEET_INSET = 1;
+}
+
+CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_pTopBar(new CQELStaticControl(this))
+    , m_pBottomBar(new CQELStaticControl(this))
+{
+    WriteLog("CQelCorvane2ndDlg::OnInitDialog : START");
+    m_pageBasic.SetNetworkBackend(backend);
+    m_pageNetConnection.SetNetworkBackend(backend);
+
+    // Title: "Corvane Tool" and the file version by the title rule.
+    m_strTitle = BuildWindowTitle(LoadResString(STRING_TITLE), GetFileVersionText());
+    WriteLog("CQelCorvane2ndDlg::OnInitDialog : title = %s", qUtf8Printable(m_strTitle));
+    setWindowTitle(m_strTitle);
+    m_pTopBar->SetText(m_strTitle);
+
+    // Caption bars: button-face text, 14 px bold; Verdana on the top bar,
+    // the bottom bar stays empty.
+    const QColor textColor = palette().color(QPalette::Button);
+    m_pTopBar->SetTextColor(textColor);
+    m_pBottomBar->SetTextColor(textColor);
+    m_pTopBar->SetFontAttributes(TITLE_FONT_HEIGHT, TITLE_FONT_WEIGHT, QStringLiteral("Verdana"));
+    m_pBottomBar->SetFontAttributes(TITLE_FONT_HEIGHT, TITLE_FONT_WEIGHT, QString());
+    m_pTopBar->SetBandText(QString());
+    m_pBottomBar->SetBandText(QString());
+    m_pBottomBar->SetText(QString());
+    m_pTopBar->SetDragsWindow(true); // only the top bar moves the window
+    m_pTopBar->setFixedHeight(TOP_BAR_HEIGHT);
+    m_pBottomBar->setFixedHeight(BOTTOM_BAR_HEIGHT);
+
+    // Sheets: sheet 1 holds the LAN page, sheet 2 the configuration page;
+    // both at the same place, one visible.
+    m_pStack = new QStackedWidget(this);
+    m_pSheet1 = new CQelCorvane2ndPropSheet(m_pStack);
+    m_pSheet2 = new CQelCorvane2ndPropSheet(m_pStack);
+    m_pSheet1->addTab(&m_pageBasic, CButtonST::ToolIcon(CButtonST::ICON_LAUNCH_BROWSER), DlgText("LAN"));
+    m_pSheet2->addTab(&m_pageNetConnection, CButtonST::ToolIcon(CButtonST::ICON_CONFIGURATION),
+                      DlgText("Network Configuration"));
+    m_pStack->insertWidget(VIEW_LAN, m_pSheet1);
+    m_pStack->insertWidget(VIEW_CONFIGURATION, m_pSheet2);
+    m_pSheet1->setCurrentIndex(SHEET1_PAGE_LAN);
+    m_pSheet2->setCurrentIndex(SHEET2_PAGE_NET_CONNECTION);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pTopBar);
+    layout->addSpacing(SHEET_INSET);
+    auto *sheetRow = new QHBoxLayout;
+    sheetRow->setContentsMargins(SHEET_INSET + 1, 0, SHEET_INSET + 1, 0);
+    sheetRow->addWidget(m_pStack);
+    layout->addLayout(sheetRow);
+    layout->addSpacing(BOTTOM_BAR_GAP);
+    layout->addWidget(m_pBottomBar);
+    // Fixed size, like the dialog template: the window fits the sheet.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The page messages. +1 and +3 are posted (queued): they act after the
+    // handler that caused them has returned.
+    connect(m_pSheet1, &CQelCorvane2ndPropSheet::activePageChanged, this,
+            [this](int *pActive) { M1MessageHandler(pActive); }, Qt::QueuedConnection);
+    connect(m_pSheet2, &CQelCorvane2ndPropSheet::activePageChanged, this,
+            [this](int *pActive) { M1MessageHandler(pActive); }, Qt::QueuedConnection);
+    connect(&m_pageBasic, &CQELPageBasicSetting::configurationRequested, this,
+            [this](const QMap<QString, _PRINTER_NETWORK_INFO_> &map, const QString &mac) {
+                M2MessageHandler(&map, &mac);
+            });
+    connect(&m_pageNetConnection, &CQELPageNetConnectionSetting::saveFinished, this,
+            [this] { M3MessageHandler(); }, Qt::QueuedConnection);
+    connect(&m_pageNetConnection, &CQELPageNetConnectionSetting::cancelled, this, [this] { M4MessageHandler(); });
+    connect(&m_pageBasic, &CQELPageBasicSetting::closeRequested, this, [this] { M5MessageHandler(); });
+    connect(&m_pageBasic, &CQELPageBasicSetting::languageChanged, this, [this] { M6MessageHandler(); });
+
+    ShowView(VIEW_LAN);
+    WriteLog("CQelCorvane2ndDlg::OnInitDialog : END");
+}
+
+CQelCorvane2ndDlg::~CQelCorvane2ndDlg() = default;
+
+void CQelCorvane2ndDlg::SetLanguageHooks(std::function<int()> currentLanguage,
+                                         std::function<void(int)> setLanguageResource)
+{
+    m_pageBasic.SetLanguageHooks(std::move(currentLanguage), std::move(setLanguageResource));
+}
+
+CQelCorvane2ndDlg::View CQelCorvane2ndDlg::CurrentView() const
+{
+    return m_pStack->currentIndex() == VIEW_CONFIGURATION ? VIEW_CONFIGURATION : VIEW_LAN;
+}
+
+void CQelCorvane2ndDlg::ShowView(View view)
+{
+    m_pStack->setCurrentIndex(view);
+}
+
+bool CQelCorvane2ndDlg::M1MessageHandler(const int *pActivePage)
+{
+    WriteLog("M1MessageHandler : START");
+    if (pActivePage) {
+        WriteLog("M1MessageHandler : active page = %d", *pActivePage);
+        if (*pActivePage == SHEET1_PAGE_LAN && m_pSheet1)
+            m_pageBasic.SetListControlFocus(QString());
+    }
+    WriteLog("M1MessageHandler : END");
+    return true;
+}
+
+bool CQelCorvane2ndDlg::M2MessageHandler(const QMap<QString, _PRINTER_NETWORK_INFO_> *pPrinterNetworkMap,
+                                         const QString *pMac)
+{
+    WriteLog("M2MessageHandler : START");
+    if (pPrinterNetworkMap && pMac) {
+        WriteLog("M2MessageHandler : MAC = %s", qUtf8Printable(*pMac));
+        const auto it = pPrinterNetworkMap->constFind(*pMac);
+        if (it != pPrinterNetworkMap->constEnd()) {
+            if (m_pSheet2) {
+                ShowView(VIEW_CONFIGURATION);
+                m_pageNetConnection.SetPrinterNetworkInfo(it.value());
+            }
+        } else {
+            WriteLog("M2MessageHandler : MAC not in the table");
+        }
+    }
+    WriteLog("M2MessageHandler : END");
+    return true;
+}
+
+bool CQelCorvane2ndDlg::M3MessageHandler()
+{
+    WriteLog("M3MessageHandler : START");
+    if (m_pSheet1) {
+        ShowView(VIEW_LAN);
+        m_pageBasic.OnBnClickedSearchRefreshBtn();
+        m_pageBasic.SetListControlFocus(m_pageBasic.SelectedMac());
+    }
+    WriteLog("M3MessageHandler : END");
+    return true;
+}
+
+bool CQelCorvane2ndDlg::M4MessageHandler()
+{
+    WriteLog("M4MessageHandler : START");
+    if (m_pSheet1) {
+        ShowView(VIEW_LAN);
+        m_pageBasic.SetListControlFocus(QString());
+    }
+    WriteLog("M4MessageHandler : END");
+    return true;
+}
+
+bool CQelCorvane2ndDlg::M5MessageHandler()
+{
+    WriteLog("M5MessageHandler : close");
+    done(QDialog::Rejected);
+    return true;
+}
+
+bool CQelCorvane2ndDlg::M6MessageHandler()
+{
+    WriteLog("M6MessageHandler : restart for the new language");
+    done(QDialog::Accepted);
+    return true;
+}
+
+void CQelCorvane2ndDlg::keyPressEvent(QKeyEvent *event)
+{
+    // Enter and Escape never close the window; the pages act on them first.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
