@@ -1,0 +1,289 @@
+#include "CPortCom.h"
+#include "PtyPair.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+#include <sys/file.h>
+
+namespace {
+
+DEVICE_OPTION serialOption(const QString &port, uint32_t baud = 115200)
+{
+    DEVICE_OPTION option;
+    option.strPort = port;
+    option.dwInterfaceType = DEVICE_INTERFACE_SERIAL;
+    option.dwBaudRate = baud;
+    return option;
+}
+
+} // namespace
+
+class TestPortCom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { CPortCom::GetInstance()->ClosePort(); }
+
+    void singleInstance();
+    void emptyPortKeepsPreviousSettings();
+    void roundTrip();
+    void appliesSettingsToTheLine();
+    void timeoutsByBaudRate_data();
+    void timeoutsByBaudRate();
+    void readWithNothingWaitingReturnsAtOnce();
+    void readStopsAtTheGapBetweenBursts();
+    void readIsBoundedByTheBuffer();
+    void nullAndEmptyTransfers();
+    void openFailures_data();
+    void openFailures();
+    void portInUseIsRefused();
+    void reopenAndCloseTwice();
+    void peerClosingMidExchange();
+};
+
+void TestPortCom::singleInstance()
+{
+    QVERIFY(CPortCom::GetInstance() != nullptr);
+    QCOMPARE(CPortCom::GetInstance(), CPortCom::GetInstance());
+}
+
+void TestPortCom::emptyPortKeepsPreviousSettings()
+{
+    CPortCom *port = CPortCom::GetInstance();
+    QVERIFY(port->SetDeviceOption(serialOption(QStringLiteral("/dev/first"), 4800)));
+    QVERIFY(!port->SetDeviceOption(serialOption(QString(), 9600)));
+    QCOMPARE(port->GetDeviceOption().strPort, QStringLiteral("/dev/first"));
+    QCOMPARE(port->GetDeviceOption().dwBaudRate, 4800u);
+    QCOMPARE(port->GetInterfaceType(), DEVICE_INTERFACE_SERIAL);
+}
+
+void TestPortCom::roundTrip()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortCom *port = CPortCom::GetInstance();
+    QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath())));
+    QVERIFY(port->OpenPort());
+
+    // Every byte value passes both ways unchanged, XON/XOFF and CR included.
+    QByteArray all;
+    for (int i = 0; i < 256; ++i)
+        all.append(char(i));
+    QCOMPARE(port->Write(reinterpret_cast<const uint8_t *>(all.constData()), uint32_t(all.size())), 256u);
+    QCOMPARE(pty.receive(256), all);
+
+    QVERIFY(pty.send(all));
+    QTest::qWait(20);
+    uint8_t buffer[512] = {};
+    QCOMPARE(port->Read(buffer, sizeof buffer), 256u);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), 256), all);
+}
+
+void TestPortCom::appliesSettingsToTheLine()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortCom *port = CPortCom::GetInstance();
+    DEVICE_OPTION option = serialOption(pty.slavePath(), 4800);
+    option.dwDataBits = 7;
+    option.dwParity = 2;
+    option.dwStopBits = 2;
+    option.dwFlowControl = FLOW_CONTROL_XON_XOFF;
+    QVERIFY(port->SetDeviceOption(option));
+    QVERIFY(port->OpenPort());
+
+    // The pair shares one termios: read it back from the device side.
+    termios tio {};
+    QCOMPARE(::tcgetattr(pty.master(), &tio), 0);
+    QCOMPARE(cfgetospeed(&tio), speed_t(B4800));
+    // A pseudo-terminal always carries 8 bits without parity, so CSIZE and
+    // PARENB read back as CS8 and 0 here; tst_serialsettings checks them.
+    QVERIFY(tio.c_cflag & CSTOPB);
+    QVERIFY(tio.c_cflag & CRTSCTS);
+    QVERIFY(tio.c_iflag & IXON);
+}
+
+void TestPortCom::timeoutsByBaudRate_data()
+{
+    QTest::addColumn<uint>("baud");
+    QTest::addColumn<uint>("multiplier");
+    QTest::addColumn<uint>("constant");
+    QTest::newRow("4800") << 4800u << 10u << 100u;
+    QTest::newRow("9600") << 9600u << 5u << 20u;
+}
+
+void TestPortCom::timeoutsByBaudRate()
+{
+    QFETCH(uint, baud);
+    QFETCH(uint, multiplier);
+    QFETCH(uint, constant);
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortCom *port = CPortCom::GetInstance();
+    QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath(), baud)));
+    QVERIFY(port->OpenPort());
+    const DEVICE_OPTION applied = port->GetDeviceOption();
+    QCOMPARE(applied.dwReadIntervalTimeout, 10u);
+    QCOMPARE(applied.dwReadTotalTimeoutMultiplier, multiplier);
+    QCOMPARE(applied.dwReadTotalTimeoutConstant, constant);
+    QCOMPARE(applied.dwWriteTotalTimeoutMultiplier, 5u);
+    QCOMPARE(applied.dwWriteTotalTimeoutConstant, 3000u);
+
+}
+
+void TestPortCom::readWithNothingWaitingReturnsAtOnce()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortCom *port = CPortCom::GetInstance();
+    QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath(), 2400)));
+    QVERIFY(port->OpenPort());
+    uint8_t buffer[1024];
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(port->Read(buffer, sizeof buffer), 0u);
+    QVERIFY2(timer.elapsed() < 20, QByteArray::number(timer.elapsed()));
+}
+
+void TestPortCom::readStopsAtTheGapBetweenBursts()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortCom *port = CPortCom::GetInstance();
+    QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath())));
+    QVERIFY(port->OpenPort());
+
+    QVERIFY(pty.send("first"));
+    QTest::qWait(10);
+    uint8_t buffer[64] = {};
+    QElapsedTimer timer;
+    timer.start();
+    // The second burst comes long after the 10 ms gap allowed between bytes.
+    QCOMPARE(port->Read(buffer, sizeof buffer), 5u);
+    QVERIFY2(timer.elapsed() < 100, QByteArray::number(timer.elapsed()));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), 5), QByteArray("first"));
+    QVERIFY(pty.send("second"));
+    QTest::qWait(10);
+    QCOMPARE(port->Read(buffer, sizeof buffer), 6u);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), 6), QByteArray("second"));
+}
+
+void TestPortCom::readIsBoundedByTheBuffer()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortCom *port = CPortCom::GetInstance();
+    QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath())));
+    QVERIFY(port->OpenPort());
+    QVERIFY(pty.send("0123456789"));
+    QTest::qWait(10);
+    uint8_t buffer[5] = {};
+    QCOMPARE(port->Read(buffer, 4), 4u);
+    QCOMPARE(buffer[4], uint8_t(0));
+    QCOMPARE(port->Read(buffer, 4), 4u);
+    QCOMPARE(port->Read(buffer, 4), 2u);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), 2), QByteArray("89"));
+}
+
+void TestPortCom::nullAndEmptyTransfers()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortCom *port = CPortCom::GetInstance();
+    uint8_t byte = 'a';
+    // Closed port: nothing moves.
+    port->ClosePort();
+    QCOMPARE(port->Write(&byte, 1), 0u);
+    QCOMPARE(port->Read(&byte, 1), 0u);
+
+    QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath())));
+    QVERIFY(port->OpenPort());
+    QCOMPARE(port->Write(&byte, 0), 0u);
+    QCOMPARE(port->Write(nullptr, 5), 0u);
+    QVERIFY(pty.send("z"));
+    QTest::qWait(10);
+    QCOMPARE(port->Read(nullptr, 5), 0u);
+    QCOMPARE(pty.receive(1, 50), QByteArray());
+}
+
+void TestPortCom::openFailures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<uint>("baud");
+    QTest::newRow("missing device") << QStringLiteral("/dev/does-not-exist-ttyS99") << 115200u;
+    QTest::newRow("not a tty") << QStringLiteral("/dev/null") << 115200u;
+    QTest::newRow("unsupported baud rate") << QStringLiteral("PTY") << 12345u;
+}
+
+void TestPortCom::openFailures()
+{
+    QFETCH(QString, path);
+    QFETCH(uint, baud);
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    if (path == QLatin1String("PTY"))
+        path = pty.slavePath();
+    CPortCom *port = CPortCom::GetInstance();
+    QVERIFY(port->SetDeviceOption(serialOption(path, baud)));
+    QVERIFY(!port->OpenPort());
+    QVERIFY(!port->IsOpen());
+}
+
+void TestPortCom::portInUseIsRefused()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    const int other = ::open(pty.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(other >= 0);
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    CPortCom *port = CPortCom::GetInstance();
+    QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath())));
+    QVERIFY(!port->OpenPort());
+    ::close(other);
+    QVERIFY(port->OpenPort());
+}
+
+void TestPortCom::reopenAndCloseTwice()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortCom *port = CPortCom::GetInstance();
+    QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath())));
+    QVERIFY(port->OpenPort());
+    // Bytes that arrived before the open are purged by it.
+    QVERIFY(pty.send("stale"));
+    QTest::qWait(10);
+    QVERIFY(port->OpenPort()); // closes first: the lock of the first open is gone
+    uint8_t buffer[16];
+    QCOMPARE(port->Read(buffer, sizeof buffer), 0u);
+    port->ClosePort();
+    QVERIFY(!port->IsOpen());
+    port->ClosePort();
+    QVERIFY(!port->IsOpen());
+}
+
+void TestPortCom::peerClosingMidExchange()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortCom *port = CPortCom::GetInstance();
+    QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath())));
+    QVERIFY(port->OpenPort());
+    const QByteArray request("request");
+    QCOMPARE(port->Write(reinterpret_cast<const uint8_t *>(request.constData()), 7), 7u);
+    QCOMPARE(pty.receive(7), request);
+
+    pty.closeMaster();
+    uint8_t buffer[64];
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(port->Read(buffer, sizeof buffer), 0u);
+    QCOMPARE(port->Write(reinterpret_cast<const uint8_t *>(request.constData()), 7), 0u);
+    QVERIFY2(timer.elapsed() < 500, QByteArray::number(timer.elapsed()));
+    port->ClosePort();
+    QVERIFY(!port->OpenPort());
+}
+
+QTEST_GUILESS_MAIN(TestPortCom)
+#include "tst_portcom.moc"
