@@ -28,6 +28,9 @@ constexpr int SETTING_QUIET_MS = 10 * 50;      // 10 polls of 50 ms
 constexpr int SETTING_PAUSE_MS = 50;
 constexpr int SETTING_ATTEMPTS = 2;
 constexpr int SOCKET_REOPEN_PAUSE_MS = 100;
+// Receive buffer asked for: the stock Linux limit (net.core.rmem_max), so the
+// socket gets the same room on every machine; the system may grant less.
+constexpr int RECEIVE_SOCKET_BUFFER = 212992;
 
 qint64 nowMs()
 {
@@ -73,7 +76,7 @@ CQELNetworkClient &CQELNetworkClient::GetInstance()
 
 CQELNetworkClient::CQELNetworkClient()
 {
-    std::memset(m_receiveBuffer, 0, sizeof m_receiveBuffer);
+    std::memset(m_receiveBuffers, 0, sizeof m_receiveBuffers);
 }
 
 CQELNetworkClient::~CQELNetworkClient()
@@ -161,6 +164,8 @@ bool CQELNetworkClient::InitLocalNetworkInterface()
     m_InterfaceInfo.clear();
     m_ethernetInfoMap.clear();
     m_WLanInfoMap.clear();
+    m_seenWired.clear();
+    m_seenWireless.clear();
     const QList<_LOCAL_INTERFACE_INFO_> found = m_enumerator ? m_enumerator() : EnumerateLocalInterfaces();
     for (const _LOCAL_INTERFACE_INFO_ &info : found) {
         const int key = int(m_InterfaceInfo.size());
@@ -185,6 +190,8 @@ void CQELNetworkClient::ClearPrinterTables()
     WriteLog("CQELNetworkClient::ClearPrinterTables : START");
     m_ethernetInfoMap.clear();
     m_WLanInfoMap.clear();
+    m_seenWired.clear();
+    m_seenWireless.clear();
     WriteLog("CQELNetworkClient::ClearPrinterTables : END");
 }
 
@@ -229,6 +236,12 @@ bool CQELNetworkClient::CreateSocket()
         failure = "setsockopt failed for timeout";
     else if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
         failure = "setsockopt failed for SO_REUSEADDR";
+    if (!failure) {
+        // Not fatal: the default buffer works, only with less slack.
+        const int size = RECEIVE_SOCKET_BUFFER;
+        if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size) != 0)
+            WriteLog("%s, (%d)", "setsockopt failed for SO_RCVBUF", errno);
+    }
     if (failure) {
         WriteLog("%s, (%d)", failure, errno);
         ::close(fd);
@@ -344,15 +357,33 @@ int CQELNetworkClient::SendData(const char *pData, int nDataLength)
     return int(sent);
 }
 
+static quint64 macKey(const quint8 mac[6])
+{
+    quint64 k = 0;
+    for (int i = 0; i < 6; ++i)
+        k = (k << 8) | mac[i];
+    return k;
+}
+
 void CQELNetworkClient::StoreDatagram(const char *data, qsizetype length, quint8 localInterface)
 {
+    // Repeated replies are the common case: they are dropped on a numeric
+    // key without building the MAC text.
     const DiscoveryReply reply = ParseDiscoveryReply(data, length, localInterface);
     if (reply.nPrinterNetworkType == QEL_WIRED_PRINTER) {
+        const quint64 k = macKey(reply.ethernet.MacAddr);
+        if (m_seenWired.contains(k))
+            return;
         const QString key = MacText(reply.ethernet.MacAddr);
+        m_seenWired.insert(k);
         if (!m_ethernetInfoMap.contains(key))
             m_ethernetInfoMap.insert(key, reply.ethernet);
     } else if (reply.nPrinterNetworkType == QEL_WIRELESS_PRINTER) {
+        const quint64 k = macKey(reply.wlan.MacAddr);
+        if (m_seenWireless.contains(k))
+            return;
         const QString key = MacText(reply.wlan.MacAddr);
+        m_seenWireless.insert(k);
         if (!m_WLanInfoMap.contains(key))
             m_WLanInfoMap.insert(key, reply.wlan);
     }
@@ -382,11 +413,22 @@ int CQELNetworkClient::ReadWaitingDatagrams(int nLocalNetworkInterface, qint64 d
         break;
     }
     int datagrams = 0;
-    for (;;) {
-        sockaddr_in from{};
-        socklen_t fromLen = sizeof from;
-        const ssize_t got = ::recvfrom(m_socketDes, m_receiveBuffer, sizeof m_receiveBuffer,
-                                       MSG_DONTWAIT | MSG_TRUNC, reinterpret_cast<sockaddr *>(&from), &fromLen);
+    bool more = true;
+    while (more) {
+        // Up to a batch of datagrams per call: a burst of replies is taken
+        // off the socket faster than printers can fill it.
+        mmsghdr msgs[RECEIVE_BATCH];
+        iovec iovs[RECEIVE_BATCH];
+        sockaddr_in from[RECEIVE_BATCH];
+        for (int i = 0; i < RECEIVE_BATCH; ++i) {
+            iovs[i] = {m_receiveBuffers[i], RECEIVE_BUFFER_SIZE};
+            msgs[i] = {};
+            msgs[i].msg_hdr.msg_name = &from[i];
+            msgs[i].msg_hdr.msg_namelen = sizeof from[i];
+            msgs[i].msg_hdr.msg_iov = &iovs[i];
+            msgs[i].msg_hdr.msg_iovlen = 1;
+        }
+        const int got = ::recvmmsg(m_socketDes, msgs, RECEIVE_BATCH, MSG_DONTWAIT, nullptr);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -394,23 +436,27 @@ int CQELNetworkClient::ReadWaitingDatagrams(int nLocalNetworkInterface, qint64 d
                 WriteLog("%s (%d)", "Error receiving data.", errno);
             break;
         }
-        ++datagrams;
-        // Every receive remembers its sender: a second setting attempt goes there.
-        std::memcpy(serverInfo.addr, &from.sin_addr, 4);
-        serverInfo.port = ntohs(from.sin_port);
-        if (got > qsizetype(sizeof m_receiveBuffer)) {
-            // Larger than any reply: skipped, the collection goes on.
-            WriteLog("%s (%d)", "Error receiving data.", int(EMSGSIZE));
-            continue;
-        }
-        *bytes += int(got);
-        if (confirmation) {
-            if (IsSettingConfirmation(m_receiveBuffer, got)) {
-                *confirmation = true;
-                break;
+        more = got == RECEIVE_BATCH;
+        for (int i = 0; i < got; ++i) {
+            ++datagrams;
+            // Every receive remembers its sender: a second setting attempt goes there.
+            std::memcpy(serverInfo.addr, &from[i].sin_addr, 4);
+            serverInfo.port = ntohs(from[i].sin_port);
+            if (msgs[i].msg_hdr.msg_flags & MSG_TRUNC) {
+                // Larger than any reply: skipped, the collection goes on.
+                WriteLog("%s (%d)", "Error receiving data.", int(EMSGSIZE));
+                continue;
             }
-        } else {
-            StoreDatagram(m_receiveBuffer, got, quint8(nLocalNetworkInterface));
+            const qsizetype length = qsizetype(msgs[i].msg_len);
+            *bytes += int(length);
+            if (confirmation) {
+                if (IsSettingConfirmation(m_receiveBuffers[i], length)) {
+                    *confirmation = true;
+                    return datagrams;
+                }
+            } else {
+                StoreDatagram(m_receiveBuffers[i], length, quint8(nLocalNetworkInterface));
+            }
         }
     }
     return datagrams;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <functional>
 
 // The one object that talks UDP to printers: the table of usable local IPv4
@@ -98,7 +99,11 @@ private:
     std::function<void(int, int)> m_searchObserver;
     bool m_bLastSettingConfirmed = false;
     int m_nLastSettingSends = 0;
-    char m_receiveBuffer[1024];
+    QSet<quint64> m_seenWired;    // MACs already stored, as numbers
+    QSet<quint64> m_seenWireless;
+    static constexpr int RECEIVE_BATCH = 32;
+    static constexpr int RECEIVE_BUFFER_SIZE = 1024;
+    char m_receiveBuffers[RECEIVE_BATCH][RECEIVE_BUFFER_SIZE];
 };
 
 // The system's IPv4 interfaces as the client uses them: flagged for
