@@ -1,0 +1,262 @@
+#include "CQelCorvane2ndApp.h"
+#include "LanguageTable.h"
+#include "Preferences.h"
+#include "UserUILanguage.h"
+#include "VersionTitle.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kNoValue = QStringLiteral("<missing>");
+
+// A folder that plays the executable's: corvane, corvane.INI, Languages/.
+struct Installation
+{
+    QTemporaryDir dir;
+    QString exe() const { return dir.filePath(QStringLiteral("corvane")); }
+    void addGermanCatalogue() const
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("Languages"));
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_GERMAN_QM), dir.filePath(QStringLiteral("Languages/APPCorvaneDeu.qm"))));
+    }
+    void storeLanguage(const QString &value) const
+    {
+        InitPreferencesForExecutable(exe());
+        if (value != kNoValue)
+            QVERIFY(WritePreference(QString::fromLatin1(PREFERENCE_LANGUAGE), value));
+    }
+    std::optional<QString> storedLanguage() const
+    {
+        InitPreferencesForExecutable(exe());
+        return ReadPreference(QString::fromLatin1(PREFERENCE_LANGUAGE));
+    }
+};
+
+QString translatedTitle()
+{
+    return QCoreApplication::translate("StringTable", "Corvane Tool", "57344");
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void titleRule_data();
+    void titleRule();
+    void compiledVersion();
+
+    void localeToLangId_data();
+    void localeToLangId();
+
+    void startupLanguage_data();
+    void startupLanguage();
+    void setLanguageResourceStoresAndFallsBack();
+    void unwritablePreferenceKeepsIndex();
+
+    void restartDecision_data();
+    void restartDecision();
+};
+
+void TestStartup::titleRule_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("commas keep blanks") << "1, 0, 1, 0" << "Corvane Tool V1. 0. 1";
+    QTest::newRow("dots") << "2.3.4.5" << "Corvane Tool V2.3.4";
+    QTest::newRow("single number") << "7" << "Corvane Tool V7";
+    QTest::newRow("empty") << "" << "Corvane Tool";
+    QTest::newRow("comma wins over dot") << "1.2, 3" << "Corvane Tool V1.2";
+    QTest::newRow("trailing comma") << "4," << "Corvane Tool V4";
+}
+
+void TestStartup::titleRule()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, title);
+    QCOMPARE(BuildWindowTitle(QStringLiteral("Corvane Tool"), version), title);
+}
+
+void TestStartup::compiledVersion()
+{
+    const QString expected = QStringLiteral("%1, %2, %3, %4")
+                                 .arg(CORVANE_VERSION_MAJOR)
+                                 .arg(CORVANE_VERSION_MINOR)
+                                 .arg(CORVANE_VERSION_PATCH)
+                                 .arg(CORVANE_VERSION_TWEAK);
+    QCOMPARE(GetFileVersionText(), expected);
+}
+
+void TestStartup::localeToLangId_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<uint>("langId");
+    QTest::newRow("German") << "de_DE" << 0x0407u;
+    QTest::newRow("Swiss German") << "de_CH" << 0x0407u;
+    QTest::newRow("English") << "en_GB" << 0x0409u;
+    QTest::newRow("C locale") << "C" << 0x0409u;
+    QTest::newRow("Russian") << "ru_RU" << 0x0419u;
+    QTest::newRow("Japanese") << "ja_JP" << 0x0411u;
+    QTest::newRow("Korean") << "ko_KR" << 0x0412u;
+    QTest::newRow("zh-TW") << "zh_TW" << 0x0404u;
+    QTest::newRow("zh-CN") << "zh_CN" << 0x0804u;
+    QTest::newRow("zh-HK") << "zh_HK" << 0x0C04u;
+    QTest::newRow("zh-SG") << "zh_SG" << 0x1004u;
+    QTest::newRow("zh-Hant") << "zh_Hant" << 0x0404u;
+    QTest::newRow("Dutch") << "nl_NL" << 0x0413u;
+}
+
+void TestStartup::localeToLangId()
+{
+    QFETCH(QString, locale);
+    QFETCH(uint, langId);
+    QCOMPARE(LangIdFromLocale(QLocale(locale)), langId);
+}
+
+void TestStartup::startupLanguage_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("german");
+
+    QTest::newRow("no preference") << kNoValue << "de_DE" << 0 << false;
+    QTest::newRow("explicit German") << "1" << "fr_FR" << 1 << true;
+    QTest::newRow("explicit French, no catalogue") << "2" << "de_DE" << 2 << false;
+    QTest::newRow("-1 German UI") << "-1" << "de_DE" << 1 << true;
+    QTest::newRow("-1 zh-TW") << "-1" << "zh_TW" << 11 << false;
+    QTest::newRow("-1 zh-CN") << "-1" << "zh_CN" << 10 << false;
+    QTest::newRow("-1 zh-HK") << "-1" << "zh_HK" << 10 << false;
+    QTest::newRow("-1 zh-SG") << "-1" << "zh_SG" << 10 << false;
+    QTest::newRow("-1 Dutch") << "-1" << "nl_NL" << 0 << false;
+    QTest::newRow("beyond the table") << "12" << "de_DE" << 12 << false;
+    QTest::newRow("not a number") << "abc" << "de_DE" << 0 << false;
+}
+
+void TestStartup::startupLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, locale);
+    QFETCH(int, index);
+    QFETCH(bool, german);
+
+    Installation inst;
+    inst.addGermanCatalogue();
+    inst.storeLanguage(stored);
+
+    CQelCorvane2ndApp app;
+    app.SetExecutablePathForTesting(inst.exe());
+    app.SetUserLocaleForTesting(QLocale(locale));
+    int seenLanguage = -2;
+    QString seenTitle;
+    app.SetMainWindowRunner([&](CQelCorvane2ndApp &self) {
+        seenLanguage = self.CurrentLanguage();
+        seenTitle = translatedTitle();
+        return CQelCorvane2ndApp::IDCANCEL;
+    });
+    int restarts = 0;
+    app.SetRestarter([&](const QString &, const QString &) { return ++restarts, true; });
+    QCOMPARE(app.InitInstance(), false);
+
+    // The chosen index is stored (a negative one no longer follows the UI
+    // language at the next start) and is what the window sees.
+    QCOMPARE(seenLanguage, index);
+    QCOMPARE(inst.storedLanguage().value_or(QString()), QString::number(index));
+    // German texts only where the catalogue exists; everything else falls
+    // back to the built-in English.
+    QCOMPARE(seenTitle, german ? QStringLiteral("Corvane-Werkzeug") : QStringLiteral("Corvane Tool"));
+    QCOMPARE(app.CurrentCatalogue().isEmpty(), !german);
+    QCOMPARE(restarts, 0);
+}
+
+void TestStartup::setLanguageResourceStoresAndFallsBack()
+{
+    Installation inst;
+    inst.addGermanCatalogue();
+    InitPreferencesForExecutable(inst.exe());
+    CQelCorvane2ndApp app;
+    QCOMPARE(app.CurrentLanguage(), 0);
+
+    app.SetLanguageResource(1);
+    QCOMPARE(app.CurrentLanguage(), 1);
+    QCOMPARE(translatedTitle(), QStringLiteral("Corvane-Werkzeug"));
+    QCOMPARE(app.CurrentCatalogue(), CQelCorvane2ndApp::CataloguePath(inst.dir.path(), 1));
+
+    // French is missing: the index is stored anyway, German stays in use.
+    app.SetLanguageResource(2);
+    QCOMPARE(app.CurrentLanguage(), 2);
+    QCOMPARE(*ReadPreference(QString::fromLatin1(PREFERENCE_LANGUAGE)), QStringLiteral("2"));
+    QCOMPARE(translatedTitle(), QStringLiteral("Corvane-Werkzeug"));
+
+    app.SetLanguageResource(0);
+    QCOMPARE(translatedTitle(), QStringLiteral("Corvane Tool"));
+    QVERIFY(app.CurrentCatalogue().isEmpty());
+
+    app.SetLanguageResource(12);
+    QCOMPARE(app.CurrentLanguage(), 12);
+    QCOMPARE(*ReadPreference(QString::fromLatin1(PREFERENCE_LANGUAGE)), QStringLiteral("12"));
+    QCOMPARE(translatedTitle(), QStringLiteral("Corvane Tool"));
+
+    // Index 0 never looks for a catalogue: paths for 0 and 12 are the folder.
+    QCOMPARE(CQelCorvane2ndApp::CataloguePath(QStringLiteral("/opt/x"), 0), QStringLiteral("/opt/x/Languages"));
+    QCOMPARE(CQelCorvane2ndApp::CataloguePath(QStringLiteral("/opt/x"), 12), QStringLiteral("/opt/x/Languages"));
+    QCOMPARE(CQelCorvane2ndApp::CataloguePath(QStringLiteral("/opt/x"), 9),
+             QStringLiteral("/opt/x/Languages/APPCorvaneJpn.qm"));
+}
+
+void TestStartup::unwritablePreferenceKeepsIndex()
+{
+    Installation inst;
+    inst.addGermanCatalogue();
+    // A folder where the INI file should be: every write fails (even as root).
+    QVERIFY(QDir(inst.dir.path()).mkdir(QStringLiteral("corvane.INI")));
+    InitPreferencesForExecutable(inst.exe());
+    CQelCorvane2ndApp app;
+    app.SetLanguageResource(1);
+    // Not stored: the menu keeps its old check mark, but the catalogue
+    // is in use until the restart.
+    QCOMPARE(app.CurrentLanguage(), 0);
+    QCOMPARE(translatedTitle(), QStringLiteral("Corvane-Werkzeug"));
+}
+
+void TestStartup::restartDecision_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("restarts");
+    QTest::newRow("IDOK restarts") << int(CQelCorvane2ndApp::IDOK) << 1;
+    QTest::newRow("IDCANCEL exits") << int(CQelCorvane2ndApp::IDCANCEL) << 0;
+    QTest::newRow("window failed") << int(CQelCorvane2ndApp::DIALOG_FAILED) << 0;
+}
+
+void TestStartup::restartDecision()
+{
+    QFETCH(int, result);
+    QFETCH(int, restarts);
+    Installation inst;
+    CQelCorvane2ndApp app;
+    app.SetExecutablePathForTesting(inst.exe());
+    app.SetMainWindowRunner([result](CQelCorvane2ndApp &) { return result; });
+    QStringList calls;
+    app.SetRestarter([&](const QString &program, const QString &directory) {
+        calls << program << directory;
+        return true;
+    });
+    QCOMPARE(app.InitInstance(), false);
+    QCOMPARE(calls.size(), 2 * restarts);
+    if (restarts) {
+        // The same executable, started in its own folder.
+        QCOMPARE(calls.at(0), inst.exe());
+        QCOMPARE(calls.at(1), inst.dir.path());
+    }
+    // No preference before: English was stored.
+    QCOMPARE(inst.storedLanguage().value_or(QString()), QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
