@@ -1,0 +1,175 @@
+#include "CPortUsb.h"
+#include "PtyPair.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+#include <thread>
+
+namespace {
+
+DEVICE_OPTION usbOption(const QString &path)
+{
+    DEVICE_OPTION option;
+    option.strPort = path;
+    option.dwInterfaceType = DEVICE_INTERFACE_USB;
+    return option;
+}
+
+// A device path as the enumeration builds it, on the fixture's node.
+QString devicePath(const PtyPair &pty)
+{
+    return pty.slavePath() + QStringLiteral("#vid_fff0&pid_0f10#1-1.2");
+}
+
+} // namespace
+
+class TestPortUsb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { CPortUsb::GetInstance()->ClosePort(); }
+
+    void deviceNodeOf_data();
+    void deviceNodeOf();
+    void setDeviceOptionKeepsOnlyItsFields();
+    void roundTrip();
+    void readTimesOutThenGetsTheNextData();
+    void openFailures();
+    void nullAndEmptyTransfers();
+    void deviceGoneMidExchange();
+};
+
+void TestPortUsb::deviceNodeOf_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("node");
+    QTest::newRow("enumerated") << "/dev/usb/lp0#vid_fff0&pid_0f10#1-1" << "/dev/usb/lp0";
+    QTest::newRow("bare node") << "/dev/usb/lp3" << "/dev/usb/lp3";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("only ids") << "#vid_fff0&pid_0f10" << "";
+}
+
+void TestPortUsb::deviceNodeOf()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, node);
+    QCOMPARE(CPortUsb::DeviceNodeOf(path), node);
+}
+
+void TestPortUsb::setDeviceOptionKeepsOnlyItsFields()
+{
+    CPortUsb *port = CPortUsb::GetInstance();
+    QCOMPARE(port, CPortUsb::GetInstance());
+    DEVICE_OPTION option = usbOption(QStringLiteral("/dev/usb/lp7#vid_fff0&pid_0f10#2-1"));
+    option.dwBaudRate = 2400;
+    option.dwInBufSize = 100;
+    QVERIFY(port->SetDeviceOption(option));
+    QCOMPARE(port->GetDeviceOption().strPort, option.strPort);
+    QCOMPARE(port->GetDeviceOption().dwInBufSize, 100u);
+    QCOMPARE(port->GetDeviceOption().dwBaudRate, DEVICE_OPTION().dwBaudRate);
+    QCOMPARE(port->GetInterfaceType(), DEVICE_INTERFACE_USB);
+
+    QVERIFY(!port->SetDeviceOption(usbOption(QString())));
+    QCOMPARE(port->GetDeviceOption().strPort, option.strPort);
+}
+
+void TestPortUsb::roundTrip()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortUsb *port = CPortUsb::GetInstance();
+    QVERIFY(port->SetDeviceOption(usbOption(devicePath(pty))));
+    QVERIFY(port->OpenPort());
+    const QByteArray request("\x02request\x03", 9);
+    QCOMPARE(port->Write(reinterpret_cast<const uint8_t *>(request.constData()), 9), 9u);
+    QCOMPARE(pty.receive(9), request);
+
+    QVERIFY(pty.send("reply"));
+    uint8_t buffer[64] = {};
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(port->Read(buffer, sizeof buffer), 5u);
+    QVERIFY(timer.elapsed() < 1000);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), 5), QByteArray("reply"));
+}
+
+void TestPortUsb::readTimesOutThenGetsTheNextData()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortUsb *port = CPortUsb::GetInstance();
+    QVERIFY(port->SetDeviceOption(usbOption(devicePath(pty))));
+    QVERIFY(port->OpenPort());
+
+    uint8_t buffer[64] = {};
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(port->Read(buffer, sizeof buffer), 0u);
+    const qint64 waited = timer.elapsed();
+    QVERIFY2(waited >= CPortUsb::kReadTimeoutMs - 20 && waited < CPortUsb::kReadTimeoutMs + 500,
+             QByteArray::number(waited));
+
+    // Nothing of the timed-out read is still pending: data that arrives
+    // while the next read waits goes to that read, whole.
+    std::thread device([&pty] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        pty.send("late answer");
+    });
+    timer.restart();
+    const uint32_t got = port->Read(buffer, sizeof buffer);
+    device.join();
+    QCOMPARE(got, 11u);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), 11), QByteArray("late answer"));
+    QVERIFY(timer.elapsed() < 2000);
+}
+
+void TestPortUsb::openFailures()
+{
+    CPortUsb *port = CPortUsb::GetInstance();
+    QVERIFY(port->SetDeviceOption(usbOption(QStringLiteral("/dev/usb/lp-missing#vid_fff0&pid_0f10#1-1"))));
+    QVERIFY(!port->OpenPort());
+    QVERIFY(!port->IsOpen());
+    QVERIFY(port->SetDeviceOption(usbOption(QStringLiteral("#vid_fff0&pid_0f10"))));
+    QVERIFY(!port->OpenPort());
+}
+
+void TestPortUsb::nullAndEmptyTransfers()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortUsb *port = CPortUsb::GetInstance();
+    uint8_t byte = 'a';
+    port->ClosePort();
+    QCOMPARE(port->Write(&byte, 1), 0u);
+    QCOMPARE(port->Read(&byte, 1), 0u);
+    QVERIFY(port->SetDeviceOption(usbOption(devicePath(pty))));
+    QVERIFY(port->OpenPort());
+    QCOMPARE(port->Write(&byte, 0), 0u);
+    QCOMPARE(port->Write(nullptr, 3), 0u);
+    QCOMPARE(port->Read(nullptr, 3), 0u);
+    QCOMPARE(pty.receive(1, 50), QByteArray());
+    port->ClosePort();
+    port->ClosePort();
+    QVERIFY(!port->IsOpen());
+}
+
+void TestPortUsb::deviceGoneMidExchange()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortUsb *port = CPortUsb::GetInstance();
+    QVERIFY(port->SetDeviceOption(usbOption(devicePath(pty))));
+    QVERIFY(port->OpenPort());
+    pty.closeMaster();
+    uint8_t buffer[16];
+    QElapsedTimer timer;
+    timer.start();
+    // An unplugged printer ends the read at once rather than after the time-out.
+    QCOMPARE(port->Read(buffer, sizeof buffer), 0u);
+    QCOMPARE(port->Write(buffer, sizeof buffer), 0u);
+    QVERIFY2(timer.elapsed() < 1000, QByteArray::number(timer.elapsed()));
+}
+
+QTEST_GUILESS_MAIN(TestPortUsb)
+#include "tst_portusb.moc"
