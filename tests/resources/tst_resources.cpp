@@ -8,7 +8,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -91,6 +93,7 @@ private slots:
     void sameEnglishTextsStaySeparate();
     void catalogueSourcesMatchTables_data();
     void catalogueSourcesMatchTables();
+    void sourceScanFindsUnknownTexts();
     void sourceTreeUsesOnlyKnownTexts();
 };
 
@@ -187,6 +190,17 @@ void TestResources::catalogue()
             faults << QStringLiteral("dialog text \"%1\": %2").arg(QString::fromUtf8(english), fault);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+    // The configuration page recognises a printer's type by comparing the
+    // LAN page's text (109/110) with its own (118/119): they must agree in
+    // every language.
+    const auto tr = [&translator](int id) {
+        return translator.translate(STRING_TABLE_CONTEXT, EnglishResString(id),
+                                    QByteArray::number(id).constData());
+    };
+    QCOMPARE(tr(118), tr(109));
+    QCOMPARE(tr(119), tr(110));
+    QVERIFY(tr(109) != tr(110));
 
     // Installed, the catalogue is what LoadResString and DlgText return.
     QVERIFY(QCoreApplication::installTranslator(&translator));
@@ -291,48 +305,118 @@ void TestResources::catalogueSourcesMatchTables()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
-// A UI file may only ask for texts that exist in English and in every
-// catalogue; a text missing from the tables would show untranslated.
-void TestResources::sourceTreeUsesOnlyKnownTexts()
+// Scans the C++ files under root/<folder> for DlgText("...") and
+// LoadResString(N) / LoadResString(NAME) (NAME = N defined as a constant in
+// the same file, or once anywhere) and returns every use the tables lack.
+static QStringList unknownTextUses(const QString &root, const QStringList &folders, int *filesScanned, int *idsChecked)
 {
-    QVERIFY(!sourceDir().isEmpty());
     QSet<QString> dialogTexts;
     for (const char *english : AllDialogTexts())
         dialogTexts.insert(QString::fromUtf8(english));
 
     static const QRegularExpression dlgRe(
         QStringLiteral("\\bDlgText\\s*\\(\\s*\"((?:[^\"\\\\]|\\\\.)*)\"\\s*\\)"));
-    static const QRegularExpression resRe(QStringLiteral("\\bLoadResString\\s*\\(\\s*(\\d+)\\s*\\)"));
+    static const QRegularExpression resRe(
+        QStringLiteral("\\bLoadResString\\s*\\(\\s*(\\d+|[A-Za-z_]\\w*)\\s*\\)"));
+    static const QRegularExpression constRe(QStringLiteral("\\b([A-Z][A-Z0-9_]*)\\s*=\\s*(\\d+)\\b"));
 
-    QStringList faults;
-    int filesScanned = 0;
-    for (const QString &folder : kSourceFolders) {
-        const QString root = sourceDir() + u'/' + folder;
-        if (!QDir(root).exists())
+    struct SourceFile {
+        QString rel;
+        QString code;
+        QHash<QString, int> constants;
+    };
+    QList<SourceFile> files;
+    QHash<QString, QSet<int>> allConstants;
+    for (const QString &folder : folders) {
+        const QString dir = root + u'/' + folder;
+        if (!QDir(dir).exists())
             continue;
-        QDirIterator it(root, {"*.cpp", "*.h", "*.hpp", "*.cc"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(dir, {"*.cpp", "*.h", "*.hpp", "*.cc"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly))
                 continue;
-            ++filesScanned;
-            const QString code = QString::fromUtf8(f.readAll());
-            const QString rel = QDir(sourceDir()).relativeFilePath(path);
-            for (auto m = dlgRe.globalMatch(code); m.hasNext();) {
-                const QString text = unescapeCString(m.next().captured(1));
-                if (!dialogTexts.contains(text))
-                    faults << QStringLiteral("%1: DlgText(\"%2\") is not a dialog text").arg(rel, text);
+            SourceFile file{QDir(root).relativeFilePath(path), QString::fromUtf8(f.readAll()), {}};
+            for (auto m = constRe.globalMatch(file.code); m.hasNext();) {
+                const auto match = m.next();
+                file.constants.insert(match.captured(1), match.captured(2).toInt());
+                allConstants[match.captured(1)].insert(match.captured(2).toInt());
             }
-            for (auto m = resRe.globalMatch(code); m.hasNext();) {
-                const int id = m.next().captured(1).toInt();
-                if (!EnglishResString(id))
-                    faults << QStringLiteral("%1: LoadResString(%2) is not in the string table").arg(rel).arg(id);
-            }
+            files.append(file);
         }
     }
+
+    QStringList faults;
+    *filesScanned = static_cast<int>(files.size());
+    *idsChecked = 0;
+    for (const SourceFile &file : std::as_const(files)) {
+        for (auto m = dlgRe.globalMatch(file.code); m.hasNext();) {
+            const QString text = unescapeCString(m.next().captured(1));
+            if (!dialogTexts.contains(text))
+                faults << QStringLiteral("%1: DlgText(\"%2\") is not a dialog text").arg(file.rel, text);
+        }
+        for (auto m = resRe.globalMatch(file.code); m.hasNext();) {
+            const QString arg = m.next().captured(1);
+            bool isNumber = false;
+            int id = arg.toInt(&isNumber);
+            if (!isNumber) {
+                if (file.constants.contains(arg))
+                    id = file.constants.value(arg);
+                else if (allConstants.value(arg).size() == 1)
+                    id = *allConstants.value(arg).cbegin();
+                else
+                    continue; // a variable: nothing to check here
+            }
+            ++*idsChecked;
+            if (!EnglishResString(id))
+                faults << QStringLiteral("%1: LoadResString(%2) = %3 is not in the string table")
+                              .arg(file.rel, arg).arg(id);
+        }
+    }
+    return faults;
+}
+
+// The scanner itself, on a small tree with one fault of each kind beside
+// uses that are fine.
+void TestResources::sourceScanFindsUnknownTexts()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("lan_ui/sub")));
+    QFile good(root.filePath(QStringLiteral("lan_ui/Good.cpp")));
+    QVERIFY(good.open(QIODevice::WriteOnly));
+    good.write("constexpr int IDS_REFRESH = 107;\n"
+               "void f() { DlgText(\"Cancel\"); DlgText( \"IP Address Assignment \" );\n"
+               "  LoadResString(IDS_REFRESH); LoadResString(279); LoadResString(id); }\n");
+    good.close();
+    QFile bad(root.filePath(QStringLiteral("lan_ui/sub/Bad.h")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("enum { IDS_GONE = 116 };\n"
+              "void g() { DlgText(\"Cancel \"); DlgText(\"Not a dialog text\");\n"
+              "  LoadResString(IDS_GONE); LoadResString(280); }\n");
+    bad.close();
+
+    int files = 0, ids = 0;
+    const QStringList faults = unknownTextUses(root.path(), {"lan_ui", "missing_folder"}, &files, &ids);
+    QCOMPARE(files, 2);
+    QCOMPARE(ids, 4);
+    QCOMPARE(faults.size(), 4);
+    QVERIFY(faults.join(u'\n').contains(QStringLiteral("DlgText(\"Cancel \")")));
+    QVERIFY(faults.join(u'\n').contains(QStringLiteral("Not a dialog text")));
+    QVERIFY(faults.join(u'\n').contains(QStringLiteral("LoadResString(IDS_GONE) = 116")));
+    QVERIFY(faults.join(u'\n').contains(QStringLiteral("LoadResString(280) = 280")));
+}
+
+// A UI file may only ask for texts that exist in English and in every
+// catalogue; a text missing from the tables would show untranslated.
+void TestResources::sourceTreeUsesOnlyKnownTexts()
+{
+    QVERIFY(!sourceDir().isEmpty());
+    int files = 0, ids = 0;
+    const QStringList faults = unknownTextUses(sourceDir(), kSourceFolders, &files, &ids);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-    qInfo("scanned %d source files", filesScanned);
+    qInfo("scanned %d source files, %d string ids", files, ids);
 }
 
 QTEST_GUILESS_MAIN(TestResources)
