@@ -556,12 +556,12 @@
     <message>
         <source>Disable</source>
         <comment>232</comment>
-        <translation>Deaktivieren</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>233</comment>
-        <translation>Aktivieren</translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>SNMP</source>

@@ -556,12 +556,12 @@
     <message>
         <source>Disable</source>
         <comment>232</comment>
-        <translation>Desactivar</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>233</comment>
-        <translation>Activar</translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>SNMP</source>

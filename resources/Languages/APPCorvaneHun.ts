@@ -556,12 +556,12 @@
     <message>
         <source>Disable</source>
         <comment>232</comment>
-        <translation>Letiltás</translation>
+        <translation>Letiltva</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>233</comment>
-        <translation>Engedélyezés</translation>
+        <translation>Engedélyezve</translation>
     </message>
     <message>
         <source>SNMP</source>
@@ -962,7 +962,7 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Bontás</translation>
+        <translation>Leválasztás</translation>
     </message>
     <message>
         <source>Save as a file</source>

@@ -556,12 +556,12 @@
     <message>
         <source>Disable</source>
         <comment>232</comment>
-        <translation>Disattiva</translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>233</comment>
-        <translation>Attiva</translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>SNMP</source>

@@ -556,12 +556,12 @@
     <message>
         <source>Disable</source>
         <comment>232</comment>
-        <translation>Wyłącz</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>233</comment>
-        <translation>Włącz</translation>
+        <translation>Włączone</translation>
     </message>
     <message>
         <source>SNMP</source>
