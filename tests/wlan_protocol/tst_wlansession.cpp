@@ -1,0 +1,669 @@
+#include "CWlanConfigSession.h"
+#include "ScriptedPort.h"
+#include "WlanConfigFile.h"
+#include "WlanFraming.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <sys/stat.h>
+
+using namespace wlan;
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+
+const QByteArray kAccepted = bytes({0x1F, 0x57, 0x4D, 0x7F, 0x03});
+const QByteArray kRefused = bytes({0x1F, 0x57, 0x4D, 0x7E, 0x03});
+
+WLAN_ADVANCED_CONFIG_INFO sampleRecord()
+{
+    WLAN_ADVANCED_CONFIG_INFO r;
+    auto *b = reinterpret_cast<uint8_t *>(&r);
+    for (int i = 0; i < CONFIG_SIZE; ++i)
+        b[i] = uint8_t(i * 13 + 5);
+    SetTextField(r.bySSID, 32, QStringLiteral("shop-floor"));
+    return r;
+}
+
+// A printer's reply in its received variant: no pad byte, the check placed
+// so the whole (possibly odd) body verifies.
+QByteArray printerReply(const char *tag, const QByteArray &payload)
+{
+    QByteArray body = QByteArray(tag, TAG_SIZE) + payload;
+    const uint16_t check = InternetChecksum(reinterpret_cast<const uint8_t *>(body.constData()), size_t(body.size()));
+    if (body.size() % 2)
+        body.append(char(check & 0xFF)).append(char(check >> 8));
+    else
+        body.append(char(check >> 8)).append(char(check & 0xFF));
+    return bytes({0x1F, 0x57, 0x4D}) + body.toHex() + bytes({0x03});
+}
+
+QByteArray configPayload(ConfigVariant v, const WLAN_ADVANCED_CONFIG_INFO &r)
+{
+    const QByteArray all(reinterpret_cast<const char *>(&r), sizeof r);
+    switch (v) {
+    case ConfigVariant::WifiDirectRf: return all;
+    case ConfigVariant::WifiDirect: return all.left(616);
+    default: return all.left(347) + all.mid(360, 256);
+    }
+}
+
+// Answers like a module, from plain settings, by looking at what was written.
+struct FakeModule
+{
+    ConfigVariant variant = ConfigVariant::WifiDirectRf;
+    WLAN_ADVANCED_CONFIG_INFO record = sampleRecord();
+    bool refuseC = false;
+    QByteArray startReply;          // overrides the start answer when set
+    QByteArray sysReply;            // overrides the system information when set
+    QByteArray configReply;         // overrides the configuration when set
+    QByteArray writeReply;          // overrides the write answer when set
+    QByteArray surveyReply;
+    QByteArray mposReadReply;
+    QByteArray mposWriteReply;
+    QByteArray certStartReply = bytes({0x1F, 0x57, 0x4D}) + "STRT" + bytes({0x03});
+    int rejectChunk = -1;           // index of a chunk to reject
+    int chunksSeen = 0;
+    QList<QByteArray> setPayloads;  // decoded IF__SET payloads
+    QList<QByteArray> chunkBodies;
+
+    QByteArray operator()(const QByteArray &w)
+    {
+        if (w.startsWith("QEL"))
+            return w.size() == 8 ? mposReadReply : mposWriteReply;
+        if (w.size() == 7 && uint8_t(w[3]) == 0x7F) {
+            if (!startReply.isEmpty())
+                return startReply;
+            return (refuseC && w[2] == 'C') ? kRefused : kAccepted;
+        }
+        if (w.size() == 7)
+            return certStartReply;
+        const QByteArray body = QByteArray::fromHex(w.mid(3, w.size() - 4));
+        const QByteArray tag = body.left(TAG_SIZE);
+        if (tag == TAG_SYS_REQ) {
+            if (!sysReply.isEmpty())
+                return sysReply;
+            QByteArray sys(56, '\0');
+            std::memcpy(sys.data(), "1.2.3", 5);
+            std::memcpy(sys.data() + 16, "2026-12-01", 10);
+            std::memcpy(sys.data() + 48, "\x00\x1a\x2b\x3c\x4d\x5e", 6);
+            return printerReply(TAG_SYS_RSP, sys);
+        }
+        if (tag == TAG_IF_GET)
+            return !configReply.isEmpty() ? configReply : printerReply(TAG_IF_CUR, configPayload(variant, record));
+        if (tag == TAG_IF_SET) {
+            setPayloads << body.mid(TAG_SIZE, body.size() - TAG_SIZE - 2);
+            return !writeReply.isEmpty() ? writeReply : printerReply(TAG_IF_SUC, {});
+        }
+        if (tag == TAG_BSS_REQ)
+            return surveyReply;
+        if (tag == TAG_FW_CERT || tag == TAG_CERTEND) {
+            chunkBodies << body;
+            if (chunksSeen++ == rejectChunk)
+                return bytes({0x1F, 0x57, 0x4D}) + TAG_FAIL + "x";
+            return bytes({0x1F, 0x57, 0x4D}) + TAG_IF_SUC + "ok";
+        }
+        return {};
+    }
+};
+
+QByteArray bssEntry(const QByteArray &name)
+{
+    QByteArray e;
+    e.append(char(1)).append(char(name.size())).append(name);
+    e.append("\0\0\x01\x02\x03\x04\x05\x06\x00\xff\xc4\x08", 12);
+    return e;
+}
+
+} // namespace
+
+class TestWlanSession : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPort m_port;
+    FakeModule m_module;
+    CWlanConfigSession *m_session = nullptr;
+    int m_sleeps = 0;
+
+    void wire(CWlanConfigSession &s, uint32_t type = DEVICE_INTERFACE_SERIAL, const QString &path = "/dev/ttyS0")
+    {
+        s.SetPortResolver([this](uint32_t t) -> CPortMng * { return t <= 1 ? &m_port : nullptr; });
+        s.SetSleeper([this](int) { ++m_sleeps; });
+        s.SetMposIdentifiers({QStringLiteral("vid_0aaa&pid_0b01"), QStringLiteral("vid_0aaa&pid_0b02")});
+        s.SetConnection(type, path);
+    }
+    QList<char> modeLetters() const
+    {
+        QList<char> letters;
+        for (const QByteArray &w : m_port.writes)
+            if (!w.startsWith("QEL"))
+                letters << w.at(2);
+        return letters;
+    }
+    QByteArray tagOf(const QByteArray &w) const
+    {
+        return w.size() == 7 ? QByteArray("start") : QByteArray::fromHex(w.mid(3, 36));
+    }
+
+private slots:
+    void init()
+    {
+        m_port = ScriptedPort();
+        m_module = FakeModule();
+        m_port.respond = [this](const QByteArray &w) { return m_module(w); };
+        m_sleeps = 0;
+        SetHostModeLetter(MODE_HOST);
+        m_session = new CWlanConfigSession;
+        wire(*m_session);
+    }
+    void cleanup() { delete m_session; }
+
+    void readsEachVariant_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("rawLength");
+        QTest::addColumn<bool>("wfd");
+        QTest::addColumn<bool>("rf");
+        QTest::newRow("wfd+rf") << int(ConfigVariant::WifiDirectRf) << 1284 << true << true;
+        QTest::newRow("wfd") << int(ConfigVariant::WifiDirect) << 1276 << true << false;
+        QTest::newRow("plain") << int(ConfigVariant::Plain) << 1250 << false << false;
+    }
+    void readsEachVariant()
+    {
+        QFETCH(int, variant);
+        QFETCH(int, rawLength);
+        QFETCH(bool, wfd);
+        QFETCH(bool, rf);
+        m_module.variant = ConfigVariant(variant);
+        m_port.chunk = 256;   // the reply arrives in pieces
+        int startBytes = -1;
+        QVERIFY(m_session->GetCurrentConfiguration(&startBytes));
+        QCOMPARE(startBytes, 5);
+        QCOMPARE(m_session->m_bWifiDirect, wfd);
+        QCOMPARE(m_session->m_bRfModeSelection, rf);
+        QCOMPARE(int(m_session->m_receivedVariant), variant);
+        QCOMPARE(printerReply(TAG_IF_CUR, configPayload(ConfigVariant(variant), m_module.record)).size(), rawLength);
+        const QByteArray got(reinterpret_cast<const char *>(&m_session->m_ConfigurationInfo), CONFIG_SIZE);
+        const QByteArray want(reinterpret_cast<const char *>(&m_module.record), CONFIG_SIZE);
+        if (ConfigVariant(variant) == ConfigVariant::Plain) {
+            QCOMPARE(got.left(347), want.left(347));
+            QCOMPARE(got.mid(347, 13), QByteArray(13, '\0'));
+            QCOMPARE(m_session->m_ConfigurationInfo.byRFMode, 0);
+        } else {
+            const int n = ConfigVariant(variant) == ConfigVariant::WifiDirect ? 616 : 620;
+            QCOMPARE(got.left(n), want.left(n));
+        }
+        QCOMPARE(std::memcmp(&m_session->m_ConfigurationInfo, &m_session->m_ConfigurationInfoReceived, CONFIG_SIZE), 0);
+        QCOMPARE(TextField(m_session->m_SystemInfo.byFwVersion, 16), QStringLiteral("1.2.3"));
+        QCOMPARE(MacText(m_session->m_SystemInfo.byFwMacAddress), QStringLiteral("00:1A:2B:3C:4D:5E"));
+        QList<QByteArray> tags;
+        for (const QByteArray &w : m_port.writes)
+            tags << tagOf(w);
+        QCOMPARE(tags, (QList<QByteArray>{"start", TAG_SYS_REQ, "start", TAG_IF_GET}));
+        QCOMPARE(m_port.opens, 1);
+        QVERIFY(!m_port.isOpen);
+    }
+
+    void refusalSwitchesToNUntilNextRead()
+    {
+        m_module.refuseC = true;
+        QVERIFY(m_session->GetCurrentConfiguration(nullptr));
+        QVERIFY(m_session->m_bRefusalMode);
+        QCOMPARE(modeLetters(), (QList<char>{'C', 'N', 'N', 'N', 'N'}));
+        // A write of this connection carries "N" too.
+        m_port.writes.clear();
+        QCOMPARE(m_session->SaveNewConfigurationToPrinter(), int(CWlanConfigSession::SAVE_OK));
+        QCOMPARE(modeLetters(), (QList<char>{'N', 'N'}));
+        // The next read starts again with "C".
+        m_port.writes.clear();
+        m_module.refuseC = false;
+        QVERIFY(m_session->GetCurrentConfiguration(nullptr));
+        QCOMPARE(modeLetters().first(), 'C');
+        QVERIFY(!m_session->m_bRefusalMode);
+    }
+
+    void refusedTwiceFails()
+    {
+        m_module.startReply = kRefused;
+        QVERIFY(!m_session->GetCurrentConfiguration(nullptr));
+        QCOMPARE(m_session->LastError(), CWlanConfigSession::Error::Refused);
+        QVERIFY(!m_session->m_bRefusalMode);
+    }
+
+    void startWithoutEndByteIsRead16Times()
+    {
+        m_module.startReply = bytes({0x1F, 0x57});
+        m_port.chunk = 1;
+        int startBytes = 0;
+        QVERIFY(!m_session->GetCurrentConfiguration(&startBytes));
+        QCOMPARE(m_port.reads, 16);
+        QCOMPARE(startBytes, 2);
+        QCOMPARE(m_port.writes.size(), 1);   // no system information request
+        QVERIFY(!m_port.isOpen);
+    }
+
+    void silentPrinter()
+    {
+        m_port.respond = nullptr;
+        int startBytes = -1;
+        QVERIFY(!m_session->GetCurrentConfiguration(&startBytes));
+        QCOMPARE(startBytes, 0);
+        QCOMPARE(m_session->LastError(), CWlanConfigSession::Error::NoAnswer);
+    }
+
+    void systemInformationChecks_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("error");
+        const QByteArray good = printerReply(TAG_SYS_RSP, QByteArray(56, 'v'));
+        QTest::newRow("151 bytes") << good.left(150) + bytes({0x03}) << int(CWlanConfigSession::Error::BadReply);
+        QByteArray damaged = good;
+        QCOMPARE(damaged.size(), 156);
+        damaged[20] = damaged[20] == '1' ? '2' : '1';
+        QTest::newRow("156 bytes, bad checksum") << damaged << int(CWlanConfigSession::Error::Checksum);
+        QTest::newRow("fail tag") << printerReply(TAG_FAIL, QByteArray(56, 'v'))
+                                  << int(CWlanConfigSession::Error::Rejected);
+        QByteArray upper = good;
+        for (int i = 3; i < upper.size() - 1; ++i)
+            upper[i] = char(QChar::toUpper(uint(uint8_t(upper[i]))));
+        QTest::newRow("upper-case hex") << upper << int(CWlanConfigSession::Error::Checksum);
+    }
+    void systemInformationChecks()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, error);
+        m_module.sysReply = reply;
+        std::memset(&m_session->m_SystemInfo, 0x55, sizeof m_session->m_SystemInfo);
+        QVERIFY(!m_session->GetCurrentConfiguration(nullptr));
+        QCOMPARE(int(m_session->LastError()), error);
+        // A failed read leaves the previous system information in place.
+        QCOMPARE(m_session->m_SystemInfo.byFwVersion[0], 0x55);
+    }
+
+    void configurationFailures_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("error");
+        const QByteArray good = printerReply(TAG_IF_CUR, configPayload(ConfigVariant::WifiDirect, sampleRecord()));
+        QByteArray damaged = good;
+        damaged[700] = damaged[700] == 'a' ? 'b' : 'a';
+        QTest::newRow("checksum") << damaged << int(CWlanConfigSession::Error::Checksum);
+        QTest::newRow("too short") << printerReply(TAG_IF_CUR, QByteArray(500, 'x'))
+                                   << int(CWlanConfigSession::Error::BadReply);
+        QTest::newRow("other tag") << printerReply(TAG_SYS_RSP, QByteArray(620, 'x'))
+                                   << int(CWlanConfigSession::Error::NotConfig);
+        QTest::newRow("fail tag") << printerReply(TAG_FAIL, QByteArray(620, 'x'))
+                                  << int(CWlanConfigSession::Error::Rejected);
+        // Longer than the 2048-byte buffer and never ending: not read further.
+        QTest::newRow("overlong") << QByteArray(5000, 'a') << int(CWlanConfigSession::Error::BadReply);
+    }
+    void configurationFailures()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, error);
+        m_module.configReply = reply;
+        const WLAN_ADVANCED_CONFIG_INFO before = m_session->m_ConfigurationInfo;
+        QVERIFY(!m_session->GetCurrentConfiguration(nullptr));
+        QCOMPARE(int(m_session->LastError()), error);
+        QCOMPARE(std::memcmp(&before, &m_session->m_ConfigurationInfo, CONFIG_SIZE), 0);
+    }
+
+    void portProblems()
+    {
+        m_port.failOpen = true;
+        QVERIFY(!m_session->GetCurrentConfiguration(nullptr));
+        QCOMPARE(m_session->LastError(), CWlanConfigSession::Error::PortOpen);
+        QVERIFY(m_port.writes.isEmpty());
+        QCOMPARE(m_session->SaveNewConfigurationToPrinter(), int(CWlanConfigSession::SAVE_OPEN_FAILED));
+        QVERIFY(!m_session->GetBSSInfoList());
+        m_session->SetConnection(2, QStringLiteral("x"));
+        QVERIFY(!m_session->GetCurrentConfiguration(nullptr));
+        QCOMPARE(m_session->LastError(), CWlanConfigSession::Error::NoPort);
+        QCOMPARE(m_session->SaveNewConfigurationToPrinter(), int(CWlanConfigSession::SAVE_NO_PORT));
+    }
+
+    void mposPrinter()
+    {
+        wire(*m_session, DEVICE_INTERFACE_USB, QStringLiteral("/dev/usb/lp0#VID_0AAA&PID_0B02"));
+        WLAN_ADVANCED_CONFIG_INFO r = sampleRecord();
+        const QByteArray payload = MposPayloadFromRecord(r);
+        m_module.mposReadReply = BuildMposReadCommand() + TAG_IF_CUR + payload + "QE";
+        m_port.chunk = 256;
+        std::memset(&m_session->m_SystemInfo, 0x55, sizeof m_session->m_SystemInfo);
+        m_session->m_bWifiDirect = true;
+        QVERIFY(m_session->GetCurrentConfiguration(nullptr));
+        QVERIFY(m_session->m_bMPOSModel);
+        QCOMPARE(m_port.writes, QList<QByteArray>{BuildMposReadCommand()});   // no start, no system information
+        QCOMPARE(m_session->m_SystemInfo.byFwVersion[0], 0);
+        QVERIFY(!m_session->m_bWifiDirect && !m_session->m_bSNMPSupport);
+        QCOMPARE(m_session->m_ConfigurationInfo.bySNMP, SWITCH_NOT_SUPPORTED);
+        QByteArray shown = payload;
+        shown.replace(315 + 557 - 360, 4, QByteArray(4, char(SWITCH_NOT_SUPPORTED)));
+        QCOMPARE(MposPayloadFromRecord(m_session->m_ConfigurationInfo), shown);
+
+        // Write: the 582-byte command and its 28-byte answer.
+        m_port.writes.clear();
+        m_module.mposWriteReply = BuildMposReadCommand() + TAG_IF_SUC + QByteArray(2, '\0');
+        QCOMPARE(m_session->SaveNewConfigurationToPrinter(), int(CWlanConfigSession::SAVE_OK));
+        QCOMPARE(m_port.writes.size(), 1);
+        QCOMPARE(m_port.writes[0].size(), 582);
+        QCOMPARE(m_port.writes[0].mid(8), shown);
+        m_module.mposWriteReply = BuildMposReadCommand() + TAG_FAIL + QByteArray(2, '\0');
+        QCOMPARE(m_session->SaveNewConfigurationToPrinter(), int(CWlanConfigSession::SAVE_MPOS_WRITE_FAILED));
+
+        // A reply whose last two bytes are not the magic is refused.
+        m_module.mposReadReply.chop(1);
+        m_module.mposReadReply.append('X');
+        QVERIFY(!m_session->GetCurrentConfiguration(nullptr));
+    }
+
+    void mposIdentifiersMatchOnlyUsb()
+    {
+        QVERIFY(m_session->IsMposPath(QStringLiteral("/dev/usb/lp1#Vid_0aaa&Pid_0B01")));
+        QVERIFY(!m_session->IsMposPath(QStringLiteral("/dev/usb/lp1#vid_0aaa&pid_0c01")));
+        wire(*m_session, DEVICE_INTERFACE_SERIAL, QStringLiteral("/dev/vid_0aaa&pid_0b01"));
+        QVERIFY(m_session->GetCurrentConfiguration(nullptr));
+        QVERIFY(!m_session->m_bMPOSModel);   // serial connections are never mPOS
+    }
+
+    void saveWritesTheVariantOfTheLastRead_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("wfd+rf") << int(ConfigVariant::WifiDirectRf) << 618;
+        QTest::newRow("wfd") << int(ConfigVariant::WifiDirect) << 616;
+        QTest::newRow("plain") << int(ConfigVariant::Plain) << 603;
+    }
+    void saveWritesTheVariantOfTheLastRead()
+    {
+        QFETCH(int, variant);
+        QFETCH(int, sent);
+        m_module.variant = ConfigVariant(variant);
+        QVERIFY(m_session->GetCurrentConfiguration(nullptr));
+        SetTextField(m_session->m_ConfigurationInfo.bySSID, 32, QStringLiteral("new-net"));
+        QCOMPARE(m_session->SaveNewConfigurationToPrinter(), int(CWlanConfigSession::SAVE_OK));
+        QCOMPARE(m_module.setPayloads.size(), 1);
+        const QByteArray payload = m_module.setPayloads[0];
+        QCOMPARE(payload.size(), sent + ((TAG_SIZE + sent) % 2));   // pad byte when odd
+        QCOMPARE(payload.left(sent), BuildConfigPayload(ConfigVariant(variant), m_session->m_ConfigurationInfo));
+        QCOMPARE(TextField(reinterpret_cast<const uint8_t *>(payload.constData()) + 79, 32), QStringLiteral("new-net"));
+    }
+
+    void saveErrorCodes_data()
+    {
+        QTest::addColumn<QByteArray>("startReply");
+        QTest::addColumn<QByteArray>("writeReply");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("error");
+        QTest::newRow("start refused") << kRefused << QByteArray() << 5 << int(CWlanConfigSession::Error::Refused);
+        QTest::newRow("rejected") << QByteArray() << printerReply(TAG_FAIL, {}) << 6
+                                  << int(CWlanConfigSession::Error::Rejected);
+        QByteArray damaged = printerReply(TAG_IF_SUC, {});
+        damaged[5] = 'x';
+        QTest::newRow("damaged answer") << QByteArray() << damaged << 6 << int(CWlanConfigSession::Error::Checksum);
+        QTest::newRow("other tag counts as done") << QByteArray() << printerReply(TAG_SYS_RSP, {}) << 0
+                                                  << int(CWlanConfigSession::Error::None);
+    }
+    void saveErrorCodes()
+    {
+        QFETCH(QByteArray, startReply);
+        QFETCH(QByteArray, writeReply);
+        QFETCH(int, code);
+        QFETCH(int, error);
+        m_module.startReply = startReply;
+        m_module.writeReply = writeReply;
+        QCOMPARE(m_session->SaveNewConfigurationToPrinter(), code);
+        QCOMPARE(int(m_session->LastError()), error);
+        QVERIFY(!m_port.isOpen);
+    }
+
+    void survey()
+    {
+        QByteArray entries = bssEntry("first") + bssEntry("") + bssEntry("third") + bssEntry(QByteArray(40, 'w'));
+        m_module.surveyReply = printerReply(TAG_BSS_RSP, entries);
+        m_port.chunk = 64;
+        QVERIFY(m_session->GetBSSInfoList());
+        BSS_INFO out[BSS_MAX_ENTRIES];
+        int count = 0;
+        QVERIFY(m_session->GetBSSInfoData(out, &count));
+        QCOMPARE(count, 3);
+        QCOMPARE(TextField(out[1].bySSID, 32), QStringLiteral("third"));
+        QCOMPARE(out[1].byIndex, 1);
+        QCOMPARE(TextField(out[2].bySSID, 32), QString(32, QLatin1Char('w')));
+        QCOMPARE(out[2].bySSIDLength, 40);
+        QCOMPARE(BssRssi(out[0]), int16_t(-60));
+        QCOMPARE(QString::fromUtf8(BssSecurityText(out[0].bySecurity)), QStringLiteral("WPA2"));
+        QVERIFY(!m_session->m_bBssListTruncated);
+    }
+
+    void surveyFailures()
+    {
+        // No answer at all: 201 reads, then a failure and an empty list.
+        m_session->m_nNumBSSInfo = 5;
+        QVERIFY(!m_session->GetBSSInfoList());
+        QCOMPARE(m_port.reads, 1 + 201);   // start answered at the first read, then 201 survey reads
+        int count = -1;
+        QVERIFY(!m_session->GetBSSInfoData(nullptr, &count));
+        QCOMPARE(count, 0);
+        // An answer of 40 bytes or less is not a survey.
+        m_module.surveyReply = QByteArray(39, '0') + bytes({0x03});
+        QVERIFY(!m_session->GetBSSInfoList());
+        QCOMPARE(m_session->LastError(), CWlanConfigSession::Error::BadReply);
+        // Entry running past the message: earlier entries kept, flagged.
+        QByteArray overrun = bssEntry("kept");
+        overrun.append(char(1)).append(char(120)).append(QByteArray(20, 'z'));
+        m_module.surveyReply = printerReply(TAG_BSS_RSP, overrun);
+        QVERIFY(m_session->GetBSSInfoList());
+        QCOMPARE(m_session->m_nNumBSSInfo, 1);
+        QVERIFY(m_session->m_bBssListTruncated);
+    }
+
+    void configurationFileRoundTrip_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("fileSize");
+        QTest::addColumn<bool>("wfd");
+        QTest::addColumn<bool>("rf");
+        QTest::newRow("wfd+rf") << int(ConfigVariant::WifiDirectRf) << 1280 << true << true;
+        QTest::newRow("wfd") << int(ConfigVariant::WifiDirect) << 1276 << true << false;
+        QTest::newRow("plain") << int(ConfigVariant::Plain) << 1252 << false << false;
+    }
+    void configurationFileRoundTrip()
+    {
+        QFETCH(int, variant);
+        QFETCH(int, fileSize);
+        QFETCH(bool, wfd);
+        QFETCH(bool, rf);
+        m_module.variant = ConfigVariant(variant);
+        m_module.refuseC = true;   // a file written after "N" still says "M"
+        QVERIFY(m_session->GetCurrentConfiguration(nullptr));
+        QByteArray message;
+        QCOMPARE(m_session->CreateConfigurationData(&message, 0), fileSize);
+        QCOMPARE(message.left(3), bytes({0x1F, 0x57, 0x4D}));
+        QCOMPARE(uint8_t(message.back()), uint8_t(0x03));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("printer.cvn");
+        QFile::remove(path);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(4000, 'o'));   // an existing file is replaced whole
+        old.close();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        QVERIFY(WriteConfigurationFile(path, message));
+        QCOMPARE(QFileInfo(path).size(), qint64(fileSize));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+
+        // Loading it: the printer is still asked for start and system information.
+        CWlanConfigSession loader;
+        wire(loader);
+        m_port.writes.clear();
+        m_module.refuseC = false;
+        m_module.record = WLAN_ADVANCED_CONFIG_INFO{};   // the printer's own config differs now
+        loader.SetConfigFilePath(path);
+        QVERIFY(loader.GetCurrentConfiguration(nullptr));
+        QCOMPARE(m_port.writes.size(), 2);   // start, SYS_REQ; the configuration comes from the file
+        QCOMPARE(loader.m_bWifiDirect, wfd);
+        QCOMPARE(loader.m_bRfModeSelection, rf);
+        const int kept = ConfigVariant(variant) == ConfigVariant::WifiDirectRf ? 618 : 616;
+        const QByteArray a(reinterpret_cast<const char *>(&loader.m_ConfigurationInfo), CONFIG_SIZE);
+        const QByteArray b(reinterpret_cast<const char *>(&m_session->m_ConfigurationInfo), CONFIG_SIZE);
+        if (ConfigVariant(variant) == ConfigVariant::Plain)
+            QCOMPARE(BuildConfigPayload(ConfigVariant::Plain, loader.m_ConfigurationInfo),
+                     BuildConfigPayload(ConfigVariant::Plain, m_session->m_ConfigurationInfo));
+        else
+            QCOMPARE(a.left(kept), b.left(kept));
+    }
+
+    void configurationFileFailures()
+    {
+        QTemporaryDir dir;
+        CWlanConfigSession loader;
+        wire(loader);
+        loader.SetConfigFilePath(dir.filePath("missing.cvn"));
+        QVERIFY(!loader.GetCurrentConfiguration(nullptr));
+        QCOMPARE(loader.LastError(), CWlanConfigSession::Error::File);
+
+        const QString big = dir.filePath("big.cvn");
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2049, 'a'));
+        f.close();
+        loader.SetConfigFilePath(big);
+        QVERIFY(!loader.GetCurrentConfiguration(nullptr));
+        QCOMPARE(loader.LastError(), CWlanConfigSession::Error::File);
+
+        // Without the printer the file is not read.
+        m_port.respond = nullptr;
+        const QString good = dir.filePath("good.cvn");
+        QVERIFY(WriteConfigurationFile(good, printerReply(TAG_IF_CUR, QByteArray(620, 'c'))));
+        loader.SetConfigFilePath(good);
+        QVERIFY(!loader.GetCurrentConfiguration(nullptr));
+        QCOMPARE(loader.LastError(), CWlanConfigSession::Error::NoAnswer);
+    }
+
+    void certificateValidation_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("valid");
+        const QByteArray pem = "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
+        QTest::newRow("pem") << pem << true;
+        QTest::newRow("3071 bytes") << pem + QByteArray(3071 - pem.size(), 'x') << true;
+        QTest::newRow("3072 bytes") << pem + QByteArray(3072 - pem.size(), 'x') << false;
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") + pem << false;
+        QTest::newRow("leading blank") << " " + pem << false;
+        QTest::newRow("no end") << QByteArray("-----BEGIN X-----\nabc\n") << false;
+        QTest::newRow("begin without space") << QByteArray("-----BEGINX\n-----END") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void certificateValidation()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, valid);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("c.pem"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        m_session->m_dwCertificateSize = 77;
+        QCOMPARE(m_session->DataValidation4Certificate(f.fileName()), valid);
+        if (valid)
+            QCOMPARE(m_session->m_dwCertificateSize, uint32_t(content.size()));
+        else if (content.size() >= 3072)
+            QCOMPARE(m_session->m_dwCertificateSize, 77u);   // a refused size keeps the previous value
+    }
+
+    void certificateUpload_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<int>>("chunks");
+        QTest::newRow("3071") << 3071 << QList<int>{500, 500, 500, 500, 500, 500, 71};
+        QTest::newRow("1000") << 1000 << QList<int>{500, 500};
+        QTest::newRow("300") << 300 << QList<int>{300};
+    }
+    void certificateUpload()
+    {
+        QFETCH(int, size);
+        QFETCH(QList<int>, chunks);
+        QByteArray pem = "-----BEGIN CERTIFICATE-----\n-----END CERTIFICATE-----\n";
+        pem.append(QByteArray(size - pem.size(), 'p'));
+        QTemporaryDir dir;
+        QFile f(dir.filePath("c.pem"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(pem);
+        f.close();
+        QVERIFY(m_session->DataValidation4Certificate(f.fileName()));
+        m_session->m_nCertificateType = 2;
+        QVERIFY(m_session->UploadCertificateDocument());
+        QCOMPARE(m_port.writes.first(), bytes({0x1F, 0x57, 0x43, 0x83, 0x1D, 0x1F, 0x03}));
+        QCOMPARE(m_module.chunkBodies.size(), chunks.size());
+        QByteArray joined;
+        uint32_t position = 0;
+        for (int i = 0; i < chunks.size(); ++i) {
+            const QByteArray &body = m_module.chunkBodies[i];
+            const bool last = i == chunks.size() - 1;
+            QCOMPARE(body.left(18), QByteArray(last ? TAG_CERTEND : TAG_FW_CERT));
+            uint32_t pos = 0, len = 0;
+            for (int k = 3; k >= 0; --k) {
+                pos = pos << 8 | uint8_t(body[18 + k]);
+                len = len << 8 | uint8_t(body[22 + k]);
+            }
+            QCOMPARE(pos, position);
+            QCOMPARE(int(len), chunks[i]);
+            QCOMPARE(body.size(), 30 + chunks[i]);
+            QCOMPARE(Crc32(reinterpret_cast<const uint8_t *>(body.constData()), size_t(26 + len)),
+                     uint32_t(uint8_t(body[26 + len])) << 24 | uint32_t(uint8_t(body[27 + len])) << 16
+                         | uint32_t(uint8_t(body[28 + len])) << 8 | uint8_t(body[29 + len]));
+            joined += body.mid(26, len);
+            position += len;
+        }
+        QCOMPARE(joined, pem);
+        QVERIFY(!m_port.isOpen);
+    }
+
+    void certificateUploadStops()
+    {
+        QByteArray pem = "-----BEGIN A-----\n-----END A-----\n";
+        pem.append(QByteArray(1500 - pem.size(), 'q'));
+        QTemporaryDir dir;
+        QFile f(dir.filePath("c.pem"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(pem);
+        f.close();
+        QVERIFY(m_session->DataValidation4Certificate(f.fileName()));
+        m_session->m_nCertificateType = 0;
+        m_module.rejectChunk = 1;
+        QVERIFY(!m_session->UploadCertificateDocument());
+        QCOMPARE(m_module.chunkBodies.size(), 2);   // nothing sent after the rejected chunk
+        QCOMPARE(m_session->LastError(), CWlanConfigSession::Error::Rejected);
+
+        m_module = FakeModule();
+        m_module.certStartReply = bytes({0x1F, 0x57, 0x4D}) + "STOP" + bytes({0x03});
+        QVERIFY(!m_session->UploadCertificateDocument());
+        QVERIFY(m_module.chunkBodies.isEmpty());
+
+        // After a refusal the certificate messages carry "N".
+        m_module = FakeModule();
+        m_module.refuseC = true;
+        QVERIFY(m_session->GetCurrentConfiguration(nullptr));
+        m_port.writes.clear();
+        QVERIFY(m_session->UploadCertificateDocument());
+        for (char letter : modeLetters())
+            QCOMPARE(letter, 'N');
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWlanSession)
+#include "tst_wlansession.moc"
