@@ -782,7 +782,7 @@
     </message>
     <message>
         <source>Waiting for</source>
-        <translation>Várjon</translation>
+        <translation>Kérem, várjon</translation>
     </message>
     <message>
         <source>LAN</source>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>Interface Type</source>
-        <translation>Csatoló típusa</translation>
+        <translation>Interfész típusa</translation>
     </message>
     <message>
         <source>USB</source>
@@ -934,7 +934,7 @@
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation>Forgalomvezérlés:</translation>
+        <translation>Átvitelvezérlés:</translation>
     </message>
     <message>
         <source>Connect</source>

@@ -191,12 +191,12 @@
     <message>
         <source>Even</source>
         <comment>148</comment>
-        <translation>偶同位</translation>
+        <translation>偶數</translation>
     </message>
     <message>
         <source>Odd</source>
         <comment>149</comment>
-        <translation>奇同位</translation>
+        <translation>奇數</translation>
     </message>
     <message>
         <source>None</source>

@@ -119,7 +119,7 @@ STRINGS = {
 
 DIALOGS = {
     'Search for': 'Keresés folyamatban',
-    'Waiting for': 'Várjon',
+    'Waiting for': 'Kérem, várjon',
     'LAN': 'LAN',
     'LAN Configuration': 'LAN-konfiguráció',
     'Printer Network Information': 'Nyomtató hálózati adatai',
@@ -146,7 +146,7 @@ DIALOGS = {
     'System Name:': 'Rendszernév:',
     'Save': 'Mentés',
     'Cancel': 'Mégse',
-    'Interface Type': 'Csatoló típusa',
+    'Interface Type': 'Interfész típusa',
     'SERIAL': 'SOROS',
     'Communication Setting': 'Kommunikációs beállítások',
     'Port:': 'Port:',
@@ -154,7 +154,7 @@ DIALOGS = {
     'Data Bits:': 'Adatbitek:',
     'Parity:': 'Paritás:',
     'Stop Bits:': 'Stopbitek:',
-    'Flow Control:': 'Forgalomvezérlés:',
+    'Flow Control:': 'Átvitelvezérlés:',
     'Connect': 'Csatlakozás',
     'Show Password': 'Jelszó megjelenítése',
     'OK': 'OK',
