@@ -1,0 +1,301 @@
+// The main window: title and layout, the page messages and their order,
+// the two ways it ends, Enter and Escape, dragging by the top bar only.
+
+#include "CButtonST.h"
+#include "CQELStaticControl.h"
+#include "CQelCorvane2ndDlg.h"
+#include "CQelCorvane2ndPropSheet.h"
+#include "FakeLanBackend.h"
+#include "MessageBox.h"
+#include "StringTable.h"
+#include "VersionTitle.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+using msgbox::Answer;
+
+namespace {
+
+// Two wired printers and one wireless printer, as the search finds them.
+struct Network
+{
+    FakeLanBackend backend;
+    QString wired1, wired2, wireless;
+    Network()
+    {
+        const _ETHERNET_INFO_ a = MakeWired(0x01, 11);
+        const _ETHERNET_INFO_ b = MakeWired(0x02, 12, 1);
+        const _WLAN_INFO_ w = MakeWireless(0x03, 13, 0x91, "Kitchen");
+        wired1 = MacOf(a.MacAddr);
+        wired2 = MacOf(b.MacAddr);
+        wireless = MacOf(w.MacAddr);
+        backend.ethernet.insert(wired1, a);
+        backend.ethernet.insert(wired2, b);
+        backend.wlan.insert(wireless, w);
+    }
+};
+
+QString selectedMac(CQelCorvane2ndDlg &dlg)
+{
+    QTableWidget *list = dlg.LanPage()->ListControl();
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    if (rows.size() != 1)
+        return QString();
+    return list->item(rows.first().row(), CQELPageBasicSetting::COLUMN_MAC)->text();
+}
+
+void drag(QWidget *w, QPoint delta)
+{
+    const QPointF local(10, 5);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent move(QEvent::MouseMove, local + delta, global + delta, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local + delta, global + delta, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void titleSheetsAndBars();
+    void configureThenCancelKeepsTheRow();
+    void saveSearchesAgainAndReselects_data();
+    void saveSearchesAgainAndReselects();
+    void ignoredMessages();
+    void endings_data();
+    void endings();
+    void enterAndEscapeNeverClose();
+    void onlyTheTopBarDrags();
+};
+
+void TestMainWindow::titleSheetsAndBars()
+{
+    CQelCorvane2ndDlg dlg;
+    QVERIFY(dlg.windowFlags() & Qt::FramelessWindowHint);
+    const QString title = BuildWindowTitle(LoadResString(57344), GetFileVersionText());
+    QVERIFY(title.startsWith(QStringLiteral("Corvane Tool V")));
+    QCOMPARE(dlg.Title(), title);
+    QCOMPARE(dlg.windowTitle(), title);
+    QCOMPARE(dlg.TopBar()->Text(), title);
+    QVERIFY(dlg.BottomBar()->Text().isEmpty());
+    QCOMPARE(dlg.TopBar()->TextFont().pixelSize(), 14);
+    QCOMPARE(dlg.TopBar()->TextFont().weight(), QFont::Bold);
+
+    // Sheet 1: the LAN page alone (no placeholder tab); sheet 2: the
+    // configuration page. The LAN view shows first.
+    QCOMPARE(dlg.Sheet1()->count(), 1);
+    QCOMPARE(dlg.Sheet1()->widget(CQelCorvane2ndDlg::SHEET1_PAGE_LAN), dlg.LanPage());
+    QCOMPARE(dlg.Sheet2()->count(), 1);
+    QCOMPARE(dlg.Sheet2()->widget(CQelCorvane2ndDlg::SHEET2_PAGE_NET_CONNECTION), dlg.NetConnectionPage());
+    QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_LAN);
+
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(dlg.Sheet1()->isVisible());
+    QVERIFY(!dlg.Sheet2()->isVisible());
+    // Top bar across the top; the bottom bar 5 px under the sheet closes
+    // the outline; the window ends with it.
+    QCOMPARE(dlg.TopBar()->geometry().top(), 0);
+    QCOMPARE(dlg.TopBar()->width(), dlg.width());
+    const QRect sheet(dlg.Sheet1()->mapTo(&dlg, QPoint(0, 0)), dlg.Sheet1()->size());
+    QCOMPARE(dlg.BottomBar()->geometry().top(), sheet.bottom() + 1 + CQelCorvane2ndDlg::BOTTOM_BAR_GAP);
+    QCOMPARE(dlg.BottomBar()->geometry().bottom(), dlg.height() - 1);
+    QVERIFY(sheet.top() > dlg.TopBar()->geometry().bottom());
+}
+
+void TestMainWindow::configureThenCancelKeepsTheRow()
+{
+    Network net;
+    msgbox::ScriptedMessageBox box;
+    CQelCorvane2ndDlg dlg(nullptr, &net.backend);
+    dlg.show();
+    CQELPageBasicSetting *lan = dlg.LanPage();
+    lan->OnBnClickedSearchRefreshBtn();
+    QCOMPARE(lan->ListControl()->rowCount(), 3);
+    lan->SetListControlFocus(net.wired2);
+    QCOMPARE(selectedMac(dlg), net.wired2);
+
+    lan->OnBnClickedBtnConfiguration();
+    QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_CONFIGURATION);
+    QVERIFY(dlg.Sheet2()->isVisible());
+    QVERIFY(!dlg.Sheet1()->isVisible());
+    // The page got a copy of that printer's record.
+    QCOMPARE(dlg.NetConnectionPage()->PrinterNetworkInfo().strMACAddress, net.wired2);
+
+    dlg.NetConnectionPage()->OnBnClickedBtnCancel();
+    QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_LAN);
+    QCOMPARE(selectedMac(dlg), net.wired2);
+    QCOMPARE(net.backend.searchCalls.size(), 2); // no new search on cancel
+    QVERIFY(box.shown.isEmpty());
+}
+
+void TestMainWindow::saveSearchesAgainAndReselects_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("commands");
+    // A changed value is sent; an unchanged one fails validation. Both
+    // end the save attempt and bring the list back.
+    QTest::newRow("changed port") << "9101" << 1;
+    QTest::newRow("nothing changed") << "" << 0;
+}
+
+void TestMainWindow::saveSearchesAgainAndReselects()
+{
+    QFETCH(QString, port);
+    QFETCH(int, commands);
+    Network net;
+    msgbox::ScriptedMessageBox box;
+    box.setNextAnswers({Answer::Yes});
+    CQelCorvane2ndDlg dlg(nullptr, &net.backend);
+    dlg.show();
+    CQELPageBasicSetting *lan = dlg.LanPage();
+    lan->OnBnClickedSearchRefreshBtn();
+    lan->SetListControlFocus(net.wired1);
+    lan->OnBnClickedBtnConfiguration();
+    QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_CONFIGURATION);
+
+    if (!port.isEmpty())
+        dlg.NetConnectionPage()->PortEdit()->setText(port);
+    dlg.NetConnectionPage()->OnBnClickedBtnSave();
+    QCOMPARE(net.backend.sent.size(), commands);
+    // Back to the list after a new search (one wired and one wireless
+    // round), with the configured printer selected again rather than the
+    // last row a search selects.
+    QTRY_COMPARE(net.backend.searchCalls.size(), 4);
+    QTRY_COMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_LAN);
+    QCOMPARE(selectedMac(dlg), net.wired1);
+    QCOMPARE(lan->SelectedMac(), net.wired1);
+}
+
+void TestMainWindow::ignoredMessages()
+{
+    Network net;
+    msgbox::ScriptedMessageBox box;
+    CQelCorvane2ndDlg dlg(nullptr, &net.backend);
+    dlg.show();
+    CQELPageBasicSetting *lan = dlg.LanPage();
+    lan->OnBnClickedSearchRefreshBtn();
+    lan->SetListControlFocus(net.wired2);
+    const QMap<QString, _PRINTER_NETWORK_INFO_> table = lan->PrinterNetworkMap();
+    const QString unknown = QStringLiteral("AA:BB:CC:DD:EE:FF");
+
+    // +2 with a missing argument or an unknown MAC changes nothing.
+    QVERIFY(dlg.M2MessageHandler(nullptr, &net.wired1));
+    QVERIFY(dlg.M2MessageHandler(&table, nullptr));
+    QVERIFY(dlg.M2MessageHandler(&table, &unknown));
+    QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_LAN);
+    QVERIFY(dlg.NetConnectionPage()->PrinterNetworkInfo().strMACAddress.isEmpty());
+
+    // +1 acts only for page 0 and refocuses the row selected before.
+    lan->ListControl()->clearSelection();
+    const int one = 1;
+    QVERIFY(dlg.M1MessageHandler(nullptr));
+    QVERIFY(dlg.M1MessageHandler(&one));
+    QVERIFY(selectedMac(dlg).isEmpty());
+    const int zero = 0;
+    QVERIFY(dlg.M1MessageHandler(&zero));
+    QCOMPARE(selectedMac(dlg), net.wired2);
+
+    // A known MAC opens it.
+    QVERIFY(dlg.M2MessageHandler(&table, &net.wireless));
+    QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_CONFIGURATION);
+    QCOMPARE(dlg.NetConnectionPage()->PrinterNetworkInfo().strMACAddress, net.wireless);
+    QCOMPARE(dlg.result(), 0); // still running
+}
+
+void TestMainWindow::endings_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("storedLanguage");
+    QTest::newRow("Close button") << "close" << true << int(QDialog::Rejected) << -1;
+    QTest::newRow("Alt+F4") << "system close" << true << int(QDialog::Rejected) << -1;
+    QTest::newRow("language, Yes") << "language yes" << true << int(QDialog::Accepted) << 1;
+    QTest::newRow("language, No") << "language no" << false << 0 << -1;
+}
+
+void TestMainWindow::endings()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, closed);
+    QFETCH(int, result);
+    QFETCH(int, storedLanguage);
+
+    Network net;
+    msgbox::ScriptedMessageBox box;
+    CQelCorvane2ndDlg dlg(nullptr, &net.backend);
+    int stored = -1;
+    dlg.SetLanguageHooks([] { return 0; }, [&stored](int index) { stored = index; });
+    dlg.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    if (action == QLatin1String("close")) {
+        dlg.LanPage()->CloseButton()->click();
+    } else if (action == QLatin1String("system close")) {
+        dlg.close();
+    } else {
+        box.setNextAnswers({action.endsWith(QLatin1String("yes")) ? Answer::Yes : Answer::No});
+        dlg.LanPage()->OnLanguageCommand(32772); // Deutsch
+        QCOMPARE(box.shown.size(), 1);
+    }
+    QCOMPARE(!dlg.isVisible(), closed);
+    QCOMPARE(dlg.result(), result);
+    QCOMPARE(stored, storedLanguage);
+}
+
+void TestMainWindow::enterAndEscapeNeverClose()
+{
+    Network net;
+    msgbox::ScriptedMessageBox box;
+    CQelCorvane2ndDlg dlg(nullptr, &net.backend);
+    dlg.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    // Keys that no page takes reach the window and its sheets.
+    for (QWidget *target : {static_cast<QWidget *>(&dlg), static_cast<QWidget *>(dlg.Sheet1()),
+                            static_cast<QWidget *>(dlg.TopBar())}) {
+        for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(target, Qt::Key(key));
+            QVERIFY(dlg.isVisible());
+            QCOMPARE(dlg.result(), 0);
+        }
+    }
+    // Escape on the configuration page cancels it; the window stays.
+    dlg.LanPage()->OnBnClickedSearchRefreshBtn();
+    dlg.LanPage()->OnBnClickedBtnConfiguration();
+    QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_CONFIGURATION);
+    QTest::keyClick(dlg.NetConnectionPage(), Qt::Key_Escape);
+    QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_LAN);
+    QVERIFY(dlg.isVisible());
+    // Enter in the list opens the configuration; the window stays.
+    QTest::keyClick(dlg.LanPage()->ListControl(), Qt::Key_Return);
+    QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_CONFIGURATION);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.result(), 0);
+}
+
+void TestMainWindow::onlyTheTopBarDrags()
+{
+    CQelCorvane2ndDlg dlg;
+    dlg.move(50, 60);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QPoint start = dlg.pos();
+    drag(dlg.BottomBar(), QPoint(30, 20));
+    drag(dlg.Sheet1(), QPoint(30, 20));
+    QCOMPARE(dlg.pos(), start);
+    drag(dlg.TopBar(), QPoint(30, 20));
+    QCOMPARE(dlg.pos(), start + QPoint(30, 20));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
