@@ -1,5 +1,8 @@
 #include "MessageBox.h"
 
+#include "DialogText.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -31,6 +34,14 @@ public:
         case Buttons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+        }
+        // Qt's own catalogue is not loaded: label the buttons in the tool's language.
+        const std::pair<QMessageBox::StandardButton, const char *> labels[] = {
+            {QMessageBox::Ok, "OK"}, {QMessageBox::Cancel, "Cancel"},
+            {QMessageBox::Yes, "Yes"}, {QMessageBox::No, "No"}};
+        for (const auto &[button, text] : labels) {
+            if (QAbstractButton *b = box.button(button))
+                b->setText(DlgText(text));
         }
         switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;
