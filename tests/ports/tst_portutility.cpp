@@ -1,0 +1,355 @@
+#include "CPortUtility.h"
+#include "CupsPrintQueues.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cups/cups.h>
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+// A private cupsd for this test alone: its own configuration, spool and
+// socket, browsing off and no network listener.
+class PrivateCups
+{
+public:
+    bool start(QString *why)
+    {
+        const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), {"/usr/sbin", "/sbin"});
+        if (cupsd.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {"/usr/sbin"}).isEmpty()) {
+            *why = QStringLiteral("cupsd or lpadmin not installed (scripts/deps)");
+            return false;
+        }
+        const QString d = m_dir.path();
+        for (const char *sub : {"spool", "cache", "log", "state", "tmp"})
+            QDir().mkpath(d + QLatin1Char('/') + QLatin1String(sub));
+        m_socket = d + QStringLiteral("/cups.sock");
+        writeText(d + QStringLiteral("/cupsd.conf"),
+                  "Listen " + m_socket + "\n"
+                  "Browsing No\nBrowseLocalProtocols none\nDefaultAuthType None\nLogLevel warn\n"
+                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                  "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n");
+        writeText(d + QStringLiteral("/cups-files.conf"),
+                  "ServerRoot " + d + "\nStateDir " + d + "/state\nCacheDir " + d + "/cache\n"
+                  "RequestRoot " + d + "/spool\nTempDir " + d + "/tmp\n"
+                  "ErrorLog " + d + "/log/error_log\nAccessLog " + d + "/log/access_log\n"
+                  "PageLog " + d + "/log/page_log\n");
+        m_process.setProgram(cupsd);
+        m_process.setArguments({"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Never outlive the test, even when it crashes.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        m_process.start();
+        if (!m_process.waitForStarted(5000)) {
+            *why = QStringLiteral("cupsd did not start");
+            return false;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFileInfo(m_socket).exists() && timer.elapsed() < 10000)
+            QTest::qWait(20);
+        if (!QFileInfo(m_socket).exists()) {
+            *why = QStringLiteral("cupsd made no socket");
+            return false;
+        }
+        qputenv("CUPS_SERVER", m_socket.toLocal8Bit());
+        cupsSetServer(m_socket.toLocal8Bit().constData());
+        return true;
+    }
+
+    void stop()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(10000))
+                m_process.kill();
+            m_process.waitForFinished(2000);
+        }
+    }
+
+    ~PrivateCups() { stop(); }
+
+    QString socket() const { return m_socket; }
+
+    bool lpadmin(const QStringList &arguments)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), m_socket);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("lpadmin"), arguments);
+        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    // Queue name -> device URI, as lpstat reports them.
+    QMap<QString, QString> devices()
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), m_socket);
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("lpstat"), {"-v"});
+        p.waitForFinished(10000);
+        QMap<QString, QString> map;
+        for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            // "device for NAME: URI"
+            static const QRegularExpression re(QStringLiteral("^device for ([^:]+): (.*)$"));
+            const QRegularExpressionMatch m = re.match(line);
+            // lpstat shows a file: device as its bare path.
+            if (m.hasMatch())
+                map.insert(m.captured(1), m.captured(2).startsWith(QLatin1Char('/'))
+                                              ? QStringLiteral("file:") + m.captured(2)
+                                              : m.captured(2));
+        }
+        return map;
+    }
+
+private:
+    static void writeText(const QString &path, const QString &text)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+    }
+
+    QTemporaryDir m_dir;
+    QString m_socket;
+    QProcess m_process;
+};
+
+const QString kUsbUri = QStringLiteral("usb://Maker/Model?serial=1");
+const QString kOneWayUri = QStringLiteral("usb://Maker/Model?serial=2");
+const QString kSerialUri = QStringLiteral("serial:/dev/ttyS0?baud=9600");
+const QString kNetworkUri = QStringLiteral("socket://127.0.0.1:9");
+
+// Lists through the real print system but refuses to change chosen queues.
+class RefusingQueues : public PrintQueueSystem
+{
+public:
+    explicit RefusingQueues(QString refused) : m_refused(std::move(refused)) {}
+    bool listQueues(std::vector<PrintQueue> &queues, QString *error) override
+    {
+        return m_real.listQueues(queues, error);
+    }
+    bool setDeviceUri(const QString &queue, const QString &uri, QString *error) override
+    {
+        if (queue == m_refused) {
+            *error = QStringLiteral("refused by the test");
+            return false;
+        }
+        return m_real.setDeviceUri(queue, uri, error);
+    }
+
+private:
+    CupsPrintQueues m_real;
+    QString m_refused;
+};
+
+} // namespace
+
+class TestPortUtility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void queueMatchesInterface_data();
+    void queueMatchesInterface();
+
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void listsQueuesWithTheirDevices();
+    void usbQueuesMovedAsideAndBack();
+    void serialQueuesMovedAsideAndBack();
+    void noMatchingQueue();
+    void listingFailureKeepsThePreviousList();
+    void deletedQueueIsNotRecreated();
+    void refusedChangeDoesNotStopTheOthers();
+
+private:
+    PrivateCups m_cups;
+};
+
+void TestPortUtility::queueMatchesInterface_data()
+{
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<bool>("bidirectional");
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("usb two-way") << kUsbUri << true << true << false;
+    QTest::newRow("usb one-way") << kUsbUri << false << false << false;
+    QTest::newRow("usb upper case") << "USB://Maker/Model" << true << true << false;
+    QTest::newRow("usb in path") << "hp:/usb/Model?serial=1" << true << true << false;
+    QTest::newRow("serial") << kSerialUri << false << false << true;
+    QTest::newRow("serial upper case") << "SERIAL:/dev/ttyUSB0" << true << false << true;
+    QTest::newRow("network host named usb") << "socket://usbprinter.local" << true << false << false;
+    QTest::newRow("moved aside") << "file:/dev/null" << true << false << false;
+    QTest::newRow("empty") << "" << true << false << false;
+}
+
+void TestPortUtility::queueMatchesInterface()
+{
+    QFETCH(QString, uri);
+    QFETCH(bool, bidirectional);
+    QFETCH(bool, usb);
+    QFETCH(bool, serial);
+    const PrintQueue queue {QStringLiteral("q"), uri, bidirectional};
+    QCOMPARE(CPortUtility::QueueMatchesInterface(queue, 0), usb);
+    QCOMPARE(CPortUtility::QueueMatchesInterface(queue, 1), serial);
+    QCOMPARE(CPortUtility::QueueMatchesInterface(queue, 2), false);
+}
+
+void TestPortUtility::initTestCase()
+{
+    QString why;
+    if (!m_cups.start(&why))
+        QSKIP(qPrintable(why));
+}
+
+void TestPortUtility::init()
+{
+    CPortUtility::SetPrintQueueSystem(nullptr);
+    cupsSetServer(m_cups.socket().toLocal8Bit().constData());
+    // Back to the four base queues, touching only what a test changed.
+    const QMap<QString, QString> base {{"usbq", kUsbUri}, {"oneway", kOneWayUri},
+                                       {"serialq", kSerialUri}, {"netq", kNetworkUri}};
+    const QMap<QString, QString> devices = m_cups.devices();
+    for (const QString &name : devices.keys()) {
+        if (!base.contains(name))
+            QVERIFY(m_cups.lpadmin({"-x", name}));
+    }
+    for (auto it = base.cbegin(); it != base.cend(); ++it) {
+        if (devices.value(it.key()) == it.value())
+            continue;
+        QStringList arguments = {"-p", it.key(), "-v", it.value()};
+        if (it.key() == QLatin1String("oneway"))
+            arguments << "-o" << "usb-unidir-default=true";
+        QVERIFY(m_cups.lpadmin(arguments));
+    }
+}
+
+void TestPortUtility::cleanupTestCase()
+{
+    CPortUtility::SetPrintQueueSystem(nullptr);
+    m_cups.stop();
+}
+
+void TestPortUtility::listsQueuesWithTheirDevices()
+{
+    CupsPrintQueues cups;
+    std::vector<PrintQueue> queues;
+    QString error;
+    QVERIFY2(cups.listQueues(queues, &error), qPrintable(error));
+    QMap<QString, PrintQueue> byName;
+    for (const PrintQueue &q : queues)
+        byName.insert(q.name, q);
+    QCOMPARE(byName.keys(), QStringList({"netq", "oneway", "serialq", "usbq"}));
+    QCOMPARE(byName["usbq"].deviceUri, kUsbUri);
+    QVERIFY(byName["usbq"].bidirectional);
+    QVERIFY(!byName["oneway"].bidirectional);
+    QCOMPARE(byName["serialq"].deviceUri, kSerialUri);
+
+    // No queues at all is an empty list, not a failure.
+    for (const QString &name : byName.keys())
+        QVERIFY(m_cups.lpadmin({"-x", name}));
+    QVERIFY2(cups.listQueues(queues, &error), qPrintable(error));
+    QVERIFY(queues.empty());
+}
+
+void TestPortUtility::usbQueuesMovedAsideAndBack()
+{
+    QVERIFY(CPortUtility::ChangeWinDrvPortName(0));
+    QCOMPARE(CPortUtility::SavedQueues(), (QMap<QString, QString> {{"usbq", kUsbUri}}));
+    QMap<QString, QString> devices = m_cups.devices();
+    QCOMPARE(devices["usbq"], QStringLiteral("file:/dev/null"));
+    QCOMPARE(devices["oneway"], kOneWayUri);
+    QCOMPARE(devices["serialq"], kSerialUri);
+    QCOMPARE(devices["netq"], kNetworkUri);
+
+    QVERIFY(CPortUtility::RestoreWinDrvPortName());
+    devices = m_cups.devices();
+    QCOMPARE(devices["usbq"], kUsbUri);
+    QCOMPARE(devices["oneway"], kOneWayUri);
+    // The list survives the restore; a second restore sets the same devices.
+    QVERIFY(CPortUtility::RestoreWinDrvPortName());
+    QCOMPARE(m_cups.devices()["usbq"], kUsbUri);
+    QCOMPARE(m_cups.devices().size(), 4);
+}
+
+void TestPortUtility::serialQueuesMovedAsideAndBack()
+{
+    QVERIFY(m_cups.lpadmin({"-p", "serial2", "-v", "serial:/dev/ttyUSB0?baud=115200+bits=8"}));
+    QVERIFY(CPortUtility::ChangeWinDrvPortName(1));
+    QCOMPARE(CPortUtility::SavedQueues().keys(), QStringList({"serial2", "serialq"}));
+    QMap<QString, QString> devices = m_cups.devices();
+    QCOMPARE(devices["serialq"], QStringLiteral("file:/dev/null"));
+    QCOMPARE(devices["serial2"], QStringLiteral("file:/dev/null"));
+    QCOMPARE(devices["usbq"], kUsbUri);
+    QVERIFY(CPortUtility::RestoreWinDrvPortName());
+    devices = m_cups.devices();
+    QCOMPARE(devices["serialq"], kSerialUri);
+    QCOMPARE(devices["serial2"], QStringLiteral("serial:/dev/ttyUSB0?baud=115200+bits=8"));
+}
+
+void TestPortUtility::noMatchingQueue()
+{
+    QVERIFY(m_cups.lpadmin({"-x", "serialq"}));
+    QVERIFY(CPortUtility::ChangeWinDrvPortName(1));
+    QVERIFY(CPortUtility::SavedQueues().isEmpty());
+    QVERIFY(!CPortUtility::RestoreWinDrvPortName());
+    QCOMPARE(m_cups.devices().size(), 3);
+}
+
+void TestPortUtility::listingFailureKeepsThePreviousList()
+{
+    QVERIFY(CPortUtility::ChangeWinDrvPortName(0));
+    QCOMPARE(CPortUtility::SavedQueues().keys(), QStringList({"usbq"}));
+
+    QTemporaryDir nowhere;
+    cupsSetServer(nowhere.filePath(QStringLiteral("no.sock")).toLocal8Bit().constData());
+    QVERIFY(!CPortUtility::ChangeWinDrvPortName(1));
+    QCOMPARE(CPortUtility::SavedQueues().keys(), QStringList({"usbq"}));
+    // Whether the queue still exists cannot be told: nothing is changed.
+    QVERIFY(CPortUtility::RestoreWinDrvPortName());
+
+    cupsSetServer(m_cups.socket().toLocal8Bit().constData());
+    QCOMPARE(m_cups.devices()["usbq"], QStringLiteral("file:/dev/null"));
+    QVERIFY(CPortUtility::RestoreWinDrvPortName());
+    QCOMPARE(m_cups.devices()["usbq"], kUsbUri);
+}
+
+void TestPortUtility::deletedQueueIsNotRecreated()
+{
+    QVERIFY(m_cups.lpadmin({"-p", "usb2", "-v", "usb://Maker/Model?serial=3"}));
+    QVERIFY(CPortUtility::ChangeWinDrvPortName(0));
+    QCOMPARE(CPortUtility::SavedQueues().keys(), QStringList({"usb2", "usbq"}));
+    QVERIFY(m_cups.lpadmin({"-x", "usbq"}));
+    QVERIFY(CPortUtility::RestoreWinDrvPortName());
+    const QMap<QString, QString> devices = m_cups.devices();
+    QVERIFY(!devices.contains("usbq"));
+    QCOMPARE(devices["usb2"], QStringLiteral("usb://Maker/Model?serial=3"));
+}
+
+void TestPortUtility::refusedChangeDoesNotStopTheOthers()
+{
+    QVERIFY(m_cups.lpadmin({"-p", "usb2", "-v", "usb://Maker/Model?serial=3"}));
+    CPortUtility::SetPrintQueueSystem(std::make_shared<RefusingQueues>(QStringLiteral("usb2")));
+    QVERIFY(CPortUtility::ChangeWinDrvPortName(0));
+    QMap<QString, QString> devices = m_cups.devices();
+    QCOMPARE(devices["usb2"], QStringLiteral("usb://Maker/Model?serial=3"));
+    QCOMPARE(devices["usbq"], QStringLiteral("file:/dev/null"));
+    QVERIFY(CPortUtility::RestoreWinDrvPortName());
+    QCOMPARE(m_cups.devices()["usbq"], kUsbUri);
+}
+
+QTEST_GUILESS_MAIN(TestPortUtility)
+#include "tst_portutility.moc"
