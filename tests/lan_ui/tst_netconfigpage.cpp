@@ -1,0 +1,390 @@
+// The network configuration page: loading a printer, clamping while
+// typing, every check of Save in order with its exact message, and the
+// exact command bytes handed to the network client.
+
+#include "CButtonST.h"
+#include "CQELIPAddressCtrl.h"
+#include "CQELPageNetConnectionSetting.h"
+#include "FakeLanBackend.h"
+#include "MessageBox.h"
+
+#include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using msgbox::Answer;
+
+namespace {
+
+_PRINTER_NETWORK_INFO_ wiredPrinter(quint8 dhcp = 0)
+{
+    return MakePrinterNetworkInfo(MakeWired(0x01, 11, dhcp), QStringLiteral("Wired"));
+}
+
+_PRINTER_NETWORK_INFO_ wirelessPrinter(quint8 mask0, const QByteArray &name = "Kitchen")
+{
+    return MakePrinterNetworkInfo(MakeWireless(0x02, 12, mask0, (mask0 & 0x80) ? name : QByteArray()),
+                                  QStringLiteral("Wireless"));
+}
+
+// Typed as a user would: select all, then the keys.
+void retype(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// On the indicator, as a user would: the button is wider than its text.
+void clickRadio(QRadioButton *radio)
+{
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+}
+
+void setAddress(CQELIPAddressCtrl *ctrl, const QString &dotted)
+{
+    ctrl->SetAddressText(dotted);
+}
+
+// Command bytes written out field by field here, independently of the
+// encoder the page uses.
+QByteArray wiredCommand(const QByteArray &ip, const QByteArray &mask, const QByteArray &gw, quint16 port,
+                        quint8 dhcp, quint16 inactivity)
+{
+    QByteArray b("SETT");
+    b += QByteArray::fromHex("001a2b3c4d01");
+    b += ip + mask + gw;
+    b += char(port >> 8);
+    b += char(port & 0xFF);
+    b += char(5);                     // baud rate code, as discovered
+    b += char(2);                     // firmware 2.14, as discovered
+    b += char(14);
+    b += char(dhcp);
+    b += char(inactivity >> 8);
+    b += char(inactivity & 0xFF);
+    return b;
+}
+
+} // namespace
+
+class TestNetConfigPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadingAPrinterFillsTheForm_data()
+    {
+        QTest::addColumn<_PRINTER_NETWORK_INFO_>("info");
+        QTest::addColumn<bool>("nameShown");
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("wired, manual") << wiredPrinter(0) << false << true;
+        QTest::newRow("wired, dhcp") << wiredPrinter(1) << false << false;
+        QTest::newRow("wireless with a name") << wirelessPrinter(0x91) << true << true;
+        QTest::newRow("wireless without name bit") << wirelessPrinter(0x11) << false << true;
+    }
+    void loadingAPrinterFillsTheForm()
+    {
+        QFETCH(_PRINTER_NETWORK_INFO_, info);
+        QFETCH(bool, nameShown);
+        QFETCH(bool, manual);
+        CQELPageNetConnectionSetting page;
+        page.show();
+        page.SetPrinterNetworkInfo(info);
+        QCOMPARE(page.IpAddressCtrl()->AddressText(), info.strIPAddress);
+        QCOMPARE(page.SubnetMaskCtrl()->AddressText(), QStringLiteral("255.255.255.0"));
+        QCOMPARE(page.GatewayCtrl()->AddressText(), QStringLiteral("10.250.0.1"));
+        QCOMPARE(page.PortEdit()->text(), QStringLiteral("9100"));
+        QCOMPARE(page.InactiveTimeEdit()->text(), QStringLiteral("300"));
+        QCOMPARE(page.SystemNameGroup()->isVisible(), nameShown);
+        QCOMPARE(page.SystemNameEdit()->isEnabled(), nameShown);
+        if (nameShown)
+            QCOMPARE(page.SystemNameEdit()->text(), QStringLiteral("Kitchen"));
+        QCOMPARE(page.ManualRadio()->isChecked(), manual);
+        QCOMPARE(page.DhcpRadio()->isChecked(), !manual);
+        QCOMPARE(page.IpAddressCtrl()->isEnabled(), manual);
+        QCOMPARE(page.GatewayCtrl()->isEnabled(), manual);
+        // Radio buttons switch the address controls.
+        clickRadio(page.DhcpRadio());
+        QVERIFY2(!page.IpAddressCtrl()->isEnabled(), "DHCP");
+        clickRadio(page.ManualRadio());
+        QVERIFY2(page.IpAddressCtrl()->isEnabled(), "Manual");
+    }
+
+    void buttonsTakeThePlaceOfAHiddenSystemName()
+    {
+        CQELPageNetConnectionSetting page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.SetPrinterNetworkInfo(wirelessPrinter(0x91));
+        page.layout()->activate();
+        const QRect group = page.SystemNameGroup()->geometry();
+        QVERIFY(page.SaveButton()->y() > group.bottom());
+        QCOMPARE(page.CancelButton()->y(), page.SaveButton()->y());
+
+        page.SetPrinterNetworkInfo(wiredPrinter());
+        page.layout()->activate();
+        QVERIFY(!page.SystemNameGroup()->isVisible());
+        QVERIFY2(page.SaveButton()->y() <= group.top() + 3,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(page.SaveButton()->y()).arg(group.top())));
+    }
+
+    void editsClampWhileTyping_data()
+    {
+        QTest::addColumn<bool>("portField");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("port above") << true << "40000" << "32767";
+        QTest::newRow("port 99999") << true << "99999" << "32767";
+        QTest::newRow("port at limit") << true << "32767" << "32767";
+        QTest::newRow("port letters ignored") << true << "8a1" << "81";
+        QTest::newRow("inactivity above") << false << "5000" << "3600";
+        QTest::newRow("inactivity at limit") << false << "3600" << "3600";
+        QTest::newRow("inactivity is 4 digits") << false << "12345" << "1234";
+    }
+    void editsClampWhileTyping()
+    {
+        QFETCH(bool, portField);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        CQELPageNetConnectionSetting page;
+        page.show();
+        page.SetPrinterNetworkInfo(wiredPrinter());
+        QLineEdit *edit = portField ? page.PortEdit() : page.InactiveTimeEdit();
+        retype(edit, typed);
+        QCOMPARE(edit->text(), shown);
+    }
+
+    void blankAddressFieldReadsZero()
+    {
+        CQELPageNetConnectionSetting page;
+        page.show();
+        page.SetPrinterNetworkInfo(wiredPrinter());
+        QLineEdit *last = page.IpAddressCtrl()->Field(3);
+        last->setFocus();
+        last->selectAll();
+        QTest::keyClick(last, Qt::Key_Backspace);
+        QCOMPARE(last->text(), QStringLiteral("0"));
+        QCOMPARE(page.IpAddressCtrl()->AddressText(), QStringLiteral("10.250.0.0"));
+    }
+
+    // Each row: what the user changes, the answers given, and everything
+    // that must follow, in order.
+    void saveChecksInOrder_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("address"); // empty: unchanged
+        QTest::addColumn<bool>("dhcp");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<bool>("sendSucceeds");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("commandsSent");
+        QTest::addColumn<int>("saveFinished");
+
+        const QString ask = QStringLiteral("Are you sure to save the configuration ?");
+        QTest::newRow("reserved port 80") << "80" << "" << false << QList<Answer>{} << true
+                                          << QStringList{"Invalid Port Number"} << 0 << 0;
+        QTest::newRow("reserved port 3318") << "3318" << "" << false << QList<Answer>{} << true
+                                            << QStringList{"Invalid Port Number"} << 0 << 0;
+        QTest::newRow("port 81 saved") << "81" << "" << false << QList<Answer>{Answer::Yes} << true
+                                       << QStringList{ask} << 1 << 1;
+        QTest::newRow("address 0.0.0.0") << "9100" << "0.0.0.0" << false << QList<Answer>{} << true
+                                         << QStringList{"The IP address cannot be used."} << 0 << 1;
+        QTest::newRow("address 255.255.255.255") << "9100" << "255.255.255.255" << false << QList<Answer>{} << true
+                                                 << QStringList{"The IP address cannot be used."} << 0 << 1;
+        QTest::newRow("nothing changed") << "9100" << "" << false << QList<Answer>{} << true << QStringList{} << 0 << 1;
+        QTest::newRow("answer No") << "9101" << "" << false << QList<Answer>{Answer::No} << true << QStringList{ask}
+                                   << 0 << 0;
+        QTest::newRow("sending failed") << "9101" << "" << false << QList<Answer>{Answer::Yes} << false
+                                        << QStringList{ask, "Failed to save the network information."} << 1 << 1;
+        QTest::newRow("DHCP, address not checked") << "9100" << "0.0.0.0" << true << QList<Answer>{Answer::Yes}
+                                                   << true << QStringList{ask} << 1 << 1;
+    }
+    void saveChecksInOrder()
+    {
+        QFETCH(QString, port);
+        QFETCH(QString, address);
+        QFETCH(bool, dhcp);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(bool, sendSucceeds);
+        QFETCH(QStringList, messages);
+        QFETCH(int, commandsSent);
+        QFETCH(int, saveFinished);
+
+        FakeLanBackend backend;
+        backend.sendSucceeds = sendSucceeds;
+        msgbox::ScriptedMessageBox box;
+        box.setNextAnswers(answers);
+        CQELPageNetConnectionSetting page;
+        page.SetNetworkBackend(&backend);
+        page.show();
+        page.SetPrinterNetworkInfo(wiredPrinter(0));
+        QSignalSpy finished(&page, &CQELPageNetConnectionSetting::saveFinished);
+
+        retype(page.PortEdit(), port);
+        if (!address.isEmpty())
+            setAddress(page.IpAddressCtrl(), address);
+        if (dhcp)
+            clickRadio(page.DhcpRadio());
+        QTest::mouseClick(page.SaveButton(), Qt::LeftButton);
+        QTest::qWait(20); // the posted end of a confirmed save
+
+        QCOMPARE(box.texts(), messages);
+        for (const msgbox::Shown &s : box.shown) {
+            const bool question = s.text.startsWith(QLatin1String("Are you sure"));
+            QCOMPARE(s.buttons, question ? msgbox::Buttons::YesNo : msgbox::Buttons::Ok);
+            QCOMPARE(s.icon, question ? msgbox::Icon::Question : msgbox::Icon::Error);
+        }
+        QCOMPARE(backend.sent.size(), commandsSent);
+        QCOMPARE(finished.count(), saveFinished);
+    }
+
+    void savedCommandBytes_data()
+    {
+        QTest::addColumn<_PRINTER_NETWORK_INFO_>("info");
+        QTest::addColumn<bool>("dhcp");
+        QTest::addColumn<QString>("name"); // typed when the field is shown
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("localInterface");
+        QTest::addColumn<QByteArray>("bytes");
+
+        const QByteArray mask = QByteArray::fromHex("ffffff00");
+        const QByteArray gw = QByteArray::fromHex("0afa0001");
+        QTest::newRow("wired manual") << wiredPrinter(0) << false << "" << 1 << 0
+                                      << wiredCommand(QByteArray::fromHex("0afa0063"), mask, gw, 9101, 0, 600);
+        QTest::newRow("wired dhcp carries the factory address")
+            << wiredPrinter(0) << true << "" << 1 << 0
+            << wiredCommand(QByteArray::fromHex("c0a8c07b"), mask, gw, 9101, 1, 600);
+
+        // Wireless: header, record bytes 0..28 (with the capability bytes as
+        // discovered), then the name when the printer has one, then a zero.
+        auto wirelessBody = [&](quint8 mask0) {
+            QByteArray b("__[I_F]__[PRT_SET]");
+            b += QByteArray::fromHex("001a2b3c5e02");
+            b += QByteArray::fromHex("0afa0063") + mask + gw;
+            b += QByteArray::fromHex("238d");   // 9101
+            b += QByteArray::fromHex("05020e"); // baud rate, firmware
+            b += char(0);                       // manual
+            b += QByteArray::fromHex("0258");   // 600
+            b += char(0);                       // Http
+            b += char(mask0);
+            b += char(0x07);
+            return b;
+        };
+        QByteArray longForm = wirelessBody(0x91);
+        QByteArray name = QStringLiteral("Küche 2").toUtf8();
+        longForm += name + QByteArray(64 - name.size(), '\0');
+        longForm += char(0);
+        QTest::newRow("wireless with name: 112 bytes")
+            << wirelessPrinter(0x91) << false << QStringLiteral("  Küche 2 ") << 2 << 1 << longForm;
+        QTest::newRow("wireless without name bit: 48 bytes")
+            << wirelessPrinter(0x11) << false << "" << 2 << 1 << (wirelessBody(0x11) + QByteArray(1, '\0'));
+    }
+    void savedCommandBytes()
+    {
+        QFETCH(_PRINTER_NETWORK_INFO_, info);
+        QFETCH(bool, dhcp);
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(int, localInterface);
+        QFETCH(QByteArray, bytes);
+
+        FakeLanBackend backend;
+        msgbox::ScriptedMessageBox box;
+        CQELPageNetConnectionSetting page;
+        page.SetNetworkBackend(&backend);
+        page.show();
+        page.SetPrinterNetworkInfo(info);
+        retype(page.PortEdit(), QStringLiteral("9101"));
+        retype(page.InactiveTimeEdit(), QStringLiteral("600"));
+        setAddress(page.IpAddressCtrl(), QStringLiteral("10.250.0.99"));
+        if (dhcp)
+            clickRadio(page.DhcpRadio());
+        if (!name.isEmpty())
+            page.SystemNameEdit()->setText(name);
+        QTest::mouseClick(page.SaveButton(), Qt::LeftButton);
+
+        QCOMPARE(box.texts(), QStringList{"Are you sure to save the configuration ?"});
+        QCOMPARE(backend.sent.size(), 1);
+        QCOMPARE(backend.sent[0].nType, type);
+        QCOMPARE(backend.sent[0].nInterface, localInterface);
+        QCOMPARE(backend.sent[0].bytes.toHex(' '), bytes.toHex(' '));
+        if (dhcp)
+            QCOMPARE(page.IpAddressCtrl()->AddressText(), QStringLiteral("192.168.192.123"));
+    }
+
+    void systemNameLengthIsChecked_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << "SYSTEM NAME LENGTH ERROR (0)";
+        QTest::newRow("blanks only") << "   " << "SYSTEM NAME LENGTH ERROR (0)";
+        // 22 characters fit the edit but take 66 bytes in UTF-8.
+        QTest::newRow("too long in UTF-8") << QString(22, QChar(0x65E5)) << "SYSTEM NAME LENGTH ERROR (66)";
+        QTest::newRow("65 ASCII bytes cannot be typed") << QString(65, 'a') << "";
+    }
+    void systemNameLengthIsChecked()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        FakeLanBackend backend;
+        msgbox::ScriptedMessageBox box;
+        CQELPageNetConnectionSetting page;
+        page.SetNetworkBackend(&backend);
+        page.show();
+        page.SetPrinterNetworkInfo(wirelessPrinter(0x91));
+        QSignalSpy finished(&page, &CQELPageNetConnectionSetting::saveFinished);
+        page.SystemNameEdit()->setText(name);
+        QTest::mouseClick(page.SaveButton(), Qt::LeftButton);
+        QTest::qWait(20);
+        if (message.isEmpty()) {
+            // The edit keeps 64 characters: the 64-byte name is sent whole.
+            QCOMPARE(page.SystemNameEdit()->text(), QString(64, 'a'));
+            QCOMPARE(backend.sent.size(), 1);
+            QCOMPARE(backend.sent[0].bytes.mid(47, 64), QByteArray(64, 'a'));
+            return;
+        }
+        QCOMPARE(box.texts(), QStringList{message});
+        QCOMPARE(box.shown.first().icon, msgbox::Icon::Error);
+        QVERIFY(backend.sent.isEmpty());
+        QCOMPARE(finished.count(), 0);
+    }
+
+    void deletingTheWholeNameWarnsWhileEditing()
+    {
+        msgbox::ScriptedMessageBox box;
+        CQELPageNetConnectionSetting page;
+        page.show();
+        page.SetPrinterNetworkInfo(wirelessPrinter(0x91, "AB"));
+        QVERIFY(box.shown.isEmpty()); // loading warns about nothing
+        QLineEdit *edit = page.SystemNameEdit();
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QVERIFY(box.shown.isEmpty());
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(box.texts(), QStringList{"SYSTEM NAME LENGTH ERROR (0)"});
+    }
+
+    void cancelAndEscapeGoBack()
+    {
+        FakeLanBackend backend;
+        CQELPageNetConnectionSetting page;
+        page.SetNetworkBackend(&backend);
+        page.show();
+        page.SetPrinterNetworkInfo(wiredPrinter());
+        QSignalSpy cancelled(&page, &CQELPageNetConnectionSetting::cancelled);
+        QSignalSpy finished(&page, &CQELPageNetConnectionSetting::saveFinished);
+        QTest::mouseClick(page.CancelButton(), Qt::LeftButton);
+        QTest::keyClick(&page, Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 2);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(backend.sent.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestNetConfigPage)
+#include "tst_netconfigpage.moc"

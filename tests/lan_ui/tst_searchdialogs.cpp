@@ -1,0 +1,171 @@
+// The search dialog (worker thread, 100 ms poll, results handed over only
+// after the worker ended) and the waiting dialog.
+
+#include "CQELBusyProgressCtrl.h"
+#include "CQELSearchDlg.h"
+#include "CQELWaitingDlg.h"
+#include "FakeLanBackend.h"
+#include "MessageBox.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+class TestSearchDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noInterfaceEndsAtOnceWithTheMessage()
+    {
+        FakeLanBackend backend;
+        backend.interfaces = 0;
+        msgbox::ScriptedMessageBox box;
+        CQELSearchDlg dialog(nullptr, &backend);
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(box.texts(), QStringList{"NO NETWORK CONNECTION FOUND"});
+        QCOMPARE(box.shown.first().icon, msgbox::Icon::Error);
+        QVERIFY(backend.searchCalls.isEmpty());
+        QVERIFY(!dialog.BusyIndicator()->IsRunning());
+        EthernetInfoMap wired;
+        WLanInfoMap wireless;
+        QVERIFY(!dialog.CopyEthernetInfo(wired));
+        QVERIFY(!dialog.CopyWLanInfo(wireless));
+    }
+
+    void searchesEveryInterfaceWiredFirst()
+    {
+        FakeLanBackend backend;
+        backend.interfaces = 2;
+        const _ETHERNET_INFO_ e = MakeWired(1, 11);
+        backend.ethernet.insert(MacOf(e.MacAddr), e);
+        CQELSearchDlg dialog(nullptr, &backend);
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(backend.searchCalls,
+                 (QList<QPair<int, int>>{{0, 1}, {0, 2}, {1, 1}, {1, 2}}));
+    }
+
+    void resultsAreCopiedWithoutEmptyingTheDestination_data()
+    {
+        QTest::addColumn<int>("wiredFound");
+        QTest::addColumn<int>("wirelessFound");
+        QTest::newRow("nothing answers") << 0 << 0;
+        QTest::newRow("only wireless") << 0 << 2;
+        QTest::newRow("both") << 3 << 1;
+    }
+    void resultsAreCopiedWithoutEmptyingTheDestination()
+    {
+        QFETCH(int, wiredFound);
+        QFETCH(int, wirelessFound);
+        FakeLanBackend backend;
+        for (int i = 0; i < wiredFound; ++i) {
+            const _ETHERNET_INFO_ e = MakeWired(quint8(i), quint8(10 + i));
+            backend.ethernet.insert(MacOf(e.MacAddr), e);
+        }
+        for (int i = 0; i < wirelessFound; ++i) {
+            const _WLAN_INFO_ w = MakeWireless(quint8(i), quint8(20 + i), 0x91, "W");
+            backend.wlan.insert(MacOf(w.MacAddr), w);
+        }
+        CQELSearchDlg dialog(nullptr, &backend);
+        dialog.exec();
+
+        EthernetInfoMap wired;
+        wired.insert(QStringLiteral("kept"), _ETHERNET_INFO_{});
+        WLanInfoMap wireless;
+        QCOMPARE(dialog.CopyEthernetInfo(wired), wiredFound > 0);
+        QCOMPARE(dialog.CopyWLanInfo(wireless), wirelessFound > 0);
+        QCOMPARE(wired.size(), wiredFound + 1);
+        QVERIFY(wired.contains(QStringLiteral("kept")));
+        QCOMPARE(wireless.size(), wirelessFound);
+    }
+
+    void interfaceStaysResponsiveAndTheDialogOutlivesTheWorker()
+    {
+        FakeLanBackend backend;
+        backend.interfaces = 2;
+        backend.searchDelayMs = 250; // four searches: about a second
+        const _WLAN_INFO_ w = MakeWireless(9, 19, 0x91, "W");
+        backend.wlan.insert(MacOf(w.MacAddr), w);
+
+        QWidget owner;
+        owner.setGeometry(100, 100, 600, 400);
+        owner.show();
+        CQELSearchDlg dialog(&owner, &backend);
+
+        // A UI timer keeps ticking while the worker blocks; Escape and a
+        // close request do not end the dialog early.
+        int ticks = 0;
+        bool sawRunningSearch = false;
+        bool endedEarly = false;
+        QTimer ui;
+        ui.setInterval(10);
+        connect(&ui, &QTimer::timeout, &dialog, [&] {
+            ++ticks;
+            if (dialog.IsSearchRunning()) {
+                sawRunningSearch = true;
+                if (ticks == 20) {
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                    dialog.close();
+                    endedEarly = !dialog.isVisible();
+                }
+            }
+        });
+        ui.start();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        const qint64 elapsed = clock.elapsed();
+        ui.stop();
+
+        QVERIFY(sawRunningSearch);
+        QVERIFY(!endedEarly);
+        QVERIFY(!dialog.IsSearchRunning());
+        QVERIFY2(elapsed >= 1000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(ticks >= 30, qPrintable(QStringLiteral("only %1 UI ticks").arg(ticks)));
+        WLanInfoMap wireless;
+        QVERIFY(dialog.CopyWLanInfo(wireless));
+        QCOMPARE(wireless.size(), 1);
+        QCOMPARE(dialog.BusyIndicator()->Text(), QStringLiteral("Search for"));
+        QCOMPARE(dialog.BusyIndicator()->FirstColor(), QColor(255, 121, 64));
+        QCOMPARE(dialog.BusyIndicator()->SecondColor(), QColor(255, 160, 64));
+        QVERIFY(!dialog.BusyIndicator()->IsRunning());
+    }
+
+    void dialogSitsOverTheMiddleOfItsOwner()
+    {
+        QCOMPARE(CQELSearchDlg::PlacementOver(QRect(100, 200, 601, 401), QSize(300, 51)), QPoint(100 + 300 - 150, 200 + 200 - 25 - 50));
+    }
+
+    void waitingDialogRunsUntilClosedByItsOwner_data()
+    {
+        QTest::addColumn<bool>("connectMode");
+        QTest::addColumn<int>("variant");
+        QTest::newRow("default") << false << int(CQELBusyProgressCtrl::Variant::Sweep);
+        QTest::newRow("connecting") << true << int(CQELBusyProgressCtrl::Variant::Segments);
+    }
+    void waitingDialogRunsUntilClosedByItsOwner()
+    {
+        QFETCH(bool, connectMode);
+        QFETCH(int, variant);
+        CQELWaitingDlg dialog;
+        if (connectMode)
+            dialog.SetConnectMode(true);
+        bool stillOpenAfterEscape = false;
+        bool animating = false;
+        QTimer::singleShot(150, &dialog, [&] {
+            animating = dialog.BusyIndicator()->IsRunning();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            stillOpenAfterEscape = dialog.isVisible();
+            dialog.CloseWaiting();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(animating);
+        QVERIFY(stillOpenAfterEscape);
+        QCOMPARE(int(dialog.BusyIndicator()->GetVariant()), variant);
+        QCOMPARE(dialog.BusyIndicator()->Text(), QStringLiteral("Waiting for"));
+        QVERIFY(!dialog.BusyIndicator()->IsRunning());
+    }
+};
+
+QTEST_MAIN(TestSearchDialogs)
+#include "tst_searchdialogs.moc"
