@@ -2,7 +2,6 @@
 
 #include "LanguageTable.h"
 
-#include <QActionGroup>
 
 BCMenu::BCMenu(QWidget *parent)
     : QMenu(parent)
@@ -12,13 +11,12 @@ BCMenu::BCMenu(QWidget *parent)
 void BCMenu::BuildLanguageMenu(int currentIndex)
 {
     clear();
-    auto *group = new QActionGroup(this);
-    group->setExclusive(true);
+    // No exclusive action group: that would draw radio dots, and the menu
+    // shows a check mark; CheckLanguage keeps exactly one item checked.
     for (const LanguageEntry &e : kLanguageTable) {
         QAction *action = addAction(QString::fromUtf8(e.szNativeName));
         action->setCheckable(true);
         action->setData(e.nCommand);
-        group->addAction(action);
         const int command = e.nCommand;
         connect(action, &QAction::triggered, this, [this, command] { emit commandTriggered(command); });
     }
