@@ -1,0 +1,298 @@
+// corvanectl wlan read|write|survey|cert: the WLAN module of one printer
+// over a serial line or USB.
+#include "CommandRegistry.h"
+#include "WlanCliSupport.h"
+
+#include "CPortCom.h"
+#include "CPortUsb.h"
+#include "CWlanConfigSession.h"
+#include "WlanConfigFile.h"
+#include "WlanSystemPorts.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTextStream>
+
+using namespace corvanectl;
+using namespace corvanectl::wlancli;
+using namespace wlan;
+
+namespace {
+
+const char kUsage[] =
+    "Usage: corvanectl wlan COMMAND CONNECTION [OPTIONS]\n"
+    "\n"
+    "Commands:\n"
+    "  read   [--json] [--show-secrets] [--save FILE.cvn]   system information and configuration\n"
+    "  write  --from FILE.cvn                               write a saved configuration to the printer\n"
+    "  survey [--json]                                      networks the printer can see\n"
+    "  cert   --type ca|client-key|client-pem FILE          upload a PEM certificate (under 3 KB)\n"
+    "\n"
+    "Connection (one of):\n"
+    "  --serial DEVICE [--baud N] [--data-bits 5-8] [--parity none|odd|even]\n"
+    "                  [--stop-bits 1|1.5|2] [--flow hardware|xon-xoff|none]\n"
+    "                  (defaults: 115200 baud, 8 data bits, no parity, 1 stop bit, hardware flow)\n"
+    "  --usb PATH      a USB printer device path as the device list shows it\n"
+    "\n"
+    "Passwords, keys and the PIN are shown masked unless --show-secrets is given.\n"
+    "A saved .cvn file holds them in the clear and is created readable by its owner only.\n";
+
+int usageError(const QString &message)
+{
+    QTextStream err(stderr);
+    err << "corvanectl wlan: " << message << "\n\n" << kUsage << '\n' << kExitCodeHelp;
+    return ExitUsage;
+}
+
+int failed(const CWlanConfigSession &session, const QString &what)
+{
+    QTextStream(stderr) << "corvanectl wlan: " << what << ": " << FailureText(session) << '\n';
+    const int code = ExitCodeFor(session.LastError());
+    return code == ExitOk ? ExitFailure : code;
+}
+
+// Hands the settings to the port of their kind and wires the session to it.
+bool prepare(CWlanConfigSession &session, const Connection &c)
+{
+    UseSystemPorts(session);
+    CPortMng *port = c.option.dwInterfaceType == DEVICE_INTERFACE_USB
+        ? static_cast<CPortMng *>(CPortUsb::GetInstance())
+        : static_cast<CPortMng *>(CPortCom::GetInstance());
+    if (!port->SetDeviceOption(c.option))
+        return false;
+    session.SetConnection(c.option.dwInterfaceType, c.option.strPort);
+    return true;
+}
+
+int runRead(QStringList args, const Connection &c)
+{
+    const bool json = TakeFlag(args, "--json");
+    const bool showSecrets = TakeFlag(args, "--show-secrets");
+    QString savePath;
+    bool save = false;
+    if (!TakeValue(args, "--save", &savePath, &save))
+        return usageError("--save needs a file name");
+    if (!args.isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'").arg(args.first()));
+
+    CWlanConfigSession session;
+    if (!prepare(session, c))
+        return usageError("the device path is empty");
+    int startBytes = 0;
+    if (!session.GetCurrentConfiguration(&startBytes))
+        return failed(session, "reading the configuration failed");
+
+    if (save) {
+        if (session.m_bMPOSModel) {
+            QTextStream(stderr) << "corvanectl wlan: mPOS printers cannot be saved to a file\n";
+            return ExitFailure;
+        }
+        QByteArray message;
+        QString error;
+        if (session.CreateConfigurationData(&message, 0) == 0 || !WriteConfigurationFile(savePath, message, &error)) {
+            QTextStream(stderr) << "corvanectl wlan: cannot write " << savePath << ": " << error << '\n';
+            return ExitBadFile;
+        }
+    }
+
+    QTextStream out(stdout);
+    if (json) {
+        QJsonObject o;
+        o.insert("variant", QString::fromUtf8(VariantName(session.m_receivedVariant)));
+        o.insert("mpos", session.m_bMPOSModel);
+        o.insert("refusalMode", session.m_bRefusalMode);
+        o.insert("capabilities", CapabilityJson(session.Flags()));
+        o.insert("systemInfo", SystemInfoJson(session.m_SystemInfo));
+        o.insert("configuration", ConfigurationJson(session.m_ConfigurationInfo, showSecrets));
+        out << QJsonDocument(o).toJson(QJsonDocument::Indented);
+        return ExitOk;
+    }
+    out << "Printer on " << c.option.strPort << " (" << VariantName(session.m_receivedVariant)
+        << (session.m_bRefusalMode ? ", mode N" : "") << ")\n";
+    out << "System information:\n";
+    PrintSystemInfo(out, session.m_SystemInfo);
+    const CapabilityFlags f = session.Flags();
+    out << "Capabilities: Wi-Fi Direct " << (f.bWifiDirect ? "yes" : "no") << ", frequency selection "
+        << (f.bRfModeSelection ? "yes" : "no") << ", Soft AP " << (f.bSoftAP ? "yes" : "no") << ", SNMP "
+        << (f.bSNMPSupport ? "yes" : "no") << '\n';
+    out << "Configuration:\n";
+    PrintConfiguration(out, session.m_ConfigurationInfo, showSecrets);
+    if (save)
+        out << "Saved to " << savePath << '\n';
+    return ExitOk;
+}
+
+int runWrite(QStringList args, const Connection &c)
+{
+    QString from;
+    bool hasFrom = false;
+    if (!TakeValue(args, "--from", &from, &hasFrom) || !hasFrom)
+        return usageError("write needs --from FILE.cvn");
+    if (!args.isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'").arg(args.first()));
+
+    QByteArray raw;
+    QString error;
+    if (ReadWiFiConfigurationDataFromFile(from, &raw, &error) == 0) {
+        QTextStream(stderr) << "corvanectl wlan: cannot read " << from << ": " << error << '\n';
+        return ExitBadFile;
+    }
+    const DecodedConfiguration saved = DecodeConfigurationMessage(raw);
+    if (saved.status != ConfigDecodeStatus::Ok) {
+        QTextStream(stderr) << "corvanectl wlan: " << from << " is not a usable configuration file: "
+                            << ConfigDecodeStatusText(saved.status) << '\n';
+        return ExitBadFile;
+    }
+
+    // Read the target first: its answer decides the variant the write takes,
+    // and the bytes the file does not describe stay the target's own.
+    CWlanConfigSession session;
+    if (!prepare(session, c))
+        return usageError("the device path is empty");
+    if (!session.GetCurrentConfiguration(nullptr))
+        return failed(session, "reading the printer before the write failed");
+    QStringList fields;
+    for (const ConfigField &f : ConfigFields()) {
+        // A plain file carries no Wi-Fi Direct block and no frequency choice.
+        const bool plainGap = f.offset >= PLAIN_FIRST_PART && f.offset < PLAIN_SECOND_OFFSET;
+        const bool rfByte = f.offset >= PLAIN_SECOND_OFFSET + PLAIN_SECOND_PART;
+        if (saved.variant == ConfigVariant::Plain && (plainGap || rfByte))
+            continue;
+        if (saved.variant == ConfigVariant::WifiDirect && rfByte)
+            continue;
+        fields << QLatin1String(f.name);
+    }
+    WLAN_ADVANCED_CONFIG_INFO toSend = session.m_ConfigurationInfoReceived;
+    MergeChangedFields(toSend, saved.record, fields);
+    session.m_ConfigurationInfo = toSend;
+    const int code = session.SaveNewConfigurationToPrinter();
+    if (code != CWlanConfigSession::SAVE_OK)
+        return failed(session, QStringLiteral("writing the configuration failed (%1)").arg(code));
+    QTextStream(stdout) << "Configuration from " << from << " written to " << c.option.strPort
+                        << ". Reset the printer to apply it.\n";
+    return ExitOk;
+}
+
+int runSurvey(QStringList args, const Connection &c)
+{
+    const bool json = TakeFlag(args, "--json");
+    if (!args.isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'").arg(args.first()));
+    CWlanConfigSession session;
+    if (!prepare(session, c))
+        return usageError("the device path is empty");
+    if (!session.GetBSSInfoList())
+        return failed(session, "the site survey failed");
+    BSS_INFO entries[BSS_MAX_ENTRIES];
+    int count = 0;
+    session.GetBSSInfoData(entries, &count);
+    QTextStream out(stdout);
+    if (json) {
+        QJsonArray list;
+        for (int i = 0; i < count; ++i) {
+            const BSS_INFO &e = entries[i];
+            list.append(QJsonObject{{"index", int(e.byIndex)},
+                                    {"bySSID", TextField(e.bySSID, 32)},
+                                    {"ssidLength", int(e.bySSIDLength)},
+                                    {"byBSSID", MacText(e.byBSSID)},
+                                    {"byNetworkMode", int(e.byNetworkMode)},
+                                    {"byRSSI", int(BssRssi(e))},
+                                    {"bySecurity", int(e.bySecurity)}});
+        }
+        out << QJsonDocument(QJsonObject{{"networks", list}, {"truncated", session.m_bBssListTruncated}})
+                   .toJson(QJsonDocument::Indented);
+    } else {
+        out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
+                   .arg("#", 3).arg("SSID", -32).arg("BSSID", -17).arg("Mode", -14).arg("RSSI", 5).arg("Security");
+        for (int i = 0; i < count; ++i) {
+            const BSS_INFO &e = entries[i];
+            out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
+                       .arg(e.byIndex, 3)
+                       .arg(TextField(e.bySSID, 32), -32)
+                       .arg(MacText(e.byBSSID), -17)
+                       .arg(QString::fromUtf8(BssNetworkModeText(e.byNetworkMode)), -14)
+                       .arg(BssRssi(e), 5)
+                       .arg(QString::fromUtf8(BssSecurityText(e.bySecurity)));
+        }
+        out << count << (count == 1 ? " network" : " networks") << '\n';
+    }
+    if (session.m_bBssListTruncated)
+        QTextStream(stderr) << "corvanectl wlan: the survey answer ended inside an entry; the list stops there\n";
+    return ExitOk;
+}
+
+int runCert(QStringList args, const Connection &c)
+{
+    QString type;
+    bool hasType = false;
+    if (!TakeValue(args, "--type", &type, &hasType) || !hasType)
+        return usageError("cert needs --type ca|client-key|client-pem");
+    static const QStringList types = {"ca", "client-key", "client-pem"};
+    const int code = int(types.indexOf(type.toLower()));
+    if (code < 0)
+        return usageError("--type must be ca, client-key or client-pem");
+    if (args.size() != 1)
+        return usageError("cert needs exactly one certificate file");
+    CWlanConfigSession session;
+    if (!prepare(session, c))
+        return usageError("the device path is empty");
+    if (!session.DataValidation4Certificate(args.first())) {
+        QTextStream(stderr) << "corvanectl wlan: Invalid Certificate. " << FailureText(session) << '\n';
+        return ExitBadFile;
+    }
+    // The certificate messages carry the connection's mode letter: learn it
+    // with a start exchange, as a connected page would have.
+    {
+        CPortMng *port = c.option.dwInterfaceType == DEVICE_INTERFACE_USB
+            ? static_cast<CPortMng *>(CPortUsb::GetInstance())
+            : static_cast<CPortMng *>(CPortCom::GetInstance());
+        if (!session.IsMposPath(c.option.strPort) || c.option.dwInterfaceType != DEVICE_INTERFACE_USB) {
+            if (!port->OpenPort()) {
+                QTextStream(stderr) << "corvanectl wlan: the port could not be opened\n";
+                return ExitPortOpen;
+            }
+            const bool started = session.SendConfigStartMessage(port, nullptr, 15);
+            port->ClosePort();
+            if (!started)
+                return failed(session, "the printer did not accept the start");
+        }
+    }
+    session.m_nCertificateType = code;
+    if (!session.UploadCertificateDocument())
+        return failed(session, "Failed to upload the certificate.");
+    QTextStream(stdout) << "The certificate has been uploaded successfully. (" << session.m_dwCertificateSize
+                        << " bytes)\n";
+    return ExitOk;
+}
+
+int runWlan(const QStringList &input)
+{
+    QStringList args = input;
+    if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
+        QTextStream(args.isEmpty() ? stderr : stdout) << kUsage << '\n' << kExitCodeHelp;
+        return args.isEmpty() ? ExitUsage : ExitOk;
+    }
+    const QString command = args.takeFirst();
+    if (args.contains("--help") || args.contains("-h")) {
+        QTextStream(stdout) << kUsage << '\n' << kExitCodeHelp;
+        return ExitOk;
+    }
+    Connection c;
+    QString error;
+    if (!TakeConnection(args, &c, &error))
+        return usageError(error);
+    if (command == "read")
+        return runRead(args, c);
+    if (command == "write")
+        return runWrite(args, c);
+    if (command == "survey")
+        return runSurvey(args, c);
+    if (command == "cert")
+        return runCert(args, c);
+    return usageError(QStringLiteral("unknown command '%1'").arg(command));
+}
+
+CommandRegistrar reg("wlan", "read, write, survey or certify a printer's WLAN module over serial or USB", runWlan);
+
+} // namespace
