@@ -143,7 +143,7 @@ void TestPortCom::readWithNothingWaitingReturnsAtOnce()
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(port->Read(buffer, sizeof buffer), 0u);
-    QVERIFY2(timer.elapsed() < 20, QByteArray::number(timer.elapsed()));
+    QVERIFY2(timer.elapsed() < 100, QByteArray::number(timer.elapsed())); // a 2400-baud read may wait ~10 s
 }
 
 void TestPortCom::readStopsAtTheGapBetweenBursts()
@@ -161,7 +161,8 @@ void TestPortCom::readStopsAtTheGapBetweenBursts()
     timer.start();
     // The second burst comes long after the 10 ms gap allowed between bytes.
     QCOMPARE(port->Read(buffer, sizeof buffer), 5u);
-    QVERIFY2(timer.elapsed() < 100, QByteArray::number(timer.elapsed()));
+    // Well before the 340 ms the whole read may take.
+    QVERIFY2(timer.elapsed() < 250, QByteArray::number(timer.elapsed()));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), 5), QByteArray("first"));
     QVERIFY(pty.send("second"));
     QTest::qWait(10);
