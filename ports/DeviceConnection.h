@@ -86,6 +86,8 @@ public:
     bool CheckDeviceConnection();
     // Connect: build, test-open; kResultConnected or kResultNotOpened.
     int Connect();
+    // Cancel or Escape.
+    static int Cancel() { return kResultCancelled; }
 
     DEVICE_OPTION m_stDevOption;
 

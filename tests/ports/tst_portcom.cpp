@@ -1,7 +1,11 @@
 #include "CPortCom.h"
+#include "CPortUsb.h"
+#include "DiagnosticLog.h"
+#include "Preferences.h"
 #include "PtyPair.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <sys/file.h>
 
@@ -23,6 +27,7 @@ class TestPortCom : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup() { CPortCom::GetInstance()->ClosePort(); }
 
     void singleInstance();
@@ -40,7 +45,34 @@ private slots:
     void portInUseIsRefused();
     void reopenAndCloseTwice();
     void peerClosingMidExchange();
+    void logsTheReasons_data();
+    void logsTheReasons();
+
+private:
+    QString logText() const;
+    QTemporaryDir m_appDir;
 };
+
+void TestPortCom::initTestCase()
+{
+    // The diagnostic log on, in a folder of this test.
+    QVERIFY(m_appDir.isValid());
+    QFile ini(m_appDir.filePath(QStringLiteral("porttest.INI")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[porttest]\r\nPREFERENCE[0]=1\r\n");
+    ini.close();
+    InitPreferencesForExecutable(m_appDir.filePath(QStringLiteral("porttest")));
+    QVERIFY(IsLogEnabled());
+}
+
+QString TestPortCom::logText() const
+{
+    QFile file(CurrentLogFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll().mid(2); // after the byte-order mark
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+}
 
 void TestPortCom::singleInstance()
 {
@@ -284,6 +316,41 @@ void TestPortCom::peerClosingMidExchange()
     QVERIFY2(timer.elapsed() < 500, QByteArray::number(timer.elapsed()));
     port->ClosePort();
     QVERIFY(!port->OpenPort());
+}
+
+void TestPortCom::logsTheReasons_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<uint>("baud");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("missing device") << "/dev/ttyGone9" << 9600u
+                                    << "CPortCom::OpenPort : CreateFile failed with (2)";
+    QTest::newRow("settings refused") << "PTY" << 12345u << "CPortCom::OpenPort : SetCommState failed with (22)";
+    QTest::newRow("no modem status") << "PTY" << 9600u << "CPortCom::OpenPort : GetCommModemStatus failed with (25)";
+    QTest::newRow("empty port") << "" << 9600u << "CPortCom::SetDeviceOption : dp.strPort is empty";
+    QTest::newRow("empty USB port") << "USB" << 0u << "CPortUsb::SetDeviceOption : port name is empty";
+}
+
+void TestPortCom::logsTheReasons()
+{
+    QFETCH(QString, port);
+    QFETCH(uint, baud);
+    QFETCH(QString, line);
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    QFile::remove(CurrentLogFilePath());
+    if (port == QLatin1String("USB")) {
+        DEVICE_OPTION option;
+        QVERIFY(!CPortUsb::GetInstance()->SetDeviceOption(option));
+    } else {
+        CPortCom *com = CPortCom::GetInstance();
+        if (com->SetDeviceOption(serialOption(port == QLatin1String("PTY") ? pty.slavePath() : port, baud)))
+            com->OpenPort();
+    }
+    const QString text = logText();
+    QVERIFY2(text.contains(line), qPrintable(text));
+    // Every START has its END.
+    QCOMPARE(text.count(QStringLiteral(" : START ")), text.count(QStringLiteral(" : END ")));
 }
 
 QTEST_GUILESS_MAIN(TestPortCom)
