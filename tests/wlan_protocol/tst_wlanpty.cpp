@@ -1,0 +1,351 @@
+// corvanectl wlan against the WLAN module simulator over a real
+// pseudo-terminal: the real serial (and USB) port code, every variant and
+// the simulator's fault modes, including the pty vanishing mid-exchange.
+#include "WlanConfigFile.h"
+#include "WlanFraming.h"
+#include "WlanRecords.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+
+using namespace wlan;
+
+namespace {
+
+QString binDir()
+{
+    return qEnvironmentVariable("CORVANE_BIN_DIR");
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// One simulator process on its own pty link.
+class Simulator
+{
+public:
+    Simulator(const QString &dir, const QStringList &args) : m_link(dir + "/tty"), m_state(dir + "/state")
+    {
+        m_process.setProgram(binDir() + "/corvane-printer-sim");
+        m_process.setArguments(QStringList{"wlan", "--link", m_link, "--state-dir", m_state} + args);
+        m_process.start();
+        m_ready = m_process.waitForReadyRead(5000) && m_process.readLine().startsWith("ready ");
+    }
+    ~Simulator()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(3000))
+                m_process.kill();
+            m_process.waitForFinished(1000);
+        }
+    }
+    bool ready() const { return m_ready; }
+    QString link() const { return m_link; }
+    QString state(const QString &name) const { return m_state + "/" + name; }
+    QStringList requests() const
+    {
+        QFile f(state("requests.log"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    bool running() { return m_process.state() == QProcess::Running && !m_process.waitForFinished(200); }
+
+private:
+    QProcess m_process;
+    QString m_link;
+    QString m_state;
+    bool m_ready = false;
+};
+
+Run corvanectl(const QStringList &args, const QStringList &env = {})
+{
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const QString &kv : env)
+        e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    p.setProcessEnvironment(e);
+    p.start(binDir() + "/corvanectl", args);
+    Run r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+QJsonObject json(const Run &r)
+{
+    return QJsonDocument::fromJson(r.out).object();
+}
+
+} // namespace
+
+class TestWlanPty : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFile::exists(binDir() + "/corvanectl"), "corvanectl not built");
+        QVERIFY2(QFile::exists(binDir() + "/corvane-printer-sim"), "corvane-printer-sim not built");
+    }
+
+    void readVariants_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<int>("fileSize");
+        QTest::addColumn<bool>("wfd");
+        QTest::addColumn<bool>("rf");
+        QTest::newRow("wfd-rf") << "wfd-rf" << 1280 << true << true;
+        QTest::newRow("wfd") << "wfd" << 1276 << true << false;
+        QTest::newRow("plain") << "plain" << 1252 << false << false;
+    }
+    void readVariants()
+    {
+        QFETCH(QString, variant);
+        QFETCH(int, fileSize);
+        QFETCH(bool, wfd);
+        QFETCH(bool, rf);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {"--variant", variant});
+        QVERIFY(sim.ready());
+        const QString file = dir.filePath("saved.cvn");
+        const Run r = corvanectl({"wlan", "read", "--serial", sim.link(), "--baud", "115200", "--json", "--save", file});
+        QCOMPARE(r.exitCode, 0);
+        const QJsonObject o = json(r);
+        QCOMPARE(o["capabilities"].toObject()["bWifiDirect"].toBool(), wfd);
+        QCOMPARE(o["capabilities"].toObject()["bRfModeSelection"].toBool(), rf);
+        const QJsonObject c = o["configuration"].toObject();
+        QCOMPARE(c["bySSID"].toString(), QStringLiteral("shop-floor"));
+        QCOMPARE(c["byIP"].toString(), QStringLiteral("192.168.0.50"));
+        QCOMPARE(c["byPortNumber"].toInt(), 9100);
+        QCOMPARE(c["byAuthentication"].toInt(), 3);
+        QCOMPARE(c["byPSK_Key"].toString(), QStringLiteral("********"));
+        QCOMPARE(c["byRFMode"].toInt(), rf ? 2 : 0);
+        QCOMPARE(o["systemInfo"].toObject()["byFwMacAddress"].toString(), QStringLiteral("00:11:62:AB:CD:EF"));
+        QCOMPARE(QFileInfo(file).size(), qint64(fileSize));
+        QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+
+        // The saved file decodes without a printer, secrets shown on request.
+        const Run show = corvanectl({"cvn", "show", file, "--json", "--show-secrets"});
+        QCOMPARE(show.exitCode, 0);
+        QCOMPARE(json(show)["configuration"].toObject()["byPSK_Key"].toString(), QStringLiteral("sim-psk-secret-1"));
+        QCOMPARE(json(show)["capabilities"].toObject()["bRfModeSelection"].toBool(), rf);
+    }
+
+    void refusalThenN()
+    {
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {"--refuse-c"});
+        QVERIFY(sim.ready());
+        const Run r = corvanectl({"wlan", "read", "--serial", sim.link()});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.contains("mode N"));
+        QCOMPARE(sim.requests(),
+                 (QStringList{"C start refused", "N start", "N SYS_REQ", "N start", "N IF__GET"}));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("refused in both modes") << QStringList{"--refuse-all"} << "read" << 12;
+        QTest::newRow("silent") << QStringList{"--fault", "silent", "--fault-on", "start"} << "read" << 11;
+        QTest::newRow("two-byte start answer") << QStringList{"--fault", "short", "--fault-on", "start"} << "read" << 13;
+        QTest::newRow("upper-case hex") << QStringList{"--fault", "upper-hex", "--fault-on", "config"} << "read" << 13;
+        QTest::newRow("failure tag") << QStringList{"--fault", "fail-tag", "--fault-on", "survey"} << "survey" << 14;
+        // A failure tag is too short to be system information: refused before decoding.
+        QTest::newRow("failure tag for system information")
+            << QStringList{"--fault", "fail-tag", "--fault-on", "sysinfo"} << "read" << 13;
+        QTest::newRow("bad checksum survey") << QStringList{"--fault", "bad-checksum", "--fault-on", "survey"}
+                                             << "survey" << 13;
+        QTest::newRow("pty gone mid-answer") << QStringList{"--fault", "hangup", "--fault-on", "config"} << "read" << 11;
+        QTest::newRow("pty gone mid-system-information")
+            << QStringList{"--fault", "hangup", "--fault-on", "sysinfo"} << "read" << 11;
+    }
+    void failures()
+    {
+        QFETCH(QStringList, simArgs);
+        QFETCH(QString, command);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), simArgs);
+        QVERIFY(sim.ready());
+        const Run r = corvanectl({"wlan", command, "--serial", sim.link()});
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY(!r.err.isEmpty());
+        QVERIFY(r.out.isEmpty() || command == "survey");
+        if (simArgs.contains("hangup"))
+            QVERIFY(!QFile::exists(sim.link()));   // the pty really went away
+    }
+
+    void portThatWillNotOpen()
+    {
+        QTemporaryDir dir;
+        const Run r = corvanectl({"wlan", "read", "--serial", dir.filePath("no-such-tty")});
+        QCOMPARE(r.exitCode, 10);
+        QCOMPARE(corvanectl({"wlan", "read", "--serial", "x", "--baud", "300"}).exitCode, 2);
+        QCOMPARE(corvanectl({"wlan", "read"}).exitCode, 2);
+    }
+
+    void writeClonesASavedConfiguration()
+    {
+        // A file from a Wi-Fi Direct printer, with a new network name,
+        // written to a plain printer: the printer's own variant is sent and
+        // its uninterpreted bytes stay its own.
+        QTemporaryDir dir;
+        WLAN_ADVANCED_CONFIG_INFO record;
+        auto *b = reinterpret_cast<uint8_t *>(&record);
+        for (int i = 0; i < CONFIG_SIZE; ++i)
+            b[i] = 0x11;
+        std::memset(record.bySSID, 0, 32);
+        std::memcpy(record.bySSID, "cloned-net", 10);
+        record.byNetworkMode = 0;
+        SetU16Field(record.byPortNumber, 9101);
+        const QByteArray message = BuildTaggedMessage(TAG_IF_CUR, QByteArray(reinterpret_cast<const char *>(&record), 618),
+                                                      MODE_PRINTER);
+        const QString file = dir.filePath("clone.cvn");
+        QVERIFY(WriteConfigurationFile(file, message));
+
+        Simulator sim(dir.path(), {"--variant", "plain", "--refuse-c"});
+        QVERIFY(sim.ready());
+        const Run w = corvanectl({"wlan", "write", "--serial", sim.link(), "--from", file});
+        QCOMPARE(w.exitCode, 0);
+        QVERIFY(sim.requests().contains("N IF__SET 603"));
+        QFile stored(sim.state("config.bin"));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray bytes = stored.readAll();
+        QCOMPARE(bytes.size(), CONFIG_SIZE);
+        QCOMPARE(bytes.mid(79, 10), QByteArray("cloned-net"));
+        QCOMPARE(uint8_t(bytes[425]), uint8_t(0x8D));
+        QCOMPARE(uint8_t(bytes[139]), uint8_t(0xA0 + 139 % 31));   // the printer's own reserved byte
+        // Read back through the module.
+        const Run r = corvanectl({"wlan", "read", "--serial", sim.link(), "--json"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(json(r)["configuration"].toObject()["bySSID"].toString(), QStringLiteral("cloned-net"));
+    }
+
+    void writeFailures()
+    {
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {"--fault", "fail-tag", "--fault-on", "write"});
+        QVERIFY(sim.ready());
+        const QString file = dir.filePath("a.cvn");
+        QCOMPARE(corvanectl({"wlan", "read", "--serial", sim.link(), "--save", file}).exitCode, 0);
+        QCOMPARE(corvanectl({"wlan", "write", "--serial", sim.link(), "--from", file}).exitCode, 14);
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::ReadWrite));
+        damaged.seek(500);
+        damaged.write("zz");
+        damaged.close();
+        QCOMPARE(corvanectl({"wlan", "write", "--serial", sim.link(), "--from", file}).exitCode, 15);
+        QCOMPARE(corvanectl({"cvn", "show", file}).exitCode, 13);
+    }
+
+    void survey_data()
+    {
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("count");
+        QTest::newRow("default list") << QStringList{}
+                                      << QStringList{"shop-floor", "back-office", QString(32, 'x'),
+                                                     QString::fromUtf8("caf\xc3\xa9-guest")}
+                                      << 4;
+        QTest::newRow("more than 100") << QStringList{"--survey-count", "130"} << QStringList{"net-000"} << 100;
+        QTest::newRow("empty list") << QStringList{"--survey-count", "0"} << QStringList{} << 0;
+    }
+    void survey()
+    {
+        QFETCH(QStringList, simArgs);
+        QFETCH(QStringList, names);
+        QFETCH(int, count);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), simArgs);
+        QVERIFY(sim.ready());
+        const Run r = corvanectl({"wlan", "survey", "--serial", sim.link(), "--json"});
+        QCOMPARE(r.exitCode, 0);
+        const QJsonArray list = json(r)["networks"].toArray();
+        QCOMPARE(list.size(), count);
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(list[i].toObject()["bySSID"].toString(), names[i]);
+            QCOMPARE(list[i].toObject()["index"].toInt(), i);
+        }
+    }
+
+    void certificate_data()
+    {
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("C") << QStringList{} << "C";
+        QTest::newRow("after refusal") << QStringList{"--refuse-c"} << "N";
+    }
+    void certificate()
+    {
+        QFETCH(QStringList, simArgs);
+        QFETCH(QString, letter);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), simArgs);
+        QVERIFY(sim.ready());
+        QByteArray pem = "-----BEGIN PRIVATE KEY-----\n";
+        while (pem.size() < 3040)
+            pem += "MIIEvQIBADANBgkqhkiG9w0BAQEFAASCBKcwggSjAgEAAoIBAQC7\n";
+        pem = pem.left(3040) + "\n-----END PRIVATE KEY-----\n";
+        pem += QByteArray(3071 - pem.size(), '\n');
+        QCOMPARE(pem.size(), 3071);   // the largest certificate accepted
+        const QString file = dir.filePath("key.pem");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(pem);
+        f.close();
+        const Run r = corvanectl({"wlan", "cert", "--serial", sim.link(), "--type", "client-key", file});
+        QCOMPARE(r.exitCode, 0);
+        QFile stored(sim.state("cert-1.pem"));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), pem);
+        QVERIFY(sim.requests().contains(letter + " cert start 1"));
+
+        QFile big(file);
+        QVERIFY(big.open(QIODevice::Append));
+        big.write("x");
+        big.close();
+        QCOMPARE(corvanectl({"wlan", "cert", "--serial", sim.link(), "--type", "ca", file}).exitCode, 15);
+    }
+
+    void mposOverUsbPath()
+    {
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {"--mpos"});
+        QVERIFY(sim.ready());
+        const QString usbPath = sim.link() + "#vid_fff0&pid_0f01#1-1";
+        const Run r = corvanectl({"wlan", "read", "--usb", usbPath, "--json"});
+        QCOMPARE(r.exitCode, 0);
+        const QJsonObject o = json(r);
+        QVERIFY(o["mpos"].toBool());
+        QCOMPARE(o["configuration"].toObject()["byWebSSL"].toInt(), 10);
+        QCOMPARE(o["configuration"].toObject()["bySSID"].toString(), QStringLiteral("shop-floor"));
+        QCOMPARE(sim.requests(), QStringList{"mPOS read"});
+        QCOMPARE(corvanectl({"wlan", "read", "--usb", usbPath, "--save", dir.filePath("m.cvn")}).exitCode, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWlanPty)
+#include "tst_wlanpty.moc"
