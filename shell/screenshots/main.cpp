@@ -1,6 +1,11 @@
 // Renders the tool's windows offscreen, in every language, with printers
 // injected as a search would list them, to PNG files named
 // <page>_<language>.png. Usage: corvane-screenshots OUTPUT_DIR [SUFFIX...]
+//
+// With --live FILE.png it instead opens the real main window on the
+// current display with the real network client, runs one search, saves a
+// picture of the screen and closes (scripts/run-demo uses this inside its
+// private test network; never run it in a namespace with real interfaces).
 
 #include "BCMenu.h"
 #include "CQELBusyProgressCtrl.h"
@@ -11,6 +16,9 @@
 #include "StringTable.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -165,14 +173,57 @@ bool renderLanguage(int index, const QString &dir)
     return ok;
 }
 
+int runLive(const QString &pngPath, int index)
+{
+    QTranslator translator;
+    if (index > 0) {
+        const QString qm = QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral("Languages/") + LanguageCatalogueFileName(index));
+        if (translator.load(qm))
+            QCoreApplication::installTranslator(&translator);
+    }
+    QApplication::setApplicationDisplayName(LoadResString(57344));
+    CQelCorvane2ndDlg dlg; // the process-wide network client
+    dlg.SetLanguageHooks([index] { return index; }, [](int) {});
+    int rows = -1;
+    bool saved = false;
+    QTimer::singleShot(500, &dlg, [&] {
+        dlg.LanPage()->OnBnClickedSearchRefreshBtn(); // the search pop-up runs here
+        rows = dlg.LanPage()->ListControl()->rowCount();
+        QTimer::singleShot(500, &dlg, [&] {
+            QScreen *screen = dlg.screen() ? dlg.screen() : QGuiApplication::primaryScreen();
+            saved = screen && screen->grabWindow(0).save(pngPath);
+            dlg.done(QDialog::Rejected);
+        });
+    });
+    dlg.exec();
+    QTextStream(stdout) << "printers listed: " << rows << Qt::endl;
+    if (!saved) {
+        QTextStream(stderr) << "could not save " << pngPath << Qt::endl;
+        return 1;
+    }
+    QTextStream(stdout) << "screenshot: " << QFileInfo(pngPath).absoluteFilePath() << Qt::endl;
+    return rows > 0 ? 0 : 3;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args.size() >= 2 && args.first() == QLatin1String("--live")) {
+        int index = 0;
+        if (args.size() >= 3)
+            for (const LanguageEntry &e : kLanguageTable)
+                if (QString::fromLatin1(e.szSuffix) == args.at(2))
+                    index = e.nIndex;
+        return runLive(args.at(1), index);
+    }
     if (args.isEmpty()) {
-        QTextStream(stderr) << "usage: corvane-screenshots OUTPUT_DIR [Eng|Deu|...]" << Qt::endl;
+        QTextStream(stderr) << "usage: corvane-screenshots OUTPUT_DIR [Eng|Deu|...]\n"
+                               "       corvane-screenshots --live FILE.png [Deu|...]"
+                            << Qt::endl;
         return 2;
     }
     const QString dir = args.first();
