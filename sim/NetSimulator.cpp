@@ -513,7 +513,7 @@ int runNet(const QStringList &args)
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             QTextStream(stdout) << kUsage;
             return 0;
-        } else if (a == QLatin1String("--wired")) ok = intArg(i, 0, 65535, &o.wired);
+        } else if (a == QLatin1String("--wired")) ok = intArg(i, 0, 2047, &o.wired);
         else if (a == QLatin1String("--wireless")) ok = intArg(i, 0, 2047, &o.wireless);
         else if (a == QLatin1String("--id")) ok = intArg(i, 0, 255, &o.id);
         else if (a == QLatin1String("--mask0")) ok = intArg(i, 0, 255, &o.mask0);

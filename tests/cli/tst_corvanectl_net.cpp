@@ -1,0 +1,194 @@
+// corvanectl discover / set as a user runs them, against simulated printers
+// in the private test network.
+
+#include "TestNet.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <memory>
+
+using testnet::Simulator;
+
+namespace {
+
+const QString kWiredMac = QStringLiteral("02:C0:06:00:00:00");
+const QString kWirelessMac = QStringLiteral("02:C0:06:01:00:00");
+
+struct Run
+{
+    int exitCode = -1;
+    QString out, err;
+};
+
+Run corvanectl(const QStringList &args, const QString &wrapper = QString())
+{
+    QProcess p;
+    if (wrapper.isEmpty())
+        p.start(testnet::binary(QStringLiteral("corvanectl")), args);
+    else
+        p.start(wrapper, QStringList{QStringLiteral("-n"), testnet::binary(QStringLiteral("corvanectl"))} + args);
+    p.waitForFinished(60000);
+    Run r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+} // namespace
+
+class TestCorvanectlNet : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Simulator> m_sim;
+
+private slots:
+    void initTestCase()
+    {
+        testnet::requireHostNamespace();
+        m_sim = std::make_unique<Simulator>(QStringList{"--id", "6", "--device", testnet::printerDevice(1), "--wired", "1",
+                                                        "--wireless", "1", "--exact-name", "--name",
+                                                        QStringLiteral("Drucker Ä")});
+        QVERIFY(m_sim->ok());
+    }
+
+    void cleanupTestCase()
+    {
+        m_sim.reset();
+    }
+
+    void refusedBeforeSearching_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no MAC") << QStringList{"--port", "9100"} << QStringLiteral("MAC address comes first");
+        QTest::newRow("bad MAC") << QStringList{"02:C0:06:00:00", "--port", "9100"} << QStringLiteral("not a MAC address");
+        QTest::newRow("reserved port") << QStringList{kWiredMac, "--port", "80"} << QStringLiteral("Invalid Port Number");
+        QTest::newRow("reserved port 3318") << QStringList{kWiredMac, "--port", "3318"} << QStringLiteral("Invalid Port Number");
+        QTest::newRow("port above range, not clamped") << QStringList{kWiredMac, "--port", "32768"} << QStringLiteral("0..32767");
+        QTest::newRow("negative port") << QStringList{kWiredMac, "--port", "-1"} << QStringLiteral("0..32767");
+        QTest::newRow("inactivity above range") << QStringList{kWiredMac, "--inactivity", "3601"} << QStringLiteral("0..3600");
+        QTest::newRow("dhcp and manual") << QStringList{kWiredMac, "--dhcp", "--manual"} << QStringLiteral("exclude");
+        QTest::newRow("bad address") << QStringList{kWiredMac, "--manual", "--ip", "10.1.2"} << QStringLiteral("not an IPv4");
+        QTest::newRow("empty name") << QStringList{kWirelessMac, "--name", "   "} << QStringLiteral("SYSTEM NAME LENGTH ERROR (0)");
+        QTest::newRow("name of 65 bytes") << QStringList{kWirelessMac, "--name", QString(65, u'n')}
+                                          << QStringLiteral("SYSTEM NAME LENGTH ERROR (65)");
+        QTest::newRow("name of 22 three-byte characters")
+            << QStringList{kWirelessMac, "--name", QString(22, QChar(0x6771))} << QStringLiteral("SYSTEM NAME LENGTH ERROR (66)");
+        QTest::newRow("missing value") << QStringList{kWiredMac, "--port"} << QStringLiteral("needs a value");
+        QTest::newRow("unknown option") << QStringList{kWiredMac, "--speed", "3"} << QStringLiteral("unknown option");
+    }
+
+    void refusedBeforeSearching()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const int finds = m_sim->events(QStringLiteral("FIND")).size();
+        const Run r = corvanectl(QStringList{"set"} + args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(m_sim->events(QStringLiteral("FIND")).size(), finds); // nothing was searched
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), 0);
+    }
+
+    void refusedAfterSearching_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("manual 0.0.0.0") << QStringList{kWiredMac, "--manual", "--ip", "0.0.0.0"} << 2
+                                        << QStringLiteral("The IP address cannot be used.");
+        QTest::newRow("name on a wired printer") << QStringList{kWiredMac, "--name", "X"} << 2 << QStringLiteral("no system name");
+        QTest::newRow("unknown printer") << QStringList{"02:c0:06:00:00:09", "--port", "9101"} << 4
+                                         << QStringLiteral("no printer with the MAC address 02:C0:06:00:00:09");
+        QTest::newRow("unchanged values") << QStringList{kWirelessMac.toLower(), "--port", "9100", "--name", "Drucker Ä"} << 5
+                                          << QStringLiteral("nothing was sent");
+    }
+
+    void refusedAfterSearching()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const Run r = corvanectl(QStringList{"set"} + args);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2((r.err + r.out).contains(message), qPrintable(r.err + r.out));
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), 0);
+    }
+
+    void setThenDiscover()
+    {
+        // Lower-case MAC accepted; the command goes out on the interface the
+        // printer answered on and the printer confirms it.
+        Run r = corvanectl({"set", kWiredMac.toLower(), "--port", "9101", "--inactivity", "0"});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("Sent to %1 on 10.250.1.1: confirmed (1 send)").arg(kWiredMac)), qPrintable(r.out));
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), 1);
+
+        r = corvanectl({"discover", "--json"});
+        QCOMPARE(r.exitCode, 0);
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+        QVERIFY2(error.error == QJsonParseError::NoError && doc.isArray(), qPrintable(r.out));
+        const QJsonArray array = doc.array();
+        QCOMPARE(array.size(), 2);
+        const QStringList keys{"baudrate", "dhcp", "firmware", "gateway", "http", "inactivity", "interface",
+                               "interfaceAddress", "ip", "mac", "mask", "name", "port", "subnet", "type"};
+        QJsonObject wired, wireless;
+        for (const QJsonValue &v : array) {
+            const QJsonObject o = v.toObject();
+            QCOMPARE(o.keys(), keys);
+            (o.value("type").toString() == QLatin1String("wired") ? wired : wireless) = o;
+        }
+        QCOMPARE(wired.value("mac").toString(), kWiredMac);
+        QCOMPARE(wired.value("port").toInt(), 9101);
+        QCOMPARE(wired.value("inactivity").toInt(), 0);
+        QCOMPARE(wired.value("dhcp").toBool(), false);
+        QCOMPARE(wired.value("interface").toInt(), 1);
+        QCOMPARE(wired.value("interfaceAddress").toString(), QStringLiteral("10.250.1.1"));
+        QCOMPARE(wired.value("mask").toString(), QString());
+        QCOMPARE(wireless.value("mac").toString(), kWirelessMac);
+        QCOMPARE(wireless.value("name").toString(), QStringLiteral("Drucker Ä"));
+        QCOMPARE(wireless.value("mask").toString(), QStringLiteral("145.0"));
+        QCOMPARE(wireless.value("firmware").toString(), QStringLiteral("2.14"));
+    }
+
+    void humanList()
+    {
+        const Run r = corvanectl({"discover"});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.contains(kWiredMac));
+        QVERIFY(r.out.contains(QStringLiteral("Drucker Ä")));
+        QVERIFY(r.out.contains(QStringLiteral("2 printer(s) found")));
+    }
+
+    void usage()
+    {
+        Run r = corvanectl({"discover", "--help"});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.contains(QStringLiteral("--json")));
+        r = corvanectl({"set", "--help"});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.contains(QStringLiteral("--inactivity")));
+        r = corvanectl({"discover", "--xml"});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(r.err.contains(QStringLiteral("unknown option")));
+    }
+
+    void noNetwork()
+    {
+        // A fresh, empty network namespace: no interface at all.
+        const Run r = corvanectl({"discover"}, QStringLiteral("unshare"));
+        QCOMPARE(r.exitCode, 3);
+        QCOMPARE(r.err.trimmed(), QStringLiteral("NO NETWORK CONNECTION FOUND"));
+        QVERIFY(r.out.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCorvanectlNet)
+#include "tst_corvanectl_net.moc"
