@@ -20,7 +20,7 @@ CQELIPAddressCtrl::CQELIPAddressCtrl(QWidget *parent)
         field->setAlignment(Qt::AlignCenter);
         field->setMaxLength(3);
         field->setValidator(new QIntValidator(0, 255, field));
-        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
         field->installEventFilter(this);
         m_fields[i] = field;
         layout->addWidget(field);
@@ -41,6 +41,7 @@ CQELIPAddressCtrl::CQELIPAddressCtrl(QWidget *parent)
             emit addressChanged();
         });
     }
+    layout->addStretch(1);
     SetAddress({0, 0, 0, 0});
 }
 

@@ -180,13 +180,21 @@ void CQELPageBasicSetting::SetNetworkBackend(LanNetworkBackend *backend)
 
 void CQELPageBasicSetting::SetColumnWidths()
 {
-    const int w = m_pList->width() - 3;
-    const int third = qMax(40, w / 3 - 30);
+    // "#" 28 px, the type 60 px (wider when a language's words need it),
+    // the rest shared by address, MAC and name.
+    const QFontMetrics fm(m_pList->font());
+    const QFontMetrics header(m_pList->horizontalHeader()->font());
+    int typeWidth = 60;
+    for (const QString &text : {LoadResString(IDS_WIRED), LoadResString(IDS_WIRELESS)})
+        typeWidth = qMax(typeWidth, fm.horizontalAdvance(text) + 16);
+    typeWidth = qMax(typeWidth, header.horizontalAdvance(LoadResString(IDS_TYPE)) + 16);
+    const int w = m_pList->viewport()->width() - 1;
+    const int third = qMax(60, (w - 28 - typeWidth) / 3);
     m_pList->setColumnWidth(COLUMN_NUMBER, 28);
     m_pList->setColumnWidth(COLUMN_IP, third);
     m_pList->setColumnWidth(COLUMN_MAC, third);
     m_pList->setColumnWidth(COLUMN_SYSTEM_NAME, third);
-    m_pList->setColumnWidth(COLUMN_TYPE, 60);
+    m_pList->setColumnWidth(COLUMN_TYPE, typeWidth);
 }
 
 void CQELPageBasicSetting::PrepareForSearch()
@@ -526,11 +534,11 @@ bool CQELPageBasicSetting::eventFilter(QObject *watched, QEvent *event)
                 RequestConfiguration(false);
                 return true;
             }
-        } else if (event->type() == QEvent::Resize) {
-            SetColumnWidths();
         }
     } else if (watched == m_pList->viewport()) {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Resize)
+            SetColumnWidths();
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
             || type == QEvent::MouseButtonRelease) {
             auto *mouse = static_cast<QMouseEvent *>(event);
