@@ -14,6 +14,7 @@
 
 namespace {
 constexpr int STRING_TITLE = 57344;
+constexpr int STRING_SHEET_CAPTION = 102;
 constexpr int SHEET_INSET = 1;
 }
 
@@ -51,6 +52,8 @@ CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend
     m_pStack = new QStackedWidget(this);
     m_pSheet1 = new CQelCorvane2ndPropSheet(m_pStack);
     m_pSheet2 = new CQelCorvane2ndPropSheet(m_pStack);
+    m_pSheet1->setWindowTitle(LoadResString(STRING_SHEET_CAPTION));
+    m_pSheet2->setWindowTitle(LoadResString(STRING_SHEET_CAPTION));
     m_pSheet1->addTab(&m_pageBasic, CButtonST::ToolIcon(CButtonST::ICON_LAUNCH_BROWSER), DlgText("LAN"));
     m_pSheet2->addTab(&m_pageNetConnection, CButtonST::ToolIcon(CButtonST::ICON_CONFIGURATION),
                       DlgText("Network Configuration"));
