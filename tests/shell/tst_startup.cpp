@@ -62,6 +62,7 @@ private slots:
 
     void restartDecision_data();
     void restartDecision();
+    void restartStartsTheSameExecutableWithoutArguments();
 };
 
 void TestStartup::titleRule_data()
@@ -256,6 +257,29 @@ void TestStartup::restartDecision()
     }
     // No preference before: English was stored.
     QCOMPARE(inst.storedLanguage().value_or(QString()), QStringLiteral("0"));
+}
+
+void TestStartup::restartStartsTheSameExecutableWithoutArguments()
+{
+    // The "executable" is a script that records how it was started.
+    Installation inst;
+    QFile script(inst.exe());
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$#:$(pwd)\" > \"$(dirname \"$0\")/started.tmp\"\n"
+                 "mv \"$(dirname \"$0\")/started.tmp\" \"$(dirname \"$0\")/started\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+
+    CQelCorvane2ndApp app;
+    app.SetExecutablePathForTesting(inst.exe());
+    app.SetMainWindowRunner([](CQelCorvane2ndApp &) { return int(CQelCorvane2ndApp::IDOK); });
+    QCOMPARE(app.InitInstance(), false);
+
+    QFile started(inst.dir.filePath(QStringLiteral("started")));
+    QTRY_VERIFY_WITH_TIMEOUT(started.exists(), 5000);
+    QVERIFY(started.open(QIODevice::ReadOnly));
+    // No arguments, started in the executable's own folder.
+    QCOMPARE(QString::fromUtf8(started.readAll()).trimmed(), QStringLiteral("0:") + inst.dir.path());
 }
 
 QTEST_MAIN(TestStartup)
