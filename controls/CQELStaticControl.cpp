@@ -1,6 +1,8 @@
 #include "CQELStaticControl.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QWindow>
 #include <QPainter>
 #include <QtGlobal>
 
@@ -115,6 +117,14 @@ void CQELStaticControl::paintEvent(QPaintEvent *)
 void CQELStaticControl::mousePressEvent(QMouseEvent *event)
 {
     if (m_bDragsWindow && event->button() == Qt::LeftButton) {
+        // Wayland lets no client place its own window: hand the drag to the
+        // compositor there. Elsewhere moving it ourselves works even without
+        // a window manager.
+        if (QGuiApplication::platformName() == QLatin1String("wayland") && window()->windowHandle()
+            && window()->windowHandle()->startSystemMove()) {
+            event->accept();
+            return;
+        }
         m_bDragging = true;
         m_dragStartGlobal = event->globalPosition().toPoint();
         m_windowStartPos = window()->pos();
