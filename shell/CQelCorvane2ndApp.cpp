@@ -89,7 +89,8 @@ void CQelCorvane2ndApp::SetLanguageResource(int nLanguage)
         const QString path = CataloguePath(directory, nLanguage);
         auto translator = std::make_unique<QTranslator>();
         const bool inTable = nLanguage > 0 && nLanguage < LANGUAGE_COUNT;
-        if (inTable && QFileInfo(path).isFile() && translator->load(path)) {
+        const bool present = inTable && QFileInfo(path).isFile();
+        if (present && translator->load(path)) {
             WriteLog("SetLanguageResource : loaded %s", qUtf8Printable(path));
             if (m_pCurrTranslator)
                 QCoreApplication::removeTranslator(m_pCurrTranslator);
@@ -101,7 +102,9 @@ void CQelCorvane2ndApp::SetLanguageResource(int nLanguage)
         } else {
             // Whatever was in use stays: English at start-up, the previous
             // catalogue at run time.
-            WriteLog("SetLanguageResource : LoadLibrary failed with (%d) %s", 2, qUtf8Printable(path));
+            // 2: no such file; 13: a file that is no catalogue.
+            WriteLog("SetLanguageResource : LoadLibrary failed with (%d) %s", present ? 13 : 2,
+                     qUtf8Printable(path));
         }
     }
     WriteLog("SetLanguageResource : END");

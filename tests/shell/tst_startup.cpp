@@ -19,6 +19,13 @@ struct Installation
 {
     QTemporaryDir dir;
     QString exe() const { return dir.filePath(QStringLiteral("corvane")); }
+    void addDamagedGermanCatalogue() const
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("Languages"));
+        QFile f(dir.filePath(QStringLiteral("Languages/APPCorvaneDeu.qm")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x3c\xb8\x64\x18\xca\xef\x9c\x95 truncated", 18));
+    }
     void addGermanCatalogue() const
     {
         QDir(dir.path()).mkpath(QStringLiteral("Languages"));
@@ -126,18 +133,20 @@ void TestStartup::startupLanguage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("german");
+    QTest::addColumn<bool>("damaged"); // the German catalogue is a broken file
 
-    QTest::newRow("no preference") << kNoValue << "de_DE" << 0 << false;
-    QTest::newRow("explicit German") << "1" << "fr_FR" << 1 << true;
-    QTest::newRow("explicit French, no catalogue") << "2" << "de_DE" << 2 << false;
-    QTest::newRow("-1 German UI") << "-1" << "de_DE" << 1 << true;
-    QTest::newRow("-1 zh-TW") << "-1" << "zh_TW" << 11 << false;
-    QTest::newRow("-1 zh-CN") << "-1" << "zh_CN" << 10 << false;
-    QTest::newRow("-1 zh-HK") << "-1" << "zh_HK" << 10 << false;
-    QTest::newRow("-1 zh-SG") << "-1" << "zh_SG" << 10 << false;
-    QTest::newRow("-1 Dutch") << "-1" << "nl_NL" << 0 << false;
-    QTest::newRow("beyond the table") << "12" << "de_DE" << 12 << false;
-    QTest::newRow("not a number") << "abc" << "de_DE" << 0 << false;
+    QTest::newRow("no preference") << kNoValue << "de_DE" << 0 << false << false;
+    QTest::newRow("explicit German") << "1" << "fr_FR" << 1 << true << false;
+    QTest::newRow("explicit French, no catalogue") << "2" << "de_DE" << 2 << false << false;
+    QTest::newRow("-1 German UI") << "-1" << "de_DE" << 1 << true << false;
+    QTest::newRow("-1 zh-TW") << "-1" << "zh_TW" << 11 << false << false;
+    QTest::newRow("-1 zh-CN") << "-1" << "zh_CN" << 10 << false << false;
+    QTest::newRow("-1 zh-HK") << "-1" << "zh_HK" << 10 << false << false;
+    QTest::newRow("-1 zh-SG") << "-1" << "zh_SG" << 10 << false << false;
+    QTest::newRow("-1 Dutch") << "-1" << "nl_NL" << 0 << false << false;
+    QTest::newRow("beyond the table") << "12" << "de_DE" << 12 << false << false;
+    QTest::newRow("-1 German UI, damaged catalogue") << "-1" << "de_DE" << 1 << false << true;
+    QTest::newRow("not a number") << "abc" << "de_DE" << 0 << false << false;
 }
 
 void TestStartup::startupLanguage()
@@ -146,9 +155,13 @@ void TestStartup::startupLanguage()
     QFETCH(QString, locale);
     QFETCH(int, index);
     QFETCH(bool, german);
+    QFETCH(bool, damaged);
 
     Installation inst;
-    inst.addGermanCatalogue();
+    if (damaged)
+        inst.addDamagedGermanCatalogue();
+    else
+        inst.addGermanCatalogue();
     inst.storeLanguage(stored);
 
     CQelCorvane2ndApp app;
