@@ -80,6 +80,7 @@ struct Options
     bool garbage = false;
     bool varyRepeats = false;
     bool dhcp = false;
+    int spreadMs = 10;
     QString eventsPath;
     QString readyPath;
 };
@@ -320,8 +321,17 @@ void NetSimulator::answer(int fd, bool wireless, const sockaddr_in &from, int if
             order.push_back(&p);
     if (repeat > 0)
         std::shuffle(order.begin(), order.end(), m_random);
-    for (const Printer *p : order)
-        sendTo(fd, replyOf(*p, m_o, repeat), to, ifindex);
+    // Printers answer within a few milliseconds of each other, not all in
+    // the same microsecond: the answers to one request leave in groups
+    // spread over --spread milliseconds.
+    constexpr size_t kGroup = 50;
+    const size_t groups = (order.size() + kGroup - 1) / kGroup;
+    const useconds_t gap = groups > 1 ? useconds_t(m_o.spreadMs * 1000 / int(groups - 1)) : 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && i % kGroup == 0 && gap > 0)
+            usleep(gap);
+        sendTo(fd, replyOf(*order[i], m_o, repeat), to, ifindex);
+    }
 }
 
 void NetSimulator::applySetting(int fd, bool wireless, const QByteArray &d, const sockaddr_in &from, int ifindex)
@@ -477,6 +487,8 @@ const char kUsage[] =
     "  --no-confirm        apply setting commands without confirming them\n"
     "  --garbage           send malformed datagrams before each answer\n"
     "  --vary-repeats      later answers to repeated requests carry another address\n"
+    "  --spread MS         spread the answers to one request over MS ms (default 10,\n"
+    "                      0 = all at once)\n"
     "  --events FILE       append one line per request and command\n"
     "  --ready FILE        create FILE once the sockets are bound\n";
 
@@ -519,6 +531,7 @@ int runNet(const QStringList &args)
         else if (a == QLatin1String("--mask0")) ok = intArg(i, 0, 255, &o.mask0);
         else if (a == QLatin1String("--mask1")) ok = intArg(i, 0, 255, &o.mask1);
         else if (a == QLatin1String("--http")) ok = intArg(i, 0, 255, &o.http);
+        else if (a == QLatin1String("--spread")) ok = intArg(i, 0, 1000, &o.spreadMs);
         else if (a == QLatin1String("--device")) { ok = textArg(i, &text); o.devices << text; }
         else if (a == QLatin1String("--name")) ok = textArg(i, &o.namePrefix);
         else if (a == QLatin1String("--exact-name")) o.exactName = true;

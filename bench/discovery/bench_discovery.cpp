@@ -1,0 +1,134 @@
+// Discovery benchmark: the search procedure against 1, 100 and 1000
+// simulated printers of each kind, on one interface and on two.
+// Runs inside the benchmark's host namespace (bench/discovery/run).
+
+#include "CQELNetworkClient.h"
+#include "SearchProcedure.h"
+#include "TestNet.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The protocol's fixed waits for one search of one kind on one interface.
+constexpr double kSendsSeconds = 0.5;
+constexpr double kQuietSeconds = 2.0;
+constexpr double kFirstTimeoutSeconds = 0.5;
+
+// Datagrams this namespace dropped for a full receive buffer (Linux).
+qint64 receiveBufferDrops()
+{
+    QFile f(QStringLiteral("/proc/net/snmp"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    QStringList names;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (!line.startsWith("Udp: "))
+            continue;
+        const QStringList fields = QString::fromLatin1(line.mid(5)).split(u' ', Qt::SkipEmptyParts);
+        if (names.isEmpty()) {
+            names = fields;
+            continue;
+        }
+        const int i = names.indexOf(QStringLiteral("RcvbufErrors"));
+        return i >= 0 ? fields.value(i).toLongLong() : -1;
+    }
+    return -1;
+}
+
+struct Case
+{
+    int perKind;
+    int interfaces; // 1: printers and search on interface 0 only; 2: printers on both
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    testnet::requireHostNamespace();
+    QTextStream out(stdout);
+    int repeats = 1;
+    const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--repeat")))
+        repeats = qMax(1, args.value(args.indexOf(QStringLiteral("--repeat")) + 1).toInt());
+    std::vector<Case> cases = {{1, 1}, {100, 1}, {1000, 1}, {1, 2}, {100, 2}, {1000, 2}};
+    // How the simulated printers spread their answers (ms; 0 = one burst).
+    const QString spread = args.contains(QStringLiteral("--spread"))
+        ? args.value(args.indexOf(QStringLiteral("--spread")) + 1)
+        : QStringLiteral("10");
+    if (args.contains(QStringLiteral("--quick")))
+        cases = {{1, 1}, {100, 2}};
+
+    const QList<_LOCAL_INTERFACE_INFO_> all = EnumerateLocalInterfaces();
+    if (all.size() < 2) {
+        QTextStream(stderr) << "bench_discovery: expected the two test interfaces\n";
+        return 1;
+    }
+    out << "simulated answers spread over " << spread << " ms per request\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6")
+               .arg(QStringLiteral("printers/kind"), 13)
+               .arg(QStringLiteral("interfaces"), 10)
+               .arg(QStringLiteral("wall s"), 8)
+               .arg(QStringLiteral("fixed s"), 8)
+               .arg(QStringLiteral("ratio"), 6)
+               .arg(QStringLiteral("found/expected"), 16)
+        << "  buffer drops\n";
+    out.flush();
+    int failures = 0;
+    for (const Case &c : cases) {
+        std::vector<std::unique_ptr<testnet::Simulator>> sims;
+        for (int i = 0; i < c.interfaces; ++i) {
+            sims.push_back(std::make_unique<testnet::Simulator>(QStringList{
+                "--id", QString::number(10 + i), "--device", testnet::printerDevice(i), "--wired",
+                QString::number(c.perKind), "--wireless", QString::number(c.perKind),
+                "--ip-base", QStringLiteral("10.250.%1.100").arg(i), "--spread", spread}));
+            if (!sims.back()->ok()) {
+                QTextStream(stderr) << "bench_discovery: the simulator did not start\n";
+                return 1;
+            }
+        }
+        for (int r = 0; r < repeats; ++r) {
+            CQELNetworkClient client;
+            const QList<_LOCAL_INTERFACE_INFO_> used = all.mid(0, c.interfaces);
+            client.SetInterfaceEnumerator([used] { return used; });
+            client.InitLocalNetworkInterface();
+            SearchResults results;
+            const qint64 dropsBefore = receiveBufferDrops();
+            QElapsedTimer t;
+            t.start();
+            RunSearchProcedure(client, results);
+            const double wall = double(t.nsecsElapsed()) / 1e9;
+            // Every kind on every interface has printers answering.
+            const double fixed = 2 * c.interfaces * (kSendsSeconds + kQuietSeconds);
+            const int found = int(results.m_searchEthernetInfo.size() + results.m_searchWLanInfo.size());
+            const int expected = 2 * c.perKind * c.interfaces;
+            if (found != expected)
+                ++failures;
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                       .arg(c.perKind, 13)
+                       .arg(c.interfaces, 10)
+                       .arg(wall, 8, 'f', 3)
+                       .arg(fixed, 8, 'f', 1)
+                       .arg(wall / fixed, 6, 'f', 3)
+                       .arg(QStringLiteral("%1/%2").arg(found).arg(expected), 16)
+                       .arg(receiveBufferDrops() - dropsBefore, 14);
+            out.flush();
+        }
+    }
+    // For reference: a kind on an interface where nobody answers costs
+    // kSendsSeconds + kFirstTimeoutSeconds.
+    out << QStringLiteral("fixed waits: %1 s of sends + %2 s quiet per kind and interface with answers "
+                          "(%1 + %3 s where none answer)\n")
+               .arg(kSendsSeconds)
+               .arg(kQuietSeconds)
+               .arg(kFirstTimeoutSeconds);
+    return failures == 0 ? 0 : 1;
+}
