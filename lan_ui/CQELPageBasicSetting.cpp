@@ -40,6 +40,20 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
     return label;
 }
 
+// A list cell that sorts as the list always has: "#" by number, the other
+// columns by text without regard to case.
+class ListItem : public QTableWidgetItem
+{
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        if (column() == CQELPageBasicSetting::COLUMN_NUMBER)
+            return text().toInt() < other.text().toInt();
+        return QString::compare(text(), other.text(), Qt::CaseInsensitive) < 0;
+    }
+};
+
 QLineEdit *panelEdit(QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
@@ -151,6 +165,13 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
         OnBnClickedBtnConfiguration();
     });
 
+    // A click on a column heading sorts by that column; a second click
+    // reverses the order. Rows keep their records through their MAC text.
+    m_pList->horizontalHeader()->setSectionsClickable(true);
+    connect(m_pList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        SortByColumn(column);
+    });
+
     SetColumnWidths();
     UpdateNetworkInformation(-1);
     WriteLog("CQELPageBasicSetting::OnInitDialog : END");
@@ -195,6 +216,24 @@ void CQELPageBasicSetting::SetColumnWidths()
     m_pList->setColumnWidth(COLUMN_MAC, third);
     m_pList->setColumnWidth(COLUMN_SYSTEM_NAME, third);
     m_pList->setColumnWidth(COLUMN_TYPE, typeWidth);
+}
+
+void CQELPageBasicSetting::SortByColumn(int column)
+{
+    if (column < 0 || column >= COLUMN_COUNT || m_pList->rowCount() < 2)
+        return;
+    m_sortOrder = (column == m_nSortColumn && m_sortOrder == Qt::AscendingOrder) ? Qt::DescendingOrder
+                                                                               : Qt::AscendingOrder;
+    m_nSortColumn = column;
+    const QString selectedMac = RowMac(m_nSelectedItem);
+    WriteLog("CQELPageBasicSetting::SortByColumn : column %d, order %d", column, int(m_sortOrder));
+    m_bFillingList = true;
+    m_pList->sortItems(column, m_sortOrder);
+    m_pList->horizontalHeader()->setSortIndicatorShown(true);
+    m_pList->horizontalHeader()->setSortIndicator(column, m_sortOrder);
+    m_bFillingList = false;
+    // The selected printer stays selected wherever its row went.
+    SetListControlFocus(selectedMac);
 }
 
 void CQELPageBasicSetting::PrepareForSearch()
@@ -279,7 +318,7 @@ void CQELPageBasicSetting::InsertItemToList(const _PRINTER_NETWORK_INFO_ &info)
     for (int column = 0; column < COLUMN_COUNT; ++column) {
         // QTableWidgetItem shows its text as plain text: a printer's name
         // is never interpreted as markup.
-        auto *item = new QTableWidgetItem(texts[column]);
+        auto *item = new ListItem(texts[column]);
         item->setTextAlignment(Qt::AlignCenter);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         if (column == COLUMN_NUMBER)
@@ -301,6 +340,8 @@ void CQELPageBasicSetting::ClearList()
     m_bFillingList = true;
     m_pList->clearSelection();
     m_pList->setRowCount(0);
+    m_pList->horizontalHeader()->setSortIndicatorShown(false);
+    m_nSortColumn = -1;
     m_bFillingList = false;
 }
 

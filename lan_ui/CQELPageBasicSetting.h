@@ -53,6 +53,9 @@ public:
     // language); the caller owns it. Used by the button and screenshots.
     BCMenu *CreateLanguageMenu(QWidget *parent);
 
+    // Sorts the rows by a column (a click on its heading); again reverses.
+    void SortByColumn(int column);
+
     void UpdateNetworkInformation(int nItem);
     void CheckSupportedFunction4WLAN(const QString &strMac);
 
@@ -123,6 +126,8 @@ private:
     QLineEdit *m_pEditGateway = nullptr;
     QLineEdit *m_pEditPort = nullptr;
     bool m_bFillingList = false;
+    int m_nSortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 
     std::function<int()> m_currentLanguage;
     std::function<void(int)> m_setLanguageResource;

@@ -274,6 +274,51 @@ private slots:
         QVERIFY(hint.width() >= QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("<b>x</b>")));
     }
 
+    void headingClickSortsAndKeepsTheSelectedPrinter_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("firstRow"); // text of that column in row 0
+        QTest::addColumn<QString>("lastRow");
+        QTest::newRow("# descending is numeric") << 0 << 2 << "11" << "1";
+        QTest::newRow("# ascending") << 0 << 1 << "1" << "11";
+        QTest::newRow("name ignores case") << 3 << 1 << "-" << "Zeta";
+        QTest::newRow("name descending") << 3 << 2 << "Zeta" << "-";
+        QTest::newRow("type") << 4 << 1 << "Wired" << "Wireless";
+    }
+    void headingClickSortsAndKeepsTheSelectedPrinter()
+    {
+        QFETCH(int, column);
+        QFETCH(int, clicks);
+        QFETCH(QString, firstRow);
+        QFETCH(QString, lastRow);
+        EthernetInfoMap wired;
+        for (int i = 0; i < 9; ++i) {
+            const _ETHERNET_INFO_ e = MakeWired(quint8(i), quint8(50 + i));
+            wired.insert(MacOf(e.MacAddr), e);
+        }
+        const _WLAN_INFO_ a = MakeWireless(0x20, 70, 0x91, "alpha");
+        const _WLAN_INFO_ z = MakeWireless(0x21, 71, 0x91, "Zeta");
+        CQELPageBasicSetting page;
+        page.resize(700, 500);
+        page.show();
+        page.ShowSearchResults(wired, {{MacOf(a.MacAddr), a}, {MacOf(z.MacAddr), z}});
+        page.SetListControlFocus(QStringLiteral("00:1A:2B:3C:5E:20"));
+
+        QHeaderView *header = page.ListControl()->horizontalHeader();
+        for (int i = 0; i < clicks; ++i) {
+            const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                            header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        }
+        QCOMPARE(page.ListControl()->rowCount(), 11);
+        QCOMPARE(cell(page, 0, column), firstRow);
+        QCOMPARE(cell(page, 10, column), lastRow);
+        QCOMPARE(cell(page, selectedRow(page), CQELPageBasicSetting::COLUMN_MAC), QStringLiteral("00:1A:2B:3C:5E:20"));
+        QCOMPARE(page.SelectedItem(), selectedRow(page));
+        QCOMPARE(page.PanelTexts().at(1), QStringLiteral("00:1A:2B:3C:5E:20"));
+    }
+
     void closeAsksTheMainWindowToEnd()
     {
         CQELPageBasicSetting page;
