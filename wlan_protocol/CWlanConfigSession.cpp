@@ -3,6 +3,7 @@
 #include "CPortMng.h"
 #include "WlanConfigFile.h"
 #include "WlanLogScope.h"
+#include "Preferences.h"
 
 #include <QThread>
 
@@ -30,6 +31,21 @@ constexpr int MPOS_READ_READS = 31;
 constexpr int MPOS_WRITE_READS = 26;
 constexpr int READ_WAIT_MS = 50;
 constexpr int SETTLE_WAIT_MS = 100;
+
+// The record's values for the log; secrets only by their length.
+void logConfiguration(const char *operation, const WLAN_ADVANCED_CONFIG_INFO &record)
+{
+    if (!IsLogEnabled())
+        return;
+    for (const ConfigField &f : ConfigFields()) {
+        if (f.secret) {
+            const auto *p = reinterpret_cast<const uint8_t *>(&record) + f.offset;
+            WriteLog("%s : %s length = %d", operation, f.name, int(TextField(p, f.width).toUtf8().size()));
+        } else {
+            WriteLog("%s : %s = %s", operation, f.name, qUtf8Printable(FieldDisplayText(f, record)));
+        }
+    }
+}
 
 // Closes an opened port on every way out of an operation.
 struct PortCloser
@@ -297,6 +313,7 @@ bool CWlanConfigSession::storeReceivedConfiguration(const QByteArray &raw, const
     switch (decoded.status) {
     case ConfigDecodeStatus::Ok:
         m_ConfigurationInfo = decoded.record;
+        logConfiguration(operation, m_ConfigurationInfo);
         return true;
     case ConfigDecodeStatus::Checksum:
         WriteLog("%s : checksum failed.", operation);
@@ -353,7 +370,10 @@ bool CWlanConfigSession::ReceiveConfigInformation4mPOS(CPortMng *port)
         return false;
     }
     // Validity guarantees 600 bytes, so the payload at 26 is complete.
-    return StoreMposPayload(reply.mid(MPOS_PAYLOAD_OFFSET, MPOS_PAYLOAD_SIZE), m_ConfigurationInfo);
+    if (!StoreMposPayload(reply.mid(MPOS_PAYLOAD_OFFSET, MPOS_PAYLOAD_SIZE), m_ConfigurationInfo))
+        return false;
+    logConfiguration("ReceiveConfigInformation4mPOS", m_ConfigurationInfo);
+    return true;
 }
 
 bool CWlanConfigSession::GetCurrentConfiguration(int *startReplyBytes)
@@ -515,6 +535,7 @@ int CWlanConfigSession::CreateConfigurationData(QByteArray *message, int tagSele
         return 0;
     }
     WriteLog("CreateConfigurationData : variant = %s, length = %d", VariantName(variant), int(built.size()));
+    logConfiguration("CreateConfigurationData", m_ConfigurationInfo);
     if (message)
         *message = built;
     return int(built.size());
