@@ -28,6 +28,7 @@ constexpr int SETTING_QUIET_MS = 10 * 50;      // 10 polls of 50 ms
 constexpr int SETTING_PAUSE_MS = 50;
 constexpr int SETTING_ATTEMPTS = 2;
 constexpr int SOCKET_REOPEN_PAUSE_MS = 100;
+constexpr int MAX_LOCAL_INTERFACES = 64;
 // Receive buffer asked for: the stock Linux limit (net.core.rmem_max), so the
 // socket gets the same room on every machine; the system may grant less.
 constexpr int RECEIVE_SOCKET_BUFFER = 212992;
@@ -168,6 +169,13 @@ bool CQELNetworkClient::InitLocalNetworkInterface()
     m_seenWireless.clear();
     const QList<_LOCAL_INTERFACE_INFO_> found = m_enumerator ? m_enumerator() : EnumerateLocalInterfaces();
     for (const _LOCAL_INTERFACE_INFO_ &info : found) {
+        // The records keep the interface index in one byte; the table never
+        // held more than 64 entries.
+        if (m_InterfaceInfo.size() >= MAX_LOCAL_INTERFACES) {
+            WriteLog("CQELNetworkClient::InitLocalNetworkInterface : more than %d interfaces, the rest ignored",
+                     MAX_LOCAL_INTERFACES);
+            break;
+        }
         const int key = int(m_InterfaceInfo.size());
         m_InterfaceInfo.insert(key, info);
         WriteLog("CQELNetworkClient::InitLocalNetworkInterface : [%d] name = %s, flags = 0x%x, ip = %s, broadcast = %s",
@@ -504,7 +512,7 @@ int CQELNetworkClient::SearchPrinter(int nLocalNetworkInterface, int nPrinterNet
     }
     bytes += ReceiveResponseData(nLocalNetworkInterface, received ? lastDatagram : 0);
     int result = 0;
-    if (bytes > 0 || received) {
+    if (bytes > 0) {
         result = nPrinterNetworkType == QEL_WIRED_PRINTER ? int(m_ethernetInfoMap.size())
             : nPrinterNetworkType == QEL_WIRELESS_PRINTER ? int(m_WLanInfoMap.size())
                                                           : 0;

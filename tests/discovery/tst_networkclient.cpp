@@ -85,6 +85,20 @@ private slots:
         QCOMPARE(client.GetPrinterNetworkAddress(), 1);
     }
 
+    void interfaceTableHoldsAtMost64()
+    {
+        // Indexes travel in one byte of the records: never more than 64.
+        CQELNetworkClient client;
+        client.SetInterfaceEnumerator([] {
+            QList<_LOCAL_INTERFACE_INFO_> many;
+            for (int i = 0; i < 300; ++i)
+                many.append(fakeInterface(i % 256));
+            return many;
+        });
+        QVERIFY(client.InitLocalNetworkInterface());
+        QCOMPARE(client.GetPrinterNetworkAddress(), 64);
+    }
+
     void noInterface()
     {
         CQELNetworkClient client;
