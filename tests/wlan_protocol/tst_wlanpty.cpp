@@ -344,6 +344,17 @@ private slots:
         QCOMPARE(o["configuration"].toObject()["bySSID"].toString(), QStringLiteral("shop-floor"));
         QCOMPARE(sim.requests(), QStringList{"mPOS read"});
         QCOMPARE(corvanectl({"wlan", "read", "--usb", usbPath, "--save", dir.filePath("m.cvn")}).exitCode, 1);
+
+        // Writing a saved configuration goes out as the mPOS write command.
+        WLAN_ADVANCED_CONFIG_INFO record{};
+        std::memcpy(record.bySSID, "mpos-net", 8);
+        const QString file = dir.filePath("for-mpos.cvn");
+        QVERIFY(WriteConfigurationFile(
+            file, BuildTaggedMessage(TAG_IF_CUR, QByteArray(reinterpret_cast<const char *>(&record), 616), MODE_PRINTER)));
+        QCOMPARE(corvanectl({"wlan", "write", "--usb", usbPath, "--from", file}).exitCode, 0);
+        QVERIFY(sim.requests().contains("mPOS write"));
+        const Run again = corvanectl({"wlan", "read", "--usb", usbPath, "--json"});
+        QCOMPARE(json(again)["configuration"].toObject()["bySSID"].toString(), QStringLiteral("mpos-net"));
     }
 };
 
