@@ -79,6 +79,7 @@ struct Options
     bool noConfirm = false;
     bool garbage = false;
     bool varyRepeats = false;
+    bool crossReplies = false;
     bool dhcp = false;
     int spreadMs = 10;
     QString eventsPath;
@@ -317,7 +318,7 @@ void NetSimulator::answer(int fd, bool wireless, const sockaddr_in &from, int if
     // in another one, so a slow listener does not always miss the same ones.
     std::vector<const Printer *> order;
     for (const Printer &p : m_printers)
-        if (p.wireless == wireless)
+        if (p.wireless == wireless || m_o.crossReplies)
             order.push_back(&p);
     if (repeat > 0)
         std::shuffle(order.begin(), order.end(), m_random);
@@ -487,6 +488,7 @@ const char kUsage[] =
     "  --no-confirm        apply setting commands without confirming them\n"
     "  --garbage           send malformed datagrams before each answer\n"
     "  --vary-repeats      later answers to repeated requests carry another address\n"
+    "  --cross-replies     every printer answers requests of both kinds\n"
     "  --spread MS         spread the answers to one request over MS ms (default 10,\n"
     "                      0 = all at once)\n"
     "  --events FILE       append one line per request and command\n"
@@ -543,6 +545,7 @@ int runNet(const QStringList &args)
         else if (a == QLatin1String("--no-confirm")) o.noConfirm = true;
         else if (a == QLatin1String("--garbage")) o.garbage = true;
         else if (a == QLatin1String("--vary-repeats")) o.varyRepeats = true;
+        else if (a == QLatin1String("--cross-replies")) o.crossReplies = true;
         else if (a == QLatin1String("--ip-base")) {
             ok = textArg(i, &text) && parseAddress(text, &o.ipBase);
             if (!ok)

@@ -104,6 +104,23 @@ private slots:
         QCOMPARE(sim.events(QStringLiteral("FIND")).size(), 20); // 5 x 2 kinds x 2 interfaces
     }
 
+    void replyStoredByItsOwnKind()
+    {
+        // A wired answer to the wireless request lands in the wired table;
+        // the wireless count stays 0.
+        Simulator sim({"--id", "7", "--device", testnet::printerDevice(0), "--wired", "1", "--wireless", "0",
+                       "--cross-replies"});
+        QVERIFY(sim.ok());
+        CQELNetworkClient client;
+        QVERIFY(client.InitLocalNetworkInterface());
+        QCOMPARE(client.SearchPrinter(0, QEL_WIRELESS_PRINTER), 0);
+        EthernetInfoMap wired;
+        WLanInfoMap wireless;
+        QCOMPARE(client.CopyEthernetInfo(wired), 1);
+        QCOMPARE(client.CopyWLanInfo(wireless), 0);
+        QVERIFY(wired.contains(mac(7, 0, 0)));
+    }
+
     void nobodyAnswers()
     {
         CQELNetworkClient client;
