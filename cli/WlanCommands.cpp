@@ -5,6 +5,7 @@
 
 #include "CPortCom.h"
 #include "CPortUsb.h"
+#include "CPortUtility.h"
 #include "CWlanConfigSession.h"
 #include "WlanConfigFile.h"
 #include "WlanSystemPorts.h"
@@ -34,6 +35,8 @@ const char kUsage[] =
     "                  [--stop-bits 1|1.5|2] [--flow hardware|xon-xoff|none]\n"
     "                  (defaults: 115200 baud, 8 data bits, no parity, 1 stop bit, hardware flow)\n"
     "  --usb PATH      a USB printer device path as the device list shows it\n"
+    "\n"
+    "  --move-queues   move print queues on such ports aside (CUPS) while the command runs\n"
     "\n"
     "Passwords, keys and the PIN are shown masked unless --show-secrets is given.\n"
     "A saved .cvn file holds them in the clear and is created readable by its owner only.\n";
@@ -280,17 +283,28 @@ int runWlan(const QStringList &input)
     }
     Connection c;
     QString error;
+    const bool moveQueues = TakeFlag(args, "--move-queues");
     if (!TakeConnection(args, &c, &error))
         return usageError(error);
+    int (*run)(QStringList, const Connection &) = nullptr;
     if (command == "read")
-        return runRead(args, c);
-    if (command == "write")
-        return runWrite(args, c);
-    if (command == "survey")
-        return runSurvey(args, c);
-    if (command == "cert")
-        return runCert(args, c);
-    return usageError(QStringLiteral("unknown command '%1'").arg(command));
+        run = runRead;
+    else if (command == "write")
+        run = runWrite;
+    else if (command == "survey")
+        run = runSurvey;
+    else if (command == "cert")
+        run = runCert;
+    else
+        return usageError(QStringLiteral("unknown command '%1'").arg(command));
+    // As the WLAN page does around Connect and Save: printer drivers let go
+    // of the port meanwhile. A failure here is logged and never stops us.
+    if (moveQueues)
+        CPortUtility::ChangeWinDrvPortName(c.option.dwInterfaceType);
+    const int result = run(args, c);
+    if (moveQueues)
+        CPortUtility::RestoreWinDrvPortName();
+    return result;
 }
 
 CommandRegistrar reg("wlan", "read, write, survey or certify a printer's WLAN module over serial or USB", runWlan);
