@@ -267,6 +267,20 @@ private slots:
         QCOMPARE(TextField(entries.back().bySSID, 32), QStringLiteral("net99"));
     }
 
+    void hostFileOf618BytesFillsTheLastTwoWithItsCheck()
+    {
+        const QByteArray record = recordBytes(patternRecord());
+        const QByteArray file = BuildTaggedMessage(TAG_IF_CUR, record.left(618), MODE_PRINTER);
+        QCOMPARE(file.size(), 1280);
+        const DecodedConfiguration d = DecodeConfigurationMessage(file);
+        QCOMPARE(d.status, ConfigDecodeStatus::Ok);
+        QCOMPARE(d.variant, ConfigVariant::WifiDirectRf);
+        const QByteArray stored = recordBytes(d.record);
+        QCOMPARE(stored.left(618), record.left(618));
+        QCOMPARE(stored.mid(618), QByteArray::fromHex(file.mid(file.size() - 5, 4)));
+        QCOMPARE(BuildConfigPayload(d.variant, d.record).size(), 618);   // and they are not sent again
+    }
+
     void decodeConfigurationMessages_data()
     {
         QTest::addColumn<QByteArray>("raw");
