@@ -330,7 +330,7 @@ void Module::handleTagged(char mode, const Bytes &body)
         Bytes sys(56, 0);
         std::memcpy(sys.data(), "SIM-2.04", 8);
         std::memcpy(sys.data() + 16, "2026/11/30 10:00", 16);
-        const uint8_t mac[6] = {0x00, 0x11, 0x62, 0xAB, 0xCD, 0xEF};
+        const uint8_t mac[6] = {0x02, 0x00, 0x5E, 0xAB, 0xCD, 0xEF};
         std::memcpy(sys.data() + 48, mac, 6);
         sendTagged(kTagSysRsp, sys, "sysinfo");
     } else if (tag == kTagGet) {

@@ -44,7 +44,7 @@ public:
 _ETHERNET_INFO_ wired(quint8 macLast, quint8 ipLast, quint8 dhcp)
 {
     _ETHERNET_INFO_ e{};
-    const quint8 mac[6] = {0x00, 0x15, 0x94, 0x3A, 0x10, macLast};
+    const quint8 mac[6] = {0x02, 0x00, 0x5E, 0x3A, 0x10, macLast};
     std::memcpy(e.MacAddr, mac, 6);
     const quint8 ip[4] = {192, 168, 10, ipLast};
     std::memcpy(e.Ip, ip, 4);

@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(c["byAuthentication"].toInt(), 3);
         QCOMPARE(c["byPSK_Key"].toString(), QStringLiteral("********"));
         QCOMPARE(c["byRFMode"].toInt(), rf ? 2 : 0);
-        QCOMPARE(o["systemInfo"].toObject()["byFwMacAddress"].toString(), QStringLiteral("00:11:62:AB:CD:EF"));
+        QCOMPARE(o["systemInfo"].toObject()["byFwMacAddress"].toString(), QStringLiteral("02:00:5E:AB:CD:EF"));
         QCOMPARE(QFileInfo(file).size(), qint64(fileSize));
         QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 
