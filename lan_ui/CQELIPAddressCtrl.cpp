@@ -34,7 +34,14 @@ CQELIPAddressCtrl::CQELIPAddressCtrl(QWidget *parent)
             if (text.isEmpty()) {
                 field->setText(QStringLiteral("0"));
                 field->selectAll();
-            } else if (text.size() == 3 && i < 3) {
+                emit addressChanged();
+                return;
+            }
+            // The validator lets 256..999 through as intermediate input;
+            // show what will be sent rather than a number that is not.
+            if (text.toInt() > 255)
+                field->setText(QStringLiteral("255"));
+            if (text.size() == 3 && i < 3) {
                 m_fields[i + 1]->setFocus();
                 m_fields[i + 1]->selectAll();
             }

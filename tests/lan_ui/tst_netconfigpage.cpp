@@ -171,6 +171,31 @@ private slots:
         QCOMPARE(page.IpAddressCtrl()->AddressText(), QStringLiteral("10.250.0.0"));
     }
 
+    // A field shows the byte it will carry: above 255 becomes 255.
+    void addressFieldShowsTheByteItCarries_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("in range") << "254" << "254";
+        QTest::newRow("255") << "255" << "255";
+        QTest::newRow("256") << "256" << "255";
+        QTest::newRow("999") << "999" << "255";
+    }
+    void addressFieldShowsTheByteItCarries()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        CQELPageNetConnectionSetting page;
+        page.show();
+        page.SetPrinterNetworkInfo(wiredPrinter());
+        QLineEdit *last = page.IpAddressCtrl()->Field(3);
+        last->setFocus();
+        last->selectAll();
+        QTest::keyClicks(last, typed);
+        QCOMPARE(last->text(), shown);
+        QCOMPARE(page.IpAddressCtrl()->AddressText(), QStringLiteral("10.250.0.") + shown);
+    }
+
     // Each row: what the user changes, the answers given, and everything
     // that must follow, in order.
     void saveChecksInOrder_data()
