@@ -251,7 +251,8 @@ private slots:
         bool sawSet = false;
         for (const QString &line : readLines(events))
             sawSet = sawSet
-                || line == QStringLiteral("SET wired 02:C0:01:00:00:01 len 30 ip 10.250.0.150 port 9101 dhcp 0 inactivity 300");
+                || line == QStringLiteral("SET wired 02:C0:01:00:00:01 len 30 to 10.250.0.255 ip 10.250.0.150 port 9101 dhcp 0 "
+                                               "inactivity 300");
         QVERIFY2(sawSet, qPrintable(readLines(events).join(QLatin1Char('\n'))));
 
         // The new search finds it with its new settings, selected again.

@@ -406,6 +406,14 @@ private slots:
         QTest::mouseClick(page.CancelButton(), Qt::LeftButton);
         QTest::keyClick(&page, Qt::Key_Escape);
         QCOMPARE(cancelled.count(), 2);
+        // Escape while typing in a field reaches the page as well.
+        for (QWidget *field : {static_cast<QWidget *>(page.PortEdit()),
+                               static_cast<QWidget *>(page.IpAddressCtrl()->Field(1))}) {
+            field->setFocus();
+            const int before = int(cancelled.count());
+            QTest::keyClick(field, Qt::Key_Escape);
+            QCOMPARE(cancelled.count(), before + 1);
+        }
         QCOMPARE(finished.count(), 0);
         QVERIFY(backend.sent.isEmpty());
     }
