@@ -2,11 +2,13 @@
 
 #include "DiagnosticLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -111,11 +113,12 @@ uint32_t CPortUsb::Read(uint8_t *buffer, uint32_t length)
             count = uint32_t(n);
             break;
         }
-        if (n == 0)
-            break;
-        if (errno == EINTR)
+        // usblp passes a zero-length packet on as a read of 0 bytes and starts
+        // the next transfer: no data yet, unless the line has gone.
+        const bool empty = n == 0;
+        if (n < 0 && errno == EINTR)
             continue;
-        if (errno != EAGAIN) {
+        if (n < 0 && errno != EAGAIN) {
             WriteLog("CPortUsb::Read : dwLastError = %d", errno);
             break;
         }
@@ -133,10 +136,13 @@ uint32_t CPortUsb::Read(uint8_t *buffer, uint32_t length)
             break;
         }
         if (ready < 0 || (pfd.revents & (POLLERR | POLLNVAL))
-            || ((pfd.revents & POLLHUP) && !(pfd.revents & POLLIN))) {
+            || ((pfd.revents & POLLHUP) && (empty || !(pfd.revents & POLLIN)))) {
             WriteLog("CPortUsb::Read : dwLastError = %d", ready < 0 ? errno : EIO);
             break;
         }
+        // A node that reads empty yet polls readable would spin: pause a little.
+        if (empty)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(wait, kEmptyReadPauseMs)));
     }
     WriteLog("CPortUsb::Read : %u bytes", count);
     WriteLog("CPortUsb::Read : END");
@@ -153,10 +159,12 @@ uint32_t CPortUsb::Write(const uint8_t *buffer, uint32_t length)
     const auto deadline = Clock::now()
                           + std::chrono::milliseconds(kWriteTimeoutMs + qint64(kWriteMsPerByte) * length);
     uint32_t count = 0;
+    uint32_t lastChunk = 0; // taken by the driver, not yet known to have left
     while (count < length) {
         const ssize_t n = ::write(m_hUsb, buffer + count, length - count);
         if (n > 0) {
             count += uint32_t(n);
+            lastChunk = uint32_t(n);
             continue;
         }
         if (n < 0 && errno == EINTR)
@@ -176,6 +184,23 @@ uint32_t CPortUsb::Write(const uint8_t *buffer, uint32_t length)
             continue;
         if (ready <= 0 || (pfd.revents & (POLLERR | POLLHUP | POLLNVAL)))
             break;
+    }
+    // usblp takes a non-blocking write at once and sends it in the
+    // background: the bytes have left when the node is writable again. Wait
+    // for that, so that the close after an exchange does not cancel them.
+    while (lastChunk > 0) {
+        pollfd pfd {m_hUsb, POLLOUT, 0};
+        const int ready = ::poll(&pfd, 1, msLeft(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready > 0 && (pfd.revents & POLLOUT) && !(pfd.revents & (POLLERR | POLLNVAL)))
+            break;
+        if (ready == 0)
+            WriteLog("CPortUsb::Write : time-out, the printer did not take the last %u bytes", lastChunk);
+        else
+            WriteLog("CPortUsb::Write : dwLastError = %d", ready < 0 ? errno : EIO);
+        count -= lastChunk;
+        break;
     }
     WriteLog("CPortUsb::Write : %u bytes", count);
     WriteLog("CPortUsb::Write : END");

@@ -17,6 +17,8 @@ public:
     // plus kWriteMsPerByte for each byte.
     static constexpr int kWriteTimeoutMs = 3000;
     static constexpr int kWriteMsPerByte = 5;
+    // Pause after a read that came back empty before asking again.
+    static constexpr int kEmptyReadPauseMs = 5;
 
     static CPortUsb *GetInstance();
 
@@ -27,6 +29,8 @@ public:
     // Waits at most kReadTimeoutMs for data; nothing is left pending when it
     // returns, so a later Read gets the next data normally.
     uint32_t Read(uint8_t *buffer, uint32_t length) override;
+    // Returns once the printer has taken the bytes (bounded by the write
+    // time-outs above); bytes it did not take in time are not counted.
     uint32_t Write(const uint8_t *buffer, uint32_t length) override;
 
     bool IsOpen() const { return m_hUsb >= 0; }

@@ -2,6 +2,7 @@
 #include "PtyPair.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <thread>
 
@@ -35,6 +36,7 @@ private slots:
     void setDeviceOptionKeepsOnlyItsFields();
     void roundTrip();
     void readTimesOutThenGetsTheNextData();
+    void emptyReadKeepsWaitingForTheAnswer();
     void openFailures();
     void nullAndEmptyTransfers();
     void deviceGoneMidExchange();
@@ -122,6 +124,35 @@ void TestPortUsb::readTimesOutThenGetsTheNextData()
     QCOMPARE(got, 11u);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), 11), QByteArray("late answer"));
     QVERIFY(timer.elapsed() < 2000);
+}
+
+void TestPortUsb::emptyReadKeepsWaitingForTheAnswer()
+{
+    // A printer may send a zero-length packet while it prepares its answer;
+    // usblp passes that on as a read of 0 bytes. A file at its end reads the
+    // same way and stands in for the device node here.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString node = dir.filePath(QStringLiteral("lp0"));
+    QFile device(node);
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    CPortUsb *port = CPortUsb::GetInstance();
+    QVERIFY(port->SetDeviceOption(usbOption(node + QStringLiteral("#vid_fff0&pid_0f10#1-1"))));
+    QVERIFY(port->OpenPort());
+
+    std::thread printer([&device] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        device.write("answer");
+        device.flush();
+    });
+    uint8_t buffer[64] = {};
+    QElapsedTimer timer;
+    timer.start();
+    const uint32_t got = port->Read(buffer, sizeof buffer);
+    printer.join();
+    QCOMPARE(got, 6u);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), 6), QByteArray("answer"));
+    QVERIFY2(timer.elapsed() >= 100 && timer.elapsed() < 2000, QByteArray::number(timer.elapsed()));
 }
 
 void TestPortUsb::openFailures()
