@@ -14,6 +14,15 @@ QString lastCupsError()
         .arg(int(cupsLastError()));
 }
 
+// libcups would ask for a password on the controlling terminal when the
+// server wants one: the window has no terminal, and the command line would
+// stop mid-exchange waiting for it. Without the rights the change fails
+// and the queue keeps its device, as for any other refusal.
+const char *noPassword(const char *, http_t *, const char *, const char *, void *)
+{
+    return nullptr;
+}
+
 bool isTrue(const char *text)
 {
     return text && (!strcasecmp(text, "true") || !strcasecmp(text, "yes") || !strcmp(text, "1")
@@ -25,6 +34,7 @@ bool isTrue(const char *text)
 bool CupsPrintQueues::listQueues(std::vector<PrintQueue> &queues, QString *error)
 {
     queues.clear();
+    cupsSetPasswordCB2(noPassword, nullptr);
     static const char *const requested[] = {"printer-name", "device-uri", "printer-type",
                                             "usb-unidir-default"};
     ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
@@ -89,6 +99,7 @@ bool CupsPrintQueues::listQueues(std::vector<PrintQueue> &queues, QString *error
 
 bool CupsPrintQueues::setDeviceUri(const QString &queue, const QString &deviceUri, QString *error)
 {
+    cupsSetPasswordCB2(noPassword, nullptr);
     char uri[HTTP_MAX_URI];
     const QByteArray name = queue.toUtf8();
     if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,

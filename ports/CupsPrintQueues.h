@@ -5,6 +5,7 @@
 // Print queues of the CUPS server that libcups finds (CUPS_SERVER, client.conf
 // or the local default). Uses only the queue list and queue modification
 // requests, never device discovery, so nothing is sent onto the network.
+// Never asks for a password: without the rights a change simply fails.
 class CupsPrintQueues : public PrintQueueSystem
 {
 public:

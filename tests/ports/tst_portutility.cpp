@@ -9,9 +9,16 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <arpa/inet.h>
 #include <cups/cups.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+
+#include "PtyPair.h"
 
 namespace {
 
@@ -20,7 +27,9 @@ namespace {
 class PrivateCups
 {
 public:
-    bool start(QString *why)
+    // loopbackPort: also listen on 127.0.0.1 there, where changing queues
+    // asks for a password (no peer credentials over TCP).
+    bool start(QString *why, quint16 loopbackPort = 0)
     {
         const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), {"/usr/sbin", "/sbin"});
         if (cupsd.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {"/usr/sbin"}).isEmpty()) {
@@ -31,16 +40,18 @@ public:
         for (const char *sub : {"spool", "cache", "log", "state", "tmp"})
             QDir().mkpath(d + QLatin1Char('/') + QLatin1String(sub));
         m_socket = d + QStringLiteral("/cups.sock");
+        const QString admin = loopbackPort ? QStringLiteral("  AuthType Basic\n  Require user @SYSTEM\n") : QString();
         writeText(d + QStringLiteral("/cupsd.conf"),
                   "Listen " + m_socket + "\n"
-                  "Browsing No\nBrowseLocalProtocols none\nDefaultAuthType None\nLogLevel warn\n"
+                  + (loopbackPort ? QStringLiteral("Listen 127.0.0.1:%1\n").arg(loopbackPort) : QString())
+                  + "Browsing No\nBrowseLocalProtocols none\nDefaultAuthType None\nLogLevel warn\n"
                   "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                  "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n");
+                  "<Location /admin>\n" + admin + "  Order allow,deny\n  Allow all\n</Location>\n");
         writeText(d + QStringLiteral("/cups-files.conf"),
                   "ServerRoot " + d + "\nStateDir " + d + "/state\nCacheDir " + d + "/cache\n"
                   "RequestRoot " + d + "/spool\nTempDir " + d + "/tmp\n"
                   "ErrorLog " + d + "/log/error_log\nAccessLog " + d + "/log/access_log\n"
-                  "PageLog " + d + "/log/page_log\n");
+                  "PageLog " + d + "/log/page_log\nSystemGroup root\n");
         m_process.setProgram(cupsd);
         m_process.setArguments({"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -174,6 +185,7 @@ private slots:
     void listingFailureKeepsThePreviousList();
     void deletedQueueIsNotRecreated();
     void refusedChangeDoesNotStopTheOthers();
+    void neverAsksForAPassword();
 
 private:
     PrivateCups m_cups;
@@ -349,6 +361,80 @@ void TestPortUtility::refusedChangeDoesNotStopTheOthers()
     QCOMPARE(devices["usbq"], QStringLiteral("file:/dev/null"));
     QVERIFY(CPortUtility::RestoreWinDrvPortName());
     QCOMPARE(m_cups.devices()["usbq"], kUsbUri);
+}
+
+namespace {
+
+// A free TCP port on the loopback interface.
+quint16 freeLoopbackPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    quint16 port = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0)
+        ::close(fd);
+    return port;
+}
+
+} // namespace
+
+void TestPortUtility::neverAsksForAPassword()
+{
+    // A server that wants a password for queue changes (reached over TCP on
+    // loopback, so no peer credentials): the change fails at once instead of
+    // prompting on the terminal, and the queue keeps its device.
+    const quint16 port = freeLoopbackPort();
+    QVERIFY(port != 0);
+    PrivateCups guarded;
+    QString why;
+    QVERIFY2(guarded.start(&why, port), qPrintable(why));
+    QVERIFY(guarded.lpadmin({"-p", "usbq", "-v", kUsbUri}));
+    const QByteArray server = QByteArray("127.0.0.1:") + QByteArray::number(port);
+
+    PtyPair terminal;
+    QVERIFY(terminal.isValid());
+    const QByteArray terminalPath = terminal.slavePath().toLocal8Bit();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // A session of its own with the pseudo-terminal as its terminal,
+        // where a password prompt would wait for an answer.
+        ::setsid();
+        const int tty = ::open(terminalPath.constData(), O_RDWR);
+        ::ioctl(tty, TIOCSCTTY, 0);
+        for (int fd = 0; fd <= 2; ++fd)
+            ::dup2(tty, fd);
+        cupsSetServer(server.constData());
+        CupsPrintQueues cups;
+        QString error;
+        const bool changed = cups.setDeviceUri(QStringLiteral("usbq"), QStringLiteral("file:/dev/null"), &error);
+        ::_exit(changed ? 1 : 0);
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QElapsedTimer timer;
+    timer.start();
+    pid_t done = 0;
+    while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && timer.elapsed() < 10000)
+        QTest::qWait(20);
+    const QByteArray shown = terminal.receive(1, 0);
+    if (done == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        QFAIL(qPrintable(QStringLiteral("still waiting after 10 s; terminal shows: ") + QString::fromLocal8Bit(shown)));
+    }
+    QVERIFY2(!shown.contains("Password"), shown.constData());
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(guarded.devices()["usbq"], kUsbUri);
+
+    guarded.stop();
+    qputenv("CUPS_SERVER", m_cups.socket().toLocal8Bit());
 }
 
 QTEST_GUILESS_MAIN(TestPortUtility)
