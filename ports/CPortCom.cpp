@@ -242,7 +242,9 @@ uint32_t CPortCom::Write(const uint8_t *buffer, uint32_t length)
         if (::ioctl(m_hComm, TIOCOUTQ, &queued) != 0 || queued <= 0)
             break;
         if (msLeft(deadline) == 0) {
+            // Bytes the line never sent did not leave: the close purges them.
             WriteLog("CPortCom::Write : %d bytes still queued at the time-out", queued);
+            count = uint32_t(queued) >= count ? 0 : count - uint32_t(queued);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

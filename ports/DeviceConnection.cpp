@@ -101,8 +101,11 @@ void DeviceConnection::FillLists()
 
 bool DeviceConnection::OnRefreshTimer()
 {
-    if (m_interfaceType == DEVICE_INTERFACE_SERIAL)
+    WriteLog("DeviceConnection::OnRefreshTimer : START");
+    if (m_interfaceType == DEVICE_INTERFACE_SERIAL) {
+        WriteLog("DeviceConnection::OnRefreshTimer : END");
         return false;
+    }
     QStringList now;
     m_enumerator->GetAllUsbDevicePath(now);
     bool changed = now.isEmpty() || now.size() != m_usbDevicePaths.size();
@@ -110,8 +113,11 @@ bool DeviceConnection::OnRefreshTimer()
         if (!CheckSameItemExist(path))
             changed = true;
     }
+    WriteLog("DeviceConnection::OnRefreshTimer : %d printers, %s", int(now.size()),
+             changed ? "lists filled again" : "unchanged");
     if (changed)
         FillLists();
+    WriteLog("DeviceConnection::OnRefreshTimer : END");
     return changed;
 }
 
@@ -165,6 +171,10 @@ bool DeviceConnection::CheckDeviceConnection()
 
 int DeviceConnection::Connect()
 {
+    WriteLog("DeviceConnection::Connect : START");
     UpdateDeviceOptionStructure();
-    return CheckDeviceConnection() ? kResultConnected : kResultNotOpened;
+    const int result = CheckDeviceConnection() ? kResultConnected : kResultNotOpened;
+    WriteLog("DeviceConnection::Connect : result = %d", result);
+    WriteLog("DeviceConnection::Connect : END");
+    return result;
 }

@@ -94,9 +94,13 @@ DeviceIds DeviceIds::Defaults()
 
 DeviceIds DeviceIds::LoadFromFile(const QString &path)
 {
+    WriteLog("DeviceIds::LoadFromFile : START");
     DeviceIds ids = Defaults();
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        WriteLog("DeviceIds::LoadFromFile : no file (%s), built-in placeholders", path.toUtf8().constData());
+        WriteLog("DeviceIds::LoadFromFile : END");
         return ids;
+    }
     const QStringList vendors = readIdList(path, "VendorIds", QStringLiteral("vid_"));
     if (!vendors.isEmpty())
         ids.vendorIds = vendors;
@@ -109,6 +113,11 @@ DeviceIds DeviceIds::LoadFromFile(const QString &path)
     const QStringList mpos = readMposList(path);
     if (!mpos.isEmpty())
         ids.mposIds = mpos;
+    WriteLog("DeviceIds::LoadFromFile : %s: vendors %s, hidden %s, display %s, mPOS %s",
+             path.toUtf8().constData(), ids.vendorIds.join(QLatin1Char(' ')).toUtf8().constData(),
+             ids.hiddenProductIds.join(QLatin1Char(' ')).toUtf8().constData(),
+             ids.displayProductId.toUtf8().constData(), ids.mposIds.join(QLatin1Char(' ')).toUtf8().constData());
+    WriteLog("DeviceIds::LoadFromFile : END");
     return ids;
 }
 
