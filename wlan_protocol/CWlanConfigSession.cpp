@@ -7,6 +7,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace wlan;
@@ -253,17 +254,17 @@ bool CWlanConfigSession::ReceiveSystemInformation(CPortMng *port)
     }
     const DecodedReply reply = DecodeTaggedReply(raw, TAG_SYS_RSP);
     switch (reply.status) {
-    case ReplyStatus::Ok:
-        if (reply.payload.size() < SYS_INFO_SIZE) {
-            WriteLog("ReceiveSystemInformation : data validation failed");
-            fail(Error::BadReply, QStringLiteral("system information payload too short"));
-            return false;
-        }
+    case ReplyStatus::Ok: {
+        // The 56 bytes after the tag. The length check above guarantees them;
+        // in a reply of 152 to 155 bytes the last two are its check, which
+        // lands in the record's uninterpreted tail.
+        const QByteArray info = reply.body.mid(TAG_SIZE, SYS_INFO_SIZE);
         std::memset(&m_SystemInfo, 0, sizeof m_SystemInfo);
-        std::memcpy(&m_SystemInfo, reply.payload.constData(), SYS_INFO_SIZE);
+        std::memcpy(&m_SystemInfo, info.constData(), size_t(std::min<qsizetype>(info.size(), SYS_INFO_SIZE)));
         WriteLog("ReceiveSystemInformation : byFwVersion = %s",
                  qUtf8Printable(TextField(m_SystemInfo.byFwVersion, 16)));
         return true;
+    }
     case ReplyStatus::OtherTag:
         WriteLog("ReceiveSystemInformation : other tag, nothing stored");
         return true;

@@ -19,6 +19,7 @@ public:
     QByteArray pending;
     int chunk = 0;
     int reads = 0;
+    QList<uint32_t> readLengths;   // the length each Read asked for
     int opens = 0;
     int closes = 0;
     bool isOpen = false;
@@ -50,6 +51,7 @@ public:
     uint32_t Read(uint8_t *buffer, uint32_t length) override
     {
         ++reads;
+        readLengths << length;
         if (!buffer || !isOpen)
             return 0;
         uint32_t n = std::min<uint32_t>(length, uint32_t(pending.size()));

@@ -156,6 +156,33 @@ class TestWlanSession : public QObject
         return w.size() == 7 ? QByteArray("start") : QByteArray::fromHex(w.mid(3, 36));
     }
 
+    // Runs one exchange on the opened scripted port; true when it succeeded.
+    bool runExchange(const QString &exchange)
+    {
+        CPortMng *port = &m_port;
+        if (exchange == "start")
+            return m_session->SendConfigStartMessage(port, nullptr, 15);
+        if (exchange == "sysinfo")
+            return m_session->ReceiveSystemInformation(port);
+        if (exchange == "config")
+            return m_session->ReadWiFiConfigurationData(port, nullptr) > 0;
+        if (exchange == "survey")
+            return m_session->ReceiveBssInformation(port, 200);
+        if (exchange == "write")
+            return m_session->SendConfigInformation(port);
+        if (exchange == "mpos-read")
+            return m_session->ReceiveConfigInformation4mPOS(port);
+        if (exchange == "mpos-write")
+            return m_session->SendConfigInformation4mPos(port);
+        if (exchange == "cert-start")
+            return m_session->SendCertificateStartMessage(port);
+        if (exchange == "cert-chunk") {
+            m_session->m_dwCertificateSize = 10;
+            return m_session->SendCertificateInformation(port);
+        }
+        qFatal("unknown exchange");
+    }
+
 private slots:
     void init()
     {
@@ -260,6 +287,80 @@ private slots:
         QVERIFY(!m_session->GetCurrentConfiguration(&startBytes));
         QCOMPARE(startBytes, 0);
         QCOMPARE(m_session->LastError(), CWlanConfigSession::Error::NoAnswer);
+    }
+
+    // A printer that stays silent: each exchange reads as often as the
+    // module is given time for (a 50 ms wait before every read), into its
+    // own reply buffer.
+    void silentExchangesUseTheirReadBudget_data()
+    {
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<int>("buffer");
+        QTest::newRow("start") << "start" << 16 << 32;
+        QTest::newRow("system information") << "sysinfo" << 11 << 256;
+        QTest::newRow("configuration read") << "config" << 11 << 2048;
+        QTest::newRow("site survey") << "survey" << 201 << 5624;
+        QTest::newRow("configuration write") << "write" << 11 << 2048;
+        QTest::newRow("mPOS read") << "mpos-read" << 31 << 1024;
+        QTest::newRow("mPOS write") << "mpos-write" << 26 << 28;
+        QTest::newRow("certificate start") << "cert-start" << 11 << 32;
+        QTest::newRow("certificate chunk") << "cert-chunk" << 21 << 2048;
+    }
+    void silentExchangesUseTheirReadBudget()
+    {
+        QFETCH(QString, exchange);
+        QFETCH(int, reads);
+        QFETCH(int, buffer);
+        m_port.respond = nullptr;
+        QVERIFY(m_port.OpenPort());
+        QVERIFY(!runExchange(exchange));
+        QCOMPARE(m_port.writes.size(), 1);
+        QCOMPARE(m_port.reads, reads);
+        QCOMPARE(m_sleeps, reads);
+        QCOMPARE(m_port.readLengths.first(), uint32_t(buffer));
+        QCOMPARE(m_session->LastError(), CWlanConfigSession::Error::NoAnswer);
+    }
+
+    // A reply that never ends: every read asks only for the space left, and
+    // nothing beyond the buffer is taken from the port.
+    void endlessReplyStopsAtTheBuffer_data()
+    {
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<int>("buffer");
+        QTest::newRow("system information") << "sysinfo" << 256;
+        QTest::newRow("configuration read") << "config" << 2048;
+        QTest::newRow("site survey") << "survey" << 5624;
+        QTest::newRow("configuration write") << "write" << 2048;
+    }
+    void endlessReplyStopsAtTheBuffer()
+    {
+        QFETCH(QString, exchange);
+        QFETCH(int, buffer);
+        const int stream = 8000;
+        m_port.respond = [stream](const QByteArray &) { return QByteArray(stream, 'a'); };
+        m_port.chunk = 256;
+        QVERIFY(m_port.OpenPort());
+        QVERIFY(!runExchange(exchange));
+        QCOMPARE(stream - int(m_port.pending.size()), buffer);
+        for (int i = 0; i < m_port.readLengths.size(); ++i)
+            QCOMPARE(m_port.readLengths[i], uint32_t(buffer - 256 * i));
+        QCOMPARE(m_session->LastError(), CWlanConfigSession::Error::BadReply);
+    }
+
+    void systemInformationOf152BytesIsStored()
+    {
+        // The shortest reply the length rule lets through: 54 bytes and the
+        // check, which fills the record's uninterpreted last two bytes.
+        QByteArray info(54, '\0');
+        std::memcpy(info.data(), "9.9.9", 5);
+        m_module.sysReply = printerReply(TAG_SYS_RSP, info);
+        QCOMPARE(m_module.sysReply.size(), 152);
+        QVERIFY(m_session->GetCurrentConfiguration(nullptr));
+        QCOMPARE(TextField(m_session->m_SystemInfo.byFwVersion, 16), QStringLiteral("9.9.9"));
+        const QByteArray body = QByteArray::fromHex(m_module.sysReply.mid(3, 148));
+        QCOMPARE(m_session->m_SystemInfo.byReserved54[0], uint8_t(body[72]));
+        QCOMPARE(m_session->m_SystemInfo.byReserved54[1], uint8_t(body[73]));
     }
 
     void systemInformationChecks_data()
