@@ -516,6 +516,8 @@ bool CWlanConfigSession::GetBSSInfoList()
 
 bool CWlanConfigSession::GetBSSInfoData(BSS_INFO *destination, int *count) const
 {
+    WlanLogScope scope("GetBSSInfoData");
+    WriteLog("GetBSSInfoData : m_nNumBSSInfo = %d", m_nNumBSSInfo);
     if (count)
         *count = m_nNumBSSInfo;
     if (m_nNumBSSInfo < 1 || !destination)
