@@ -179,14 +179,16 @@ bool IsSettingUnchanged(const _PRINTER_NETWORK_INFO_ &info, int nPrinterNetworkT
         f = commonFields(copy.stWLANInfo);
     else
         return false;
-    // The page compares its DHCP choice with the record's flag (any non-zero
-    // value means DHCP) and, in DHCP mode, shows the printer's own address.
-    const bool recordDhcp = *f.Dhcp != 0;
+    // Compared as the command would carry it: the flag byte is 1 or 0, so a
+    // printer reporting another DHCP value (any non-zero one means DHCP) is
+    // sent the command that sets it to 1. In DHCP mode the page shows the
+    // printer's own address.
+    const quint8 dhcp = values.bDhcp ? 1 : 0;
     const quint8 *ip = values.bDhcp ? f.Ip : values.Ip;
     quint8 port[2], inactive[2];
     WriteBigEndian16(values.Port, port);
     WriteBigEndian16(values.InactiveTime, inactive);
-    bool same = recordDhcp == values.bDhcp && std::memcmp(port, f.Port, 2) == 0
+    bool same = *f.Dhcp == dhcp && std::memcmp(port, f.Port, 2) == 0
         && std::memcmp(inactive, f.I_activeTime, 2) == 0 && std::memcmp(ip, f.Ip, 4) == 0
         && std::memcmp(values.Subnet, f.Subnet, 4) == 0 && std::memcmp(values.Gateway, f.Gateway, 4) == 0;
     if (same && nPrinterNetworkType == QEL_WIRELESS_PRINTER && HasSystemName(copy.stWLANInfo)) {

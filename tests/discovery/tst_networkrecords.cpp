@@ -219,24 +219,31 @@ private slots:
 
     void unchanged_data()
     {
+        QTest::addColumn<int>("recordDhcp");
         QTest::addColumn<bool>("dhcp");
         QTest::addColumn<int>("port");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("unchanged");
-        QTest::newRow("same values") << false << 9100 << QStringLiteral("Old") << true;
-        QTest::newRow("same, name with blanks") << false << 9100 << QStringLiteral(" Old ") << true;
-        QTest::newRow("other port") << false << 9101 << QStringLiteral("Old") << false;
-        QTest::newRow("DHCP instead of manual") << true << 9100 << QStringLiteral("Old") << false;
-        QTest::newRow("other name") << false << 9100 << QStringLiteral("New") << false;
+        QTest::newRow("same values") << 0 << false << 9100 << QStringLiteral("Old") << true;
+        QTest::newRow("same, name with blanks") << 0 << false << 9100 << QStringLiteral(" Old ") << true;
+        QTest::newRow("other port") << 0 << false << 9101 << QStringLiteral("Old") << false;
+        QTest::newRow("DHCP instead of manual") << 0 << true << 9100 << QStringLiteral("Old") << false;
+        QTest::newRow("other name") << 0 << false << 9100 << QStringLiteral("New") << false;
+        QTest::newRow("DHCP kept") << 1 << true << 9100 << QStringLiteral("Old") << true;
+        QTest::newRow("manual instead of DHCP") << 1 << false << 9100 << QStringLiteral("Old") << false;
+        // The command carries 1: a printer reporting DHCP as 2 is sent it.
+        QTest::newRow("DHCP reported as 2") << 2 << true << 9100 << QStringLiteral("Old") << false;
     }
 
     void unchanged()
     {
+        QFETCH(int, recordDhcp);
         QFETCH(bool, dhcp);
         QFETCH(int, port);
         QFETCH(QString, name);
         QFETCH(bool, unchanged);
-        const QByteArray reply = wirelessReply(0x80, "Old", 111);
+        QByteArray reply = wirelessReply(0x80, "Old", 111);
+        reply[18 + 23] = char(recordDhcp);
         const DiscoveryReply r = ParseDiscoveryReply(reply.constData(), reply.size(), 0);
         const _PRINTER_NETWORK_INFO_ info = MakePrinterNetworkInfo(r.wlan, QStringLiteral("Wireless"));
         NetworkSettingValues v;
