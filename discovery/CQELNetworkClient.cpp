@@ -190,7 +190,11 @@ bool CQELNetworkClient::InitLocalNetworkInterface()
 
 int CQELNetworkClient::GetPrinterNetworkAddress() const
 {
-    return int(m_InterfaceInfo.size());
+    WriteLog("CQELNetworkClient::GetPrinterNetworkAddress : START");
+    const int count = int(m_InterfaceInfo.size());
+    WriteLog("CQELNetworkClient::GetPrinterNetworkAddress : count = %d", count);
+    WriteLog("CQELNetworkClient::GetPrinterNetworkAddress : END");
+    return count;
 }
 
 void CQELNetworkClient::ClearPrinterTables()
@@ -205,13 +209,19 @@ void CQELNetworkClient::ClearPrinterTables()
 
 int CQELNetworkClient::CopyEthernetInfo(EthernetInfoMap &dst) const
 {
+    WriteLog("CQELNetworkClient::CopyEthernetInfo : START");
     dst = m_ethernetInfoMap;
+    WriteLog("CQELNetworkClient::CopyEthernetInfo : count = %d", int(dst.size()));
+    WriteLog("CQELNetworkClient::CopyEthernetInfo : END");
     return int(dst.size());
 }
 
 int CQELNetworkClient::CopyWLanInfo(WLanInfoMap &dst) const
 {
+    WriteLog("CQELNetworkClient::CopyWLanInfo : START");
     dst = m_WLanInfoMap;
+    WriteLog("CQELNetworkClient::CopyWLanInfo : count = %d", int(dst.size()));
+    WriteLog("CQELNetworkClient::CopyWLanInfo : END");
     return int(dst.size());
 }
 
@@ -320,16 +330,22 @@ bool CQELNetworkClient::BindSocket(int nLocalNetworkInterface, int nPrinterNetwo
 
 void CQELNetworkClient::CloseSocket()
 {
+    WriteLog("CQELNetworkClient::CloseSocket : START");
     if (m_socketDes != 0)
         ::close(m_socketDes);
     m_socketDes = 0;
     m_nBoundInterface = -1;
+    WriteLog("CQELNetworkClient::CloseSocket : END");
 }
 
 int CQELNetworkClient::SendData(const char *pData, int nDataLength)
 {
-    if (m_socketDes == 0 || !pData || nDataLength <= 0)
+    WriteLog("CQELNetworkClient::SendData : START");
+    if (m_socketDes == 0 || !pData || nDataLength <= 0) {
+        WriteLog("CQELNetworkClient::SendData : nothing to send");
+        WriteLog("CQELNetworkClient::SendData : END");
         return 0;
+    }
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_port = htons(serverInfo.port);
@@ -360,8 +376,12 @@ int CQELNetworkClient::SendData(const char *pData, int nDataLength)
     const ssize_t sent = ::sendmsg(m_socketDes, &msg, 0);
     if (sent < 0) {
         WriteLog("%s (%d)", "Error transmitting data.", errno);
+        WriteLog("CQELNetworkClient::SendData : END");
         return 0;
     }
+    WriteLog("CQELNetworkClient::SendData : %d bytes to %s:%u", int(sent), qPrintable(AddressText(serverInfo.addr)),
+             unsigned(serverInfo.port));
+    WriteLog("CQELNetworkClient::SendData : END");
     return int(sent);
 }
 
@@ -559,14 +579,19 @@ bool CQELNetworkClient::ReceiveSettingResultData()
         return false;
     }
     int bytes = 0;
+    int datagrams = 0;
     bool confirmed = false;
     qint64 deadline = nowMs() + FIRST_DATAGRAM_TIMEOUT_MS;
     for (;;) {
         const int n = ReadWaitingDatagrams(m_nSettingInterface, deadline, &bytes, &confirmed);
         if (confirmed || n == 0)
             break;
+        datagrams += n;
         deadline = nowMs() + SETTING_QUIET_MS;
     }
+    // Nothing at all within the receive time-out: the printer stayed silent.
+    if (!confirmed && datagrams == 0)
+        WriteLog("%s (%d)", "Error receiving data.", int(ETIMEDOUT));
     WriteLog("CQELNetworkClient::ReceiveSettingResultData : confirmed = %d", confirmed);
     WriteLog("CQELNetworkClient::ReceiveSettingResultData : END");
     return confirmed;

@@ -81,7 +81,7 @@ private:
     bool ReceiveSettingResultData();
     void StoreDatagram(const char *data, qsizetype length, quint8 localInterface);
 
-    int m_socketDes = 0; // 0 = none; the descriptor is stored + 1 internally
+    int m_socketDes = 0; // 0 = none; CreateSocket never keeps descriptor 0
     struct SocketAddress
     {
         quint8 addr[4] = {};
