@@ -77,6 +77,7 @@ struct Options
     bool shortWired = false;
     bool replyBroadcast = false;
     bool noConfirm = false;
+    bool wrongConfirm = false;
     bool garbage = false;
     bool varyRepeats = false;
     bool crossReplies = false;
@@ -180,7 +181,8 @@ private:
     int openSocket(quint16 port, const QString &device);
     void serve(int fd, bool wirelessPort);
     void answer(int fd, bool wireless, const sockaddr_in &from, int ifindex);
-    void applySetting(int fd, bool wireless, const QByteArray &d, const sockaddr_in &from, int ifindex);
+    void applySetting(int fd, bool wireless, const QByteArray &d, const sockaddr_in &from, int ifindex,
+                      const in_addr &dst);
     void sendTo(int fd, const QByteArray &data, const sockaddr_in &to, int ifindex);
     sockaddr_in replyTarget(const sockaddr_in &from, int ifindex);
     void event(const QString &line);
@@ -335,7 +337,8 @@ void NetSimulator::answer(int fd, bool wireless, const sockaddr_in &from, int if
     }
 }
 
-void NetSimulator::applySetting(int fd, bool wireless, const QByteArray &d, const sockaddr_in &from, int ifindex)
+void NetSimulator::applySetting(int fd, bool wireless, const QByteArray &d, const sockaddr_in &from, int ifindex,
+                                const in_addr &dst)
 {
     const int headerLen = wireless ? 18 : 4;
     const int expected = wireless ? 48 : 30;
@@ -364,14 +367,21 @@ void NetSimulator::applySetting(int fd, bool wireless, const QByteArray &d, cons
         p.name = QByteArray(name, int(strnlen(name, 64)));
         nameNote = QStringLiteral(" name ") + QString::fromUtf8(p.name);
     }
-    event(QStringLiteral("SET %1 %2 len %3 ip %4.%5.%6.%7 port %8 dhcp %9 inactivity %10%11")
+    // The address the command was sent to: the broadcast address or ours.
+    event(QStringLiteral("SET %1 %2 len %3 to %4 ip %5.%6.%7.%8 port %9 dhcp %10 inactivity %11%12")
               .arg(wireless ? QStringLiteral("wireless") : QStringLiteral("wired"), macText(mac))
               .arg(d.size())
+              .arg(QString::fromLatin1(inet_ntoa(dst)))
               .arg(p.ip[0]).arg(p.ip[1]).arg(p.ip[2]).arg(p.ip[3])
               .arg(p.port).arg(p.dhcp).arg(p.inactivity)
               .arg(nameNote));
     if (m_o.noConfirm)
         return;
+    if (m_o.wrongConfirm) {
+        // Three bytes of the confirmation are not a confirmation.
+        sendTo(fd, (wireless ? kWirelessDone : kWiredDone).left(3), from, ifindex);
+        return;
+    }
     sendTo(fd, wireless ? kWirelessDone : kWiredDone, from, ifindex);
 }
 
@@ -393,11 +403,13 @@ void NetSimulator::serve(int fd, bool wirelessPort)
         if (n < 0)
             return;
         int ifindex = 0;
+        in_addr dst{};
         for (cmsghdr *c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c))
             if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO) {
                 in_pktinfo pkt;
                 std::memcpy(&pkt, CMSG_DATA(c), sizeof pkt);
                 ifindex = pkt.ipi_ifindex;
+                dst = pkt.ipi_addr;
             }
         const QByteArray d(buffer, int(n));
         if (!wirelessPort && d == kWiredFind)
@@ -405,9 +417,9 @@ void NetSimulator::serve(int fd, bool wirelessPort)
         else if (wirelessPort && d == kWirelessFind)
             answer(fd, true, from, ifindex);
         else if (!wirelessPort && d.startsWith(kWiredSet))
-            applySetting(fd, false, d, from, ifindex);
+            applySetting(fd, false, d, from, ifindex, dst);
         else if (wirelessPort && d.startsWith(kWirelessSet))
-            applySetting(fd, true, d, from, ifindex);
+            applySetting(fd, true, d, from, ifindex, dst);
         else
             event(QStringLiteral("UNKNOWN %1 bytes").arg(n));
     }
@@ -486,6 +498,8 @@ const char kUsage[] =
     "  --short-wired       wired replies of exactly 30 bytes (no Http byte)\n"
     "  --reply-broadcast   answer to the subnet broadcast instead of the sender\n"
     "  --no-confirm        apply setting commands without confirming them\n"
+    "  --wrong-confirm     answer setting commands with a datagram that is not a\n"
+    "                      confirmation (\"SET\" or \"__[\")\n"
     "  --garbage           send malformed datagrams before each answer\n"
     "  --vary-repeats      later answers to repeated requests carry another address\n"
     "  --cross-replies     every printer answers requests of both kinds\n"
@@ -543,6 +557,7 @@ int runNet(const QStringList &args)
         else if (a == QLatin1String("--short-wired")) o.shortWired = true;
         else if (a == QLatin1String("--reply-broadcast")) o.replyBroadcast = true;
         else if (a == QLatin1String("--no-confirm")) o.noConfirm = true;
+        else if (a == QLatin1String("--wrong-confirm")) o.wrongConfirm = true;
         else if (a == QLatin1String("--garbage")) o.garbage = true;
         else if (a == QLatin1String("--vary-repeats")) o.varyRepeats = true;
         else if (a == QLatin1String("--cross-replies")) o.crossReplies = true;

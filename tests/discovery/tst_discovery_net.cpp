@@ -121,6 +121,26 @@ private slots:
         QVERIFY(wired.contains(mac(7, 0, 0)));
     }
 
+    void thousandPrintersOfEachKindNoneLost()
+    {
+        // Every printer answers each of the five requests, so the first
+        // thousand answers arrive while the requests are still being sent.
+        // Read as they arrive, they all fit into the default socket buffer.
+        Simulator sim({"--id", "8", "--device", testnet::printerDevice(0), "--wired", "1000", "--wireless", "1000"});
+        QVERIFY(sim.ok());
+        CQELNetworkClient client;
+        QVERIFY(client.InitLocalNetworkInterface());
+        QCOMPARE(client.SearchPrinter(0, QEL_WIRED_PRINTER), 1000);
+        QCOMPARE(client.SearchPrinter(0, QEL_WIRELESS_PRINTER), 1000);
+        EthernetInfoMap wired;
+        WLanInfoMap wireless;
+        QCOMPARE(client.CopyEthernetInfo(wired), 1000);
+        QCOMPARE(client.CopyWLanInfo(wireless), 1000);
+        QVERIFY(wired.contains(mac(8, 0, 0)) && wired.contains(mac(8, 0, 999)));
+        QCOMPARE(SystemNameText(wireless.value(mac(8, 1, 999))), QStringLiteral("Printer-1000"));
+        QCOMPARE(sim.events(QStringLiteral("FIND")).size(), 10);
+    }
+
     void nobodyAnswers()
     {
         CQELNetworkClient client;
@@ -134,19 +154,27 @@ private slots:
 
     void settingRoundTrip_data()
     {
+        QTest::addColumn<QString>("option");
         QTest::addColumn<bool>("confirm");
-        QTest::addColumn<int>("sends");
-        QTest::newRow("confirmed: one send") << true << 1;
-        QTest::newRow("never confirmed: two sends, still sent") << false << 2;
+        QTest::addColumn<QStringList>("destinations");
+        const QString broadcast = QStringLiteral("10.250.1.255");
+        QTest::newRow("confirmed: one send") << QString() << true << QStringList{broadcast};
+        QTest::newRow("never confirmed: two sends, still sent")
+            << QStringLiteral("--no-confirm") << false << QStringList{broadcast, broadcast};
+        // The second send goes to the sender of the last datagram received.
+        QTest::newRow("answered without confirmation: second send to the answer's sender")
+            << QStringLiteral("--wrong-confirm") << false << QStringList{broadcast, QStringLiteral("10.250.1.2")};
     }
 
     void settingRoundTrip()
     {
+        QFETCH(QString, option);
         QFETCH(bool, confirm);
-        QFETCH(int, sends);
+        QFETCH(QStringList, destinations);
+        const int sends = int(destinations.size());
         QStringList args{"--id", "4", "--device", testnet::printerDevice(1), "--wired", "1", "--wireless", "0"};
-        if (!confirm)
-            args << "--no-confirm";
+        if (!option.isEmpty())
+            args << option;
         Simulator sim(args);
         QVERIFY(sim.ok());
         CQELNetworkClient client;
@@ -169,7 +197,10 @@ private slots:
                                       int(cmd.size())));
         QCOMPARE(client.LastSettingConfirmed(), confirm);
         QCOMPARE(client.LastSettingSendCount(), sends);
-        QCOMPARE(sim.events(QStringLiteral("SET")).size(), sends);
+        QStringList seen;
+        for (const QString &line : sim.events(QStringLiteral("SET")))
+            seen << line.section(u' ', 6, 6); // "SET wired MAC len 30 to A.B.C.D ..."
+        QCOMPARE(seen, destinations);
         if (!confirm)
             QVERIFY(t.elapsed() >= 1000); // two waits of 50 ms + 500 ms
 
