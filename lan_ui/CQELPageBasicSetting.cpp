@@ -454,6 +454,12 @@ void CQELPageBasicSetting::RequestConfiguration(bool bStoreSelectedMac)
         return;
     if (m_nSelectedItem < 0 || m_nSelectedItem >= m_pList->rowCount())
         return;
+    // Enter and a double click act like the button, and so does its state: a
+    // printer that refuses remote changes is not offered for configuration.
+    if (!m_pBtnConfiguration->isEnabled()) {
+        WriteLog("CQELPageBasicSetting::RequestConfiguration : configuration disabled");
+        return;
+    }
     const QString mac = RowMac(m_nSelectedItem);
     if (bStoreSelectedMac)
         m_strSelectedMac = mac;

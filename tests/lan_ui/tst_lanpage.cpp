@@ -163,6 +163,12 @@ private slots:
         QCOMPARE(page.ConfigurationButton()->isEnabled(), configuration);
         QCOMPARE(page.BrowserButton()->isEnabled(), browser);
 
+        // Enter and a double click follow the button's state.
+        QSignalSpy requested(&page, &CQELPageBasicSetting::configurationRequested);
+        QTest::keyClick(page.ListControl(), Qt::Key_Return);
+        emit page.ListControl()->cellDoubleClicked(1, 0);
+        QCOMPARE(requested.count(), configuration ? 2 : 0);
+
         // A wired row does not give the buttons back.
         page.ListControl()->selectRow(0);
         QCOMPARE(page.SelectedItem(), 0);
