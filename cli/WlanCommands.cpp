@@ -164,6 +164,12 @@ int runWrite(QStringList args, const Connection &c)
             continue;
         if (saved.variant == ConfigVariant::WifiDirect && rfByte)
             continue;
+        // A switch the target reports as not supported (any code but 0 and
+        // 1, and always on mPOS models) cannot be changed on the page either:
+        // it goes back as the target's own byte.
+        const auto *target = reinterpret_cast<const uint8_t *>(&session.m_ConfigurationInfoReceived) + f.offset;
+        if (f.kind == FieldKind::Switch && *target > 1)
+            continue;
         fields << QLatin1String(f.name);
     }
     WLAN_ADVANCED_CONFIG_INFO toSend = session.m_ConfigurationInfoReceived;

@@ -353,6 +353,11 @@ private slots:
             file, BuildTaggedMessage(TAG_IF_CUR, QByteArray(reinterpret_cast<const char *>(&record), 616), MODE_PRINTER)));
         QCOMPARE(corvanectl({"wlan", "write", "--usb", usbPath, "--from", file}).exitCode, 0);
         QVERIFY(sim.requests().contains("mPOS write"));
+        // The switches an mPOS read shows as not supported keep that code
+        // instead of taking the file's.
+        QFile stored(sim.state("config.bin"));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll().mid(557, 4), QByteArray(4, char(SWITCH_NOT_SUPPORTED)));
         const Run again = corvanectl({"wlan", "read", "--usb", usbPath, "--json"});
         QCOMPARE(json(again)["configuration"].toObject()["bySSID"].toString(), QStringLiteral("mpos-net"));
     }
