@@ -284,8 +284,9 @@ int runSet(const QStringList &args)
     std::memcpy(v.Gateway, wireless ? w.Gateway : e.Gateway, 4);
     v.Port = ReadBigEndian16(wireless ? w.Port : e.Port);
     v.InactiveTime = ReadBigEndian16(wireless ? w.I_activeTime : e.I_activeTime);
-    if (wireless && HasSystemName(w))
-        v.strSystemName = SystemNameText(w);
+    // Without --name the printer keeps its name byte for byte, whatever
+    // encoding it was written in.
+    v.bKeepSystemName = true;
 
     if (wantDhcp)
         v.bDhcp = true;
@@ -313,6 +314,7 @@ int runSet(const QStringList &args)
             return corvanectl::ExitUsage;
         }
         v.strSystemName = *name;
+        v.bKeepSystemName = false;
     }
     if (!v.bDhcp) {
         static const quint8 any[4] = {0, 0, 0, 0};

@@ -191,7 +191,8 @@ bool IsSettingUnchanged(const _PRINTER_NETWORK_INFO_ &info, int nPrinterNetworkT
     bool same = *f.Dhcp == dhcp && std::memcmp(port, f.Port, 2) == 0
         && std::memcmp(inactive, f.I_activeTime, 2) == 0 && std::memcmp(ip, f.Ip, 4) == 0
         && std::memcmp(values.Subnet, f.Subnet, 4) == 0 && std::memcmp(values.Gateway, f.Gateway, 4) == 0;
-    if (same && nPrinterNetworkType == QEL_WIRELESS_PRINTER && HasSystemName(copy.stWLANInfo)) {
+    if (same && nPrinterNetworkType == QEL_WIRELESS_PRINTER && HasSystemName(copy.stWLANInfo)
+        && !values.bKeepSystemName) {
         quint8 name[QEL_SYSTEM_NAME_LEN];
         EncodeSystemName(values.strSystemName, name);
         same = std::memcmp(name, copy.stWLANInfo.SystemName, QEL_SYSTEM_NAME_LEN) == 0;
@@ -215,7 +216,7 @@ void ApplySettingValues(_PRINTER_NETWORK_INFO_ &info, int nPrinterNetworkType,
     std::memcpy(f.Ip, values.bDhcp ? QEL_DHCP_SETTING_ADDRESS : values.Ip, 4);
     std::memcpy(f.Subnet, values.Subnet, 4);
     std::memcpy(f.Gateway, values.Gateway, 4);
-    if (nPrinterNetworkType == QEL_WIRELESS_PRINTER && HasSystemName(info.stWLANInfo))
+    if (nPrinterNetworkType == QEL_WIRELESS_PRINTER && HasSystemName(info.stWLANInfo) && !values.bKeepSystemName)
         EncodeSystemName(values.strSystemName, info.stWLANInfo.SystemName);
 }
 

@@ -182,6 +182,10 @@ struct NetworkSettingValues
     quint16 Port = 0;
     quint16 InactiveTime = 0;
     QString strSystemName;   // used only for wireless printers with a system name
+    // Send the record's name bytes as they are instead of strSystemName: a
+    // name that is not valid UTF-8 (written by a tool using another code
+    // page) would not survive a decode and encode.
+    bool bKeepSystemName = false;
 };
 
 // True when the printer has a system name it accepts in the command.

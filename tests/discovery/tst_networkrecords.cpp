@@ -257,6 +257,31 @@ private slots:
         QCOMPARE(IsSettingUnchanged(info, QEL_WIRELESS_PRINTER, v), unchanged);
     }
 
+    void keptNameTravelsByteForByte()
+    {
+        // A name written in another code page ("K\xFCche" in Latin-1) is not
+        // UTF-8: decoded and encoded again it would come back changed.
+        const QByteArray latin1Name("K\xFC" "che");
+        const QByteArray reply = wirelessReply(0x80, latin1Name, 111);
+        const DiscoveryReply r = ParseDiscoveryReply(reply.constData(), reply.size(), 0);
+        _PRINTER_NETWORK_INFO_ info = MakePrinterNetworkInfo(r.wlan, QStringLiteral("Wireless"));
+        NetworkSettingValues v;
+        std::memcpy(v.Ip, r.wlan.Ip, 4);
+        std::memcpy(v.Subnet, r.wlan.Subnet, 4);
+        std::memcpy(v.Gateway, r.wlan.Gateway, 4);
+        v.Port = 9100;
+        v.InactiveTime = 300;
+        v.strSystemName = info.strSystemName;
+        QVERIFY(!IsSettingUnchanged(info, QEL_WIRELESS_PRINTER, v)); // the round trip would change it
+        v.bKeepSystemName = true;
+        QVERIFY(IsSettingUnchanged(info, QEL_WIRELESS_PRINTER, v));
+        v.Port = 9101;
+        QVERIFY(!IsSettingUnchanged(info, QEL_WIRELESS_PRINTER, v));
+        const QByteArray cmd = BuildSettingCommand(info, QEL_WIRELESS_PRINTER, v);
+        QCOMPARE(cmd.size(), 112);
+        QCOMPARE(cmd.mid(47, 64), latin1Name + QByteArray(64 - latin1Name.size(), '\0'));
+    }
+
     void displayTexts()
     {
         const QByteArray reply = wirelessReply(0x91, QStringLiteral("Büro").toUtf8(), 111);
