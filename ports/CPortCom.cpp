@@ -1,5 +1,6 @@
 #include "CPortCom.h"
 
+#include "BoundedIo.h"
 #include "DiagnosticLog.h"
 #include "SerialSettings.h"
 
@@ -13,17 +14,8 @@
 #include <thread>
 #include <unistd.h>
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-int msLeft(Clock::time_point deadline)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left <= 0 ? 0 : int(left);
-}
-
-} // namespace
+using boundedio::Clock;
+using boundedio::MsLeft;
 
 CPortCom *CPortCom::GetInstance()
 {
@@ -183,7 +175,7 @@ uint32_t CPortCom::Read(uint8_t *buffer, uint32_t length)
         }
         // Wait for the next byte no longer than the gap allowed between two
         // bytes and the time left for the whole read.
-        int wait = msLeft(deadline);
+        int wait = MsLeft(deadline);
         if (interval > 0 && interval < wait)
             wait = interval;
         if (wait == 0)
@@ -210,38 +202,14 @@ uint32_t CPortCom::Write(const uint8_t *buffer, uint32_t length)
     }
     const auto deadline = Clock::now()
                           + std::chrono::milliseconds(SerialWriteTotalMs(m_stDevOption, length));
-    uint32_t count = 0;
-    while (count < length) {
-        const ssize_t n = ::write(m_hComm, buffer + count, length - count);
-        if (n > 0) {
-            count += uint32_t(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno != EAGAIN) {
-            WriteLog("CPortCom::Write : dwLastError = %d", errno);
-            break;
-        }
-        const int wait = msLeft(deadline);
-        if (wait == 0) {
-            WriteLog("CPortCom::Write : time-out after %u of %u bytes", count, length);
-            break;
-        }
-        pollfd pfd {m_hComm, POLLOUT, 0};
-        const int ready = ::poll(&pfd, 1, wait);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0 || (pfd.revents & (POLLERR | POLLHUP | POLLNVAL)))
-            break;
-    }
+    uint32_t count = boundedio::WriteUntil(m_hComm, buffer, length, deadline, "CPortCom::Write").count;
     // A write is complete once the bytes have left: wait (bounded) for the
     // driver's output queue to drain, so a close right after loses nothing.
     while (count > 0) {
         int queued = 0;
         if (::ioctl(m_hComm, TIOCOUTQ, &queued) != 0 || queued <= 0)
             break;
-        if (msLeft(deadline) == 0) {
+        if (MsLeft(deadline) == 0) {
             // Bytes the line never sent did not leave: the close purges them.
             WriteLog("CPortCom::Write : %d bytes still queued at the time-out", queued);
             count = uint32_t(queued) >= count ? 0 : count - uint32_t(queued);

@@ -1,5 +1,6 @@
 #include "CPortUsb.h"
 
+#include "BoundedIo.h"
 #include "DiagnosticLog.h"
 
 #include <algorithm>
@@ -11,17 +12,8 @@
 #include <thread>
 #include <unistd.h>
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-int msLeft(Clock::time_point deadline)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left <= 0 ? 0 : int(left);
-}
-
-} // namespace
+using boundedio::Clock;
+using boundedio::MsLeft;
 
 CPortUsb *CPortUsb::GetInstance()
 {
@@ -122,7 +114,7 @@ uint32_t CPortUsb::Read(uint8_t *buffer, uint32_t length)
             WriteLog("CPortUsb::Read : dwLastError = %d", errno);
             break;
         }
-        const int wait = msLeft(deadline);
+        const int wait = MsLeft(deadline);
         if (wait == 0) {
             WriteLog("CPortUsb::Read : time-out");
             break;
@@ -158,39 +150,15 @@ uint32_t CPortUsb::Write(const uint8_t *buffer, uint32_t length)
     }
     const auto deadline = Clock::now()
                           + std::chrono::milliseconds(kWriteTimeoutMs + qint64(kWriteMsPerByte) * length);
-    uint32_t count = 0;
-    uint32_t lastChunk = 0; // taken by the driver, not yet known to have left
-    while (count < length) {
-        const ssize_t n = ::write(m_hUsb, buffer + count, length - count);
-        if (n > 0) {
-            count += uint32_t(n);
-            lastChunk = uint32_t(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno != EAGAIN) {
-            WriteLog("CPortUsb::Write : dwLastError = %d", errno);
-            break;
-        }
-        const int wait = msLeft(deadline);
-        if (wait == 0) {
-            WriteLog("CPortUsb::Write : time-out after %u of %u bytes", count, length);
-            break;
-        }
-        pollfd pfd {m_hUsb, POLLOUT, 0};
-        const int ready = ::poll(&pfd, 1, wait);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0 || (pfd.revents & (POLLERR | POLLHUP | POLLNVAL)))
-            break;
-    }
+    const boundedio::WriteResult written = boundedio::WriteUntil(m_hUsb, buffer, length, deadline, "CPortUsb::Write");
+    uint32_t count = written.count;
+    uint32_t lastChunk = written.lastChunk; // taken by the driver, not yet known to have left
     // usblp takes a non-blocking write at once and sends it in the
     // background: the bytes have left when the node is writable again. Wait
     // for that, so that the close after an exchange does not cancel them.
     while (lastChunk > 0) {
         pollfd pfd {m_hUsb, POLLOUT, 0};
-        const int ready = ::poll(&pfd, 1, msLeft(deadline));
+        const int ready = ::poll(&pfd, 1, MsLeft(deadline));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready > 0 && (pfd.revents & POLLOUT) && !(pfd.revents & (POLLERR | POLLNVAL)))
