@@ -186,13 +186,9 @@ bool CQelCorvane2ndDlg::M6MessageHandler()
 void CQelCorvane2ndDlg::keyPressEvent(QKeyEvent *event)
 {
     // Enter and Escape never close the window; the pages act on them first.
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
+    if (CQelCorvane2ndPropSheet::SwallowsKey(event)) {
         event->accept();
         return;
-    default:
-        QDialog::keyPressEvent(event);
     }
+    QDialog::keyPressEvent(event);
 }

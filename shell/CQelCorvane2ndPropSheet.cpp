@@ -12,15 +12,23 @@ CQelCorvane2ndPropSheet::CQelCorvane2ndPropSheet(QWidget *parent)
     });
 }
 
-void CQelCorvane2ndPropSheet::keyPressEvent(QKeyEvent *event)
+bool CQelCorvane2ndPropSheet::SwallowsKey(const QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CQelCorvane2ndPropSheet::keyPressEvent(QKeyEvent *event)
+{
+    if (SwallowsKey(event)) {
         event->accept();
         return;
-    default:
-        QTabWidget::keyPressEvent(event);
     }
+    QTabWidget::keyPressEvent(event);
 }

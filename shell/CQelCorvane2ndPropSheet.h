@@ -15,6 +15,10 @@ public:
     // carries its address, which lives as long as the sheet.
     int ActivePage() const { return m_nActivePage; }
 
+    // Enter and Escape: keys the window and its sheets swallow so that
+    // neither ever closes the tool.
+    static bool SwallowsKey(const QKeyEvent *event);
+
 signals:
     void activePageChanged(int *pActivePage);
 
