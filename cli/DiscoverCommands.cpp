@@ -5,6 +5,7 @@
 
 #include "CQELNetworkClient.h"
 #include "DiagnosticLog.h"
+#include "LogScope.h"
 #include "NetworkRecords.h"
 #include "SearchProcedure.h"
 
@@ -110,10 +111,9 @@ int runDiscover(const QStringList &args)
         err << "corvanectl discover: unknown option '" << a << "'\n" << kDiscoverHelp;
         return corvanectl::ExitUsage;
     }
-    WriteLog("corvanectl discover : START");
+    LogScope scope("corvanectl discover");
     SearchResults results;
     if (!search(results, err)) {
-        WriteLog("corvanectl discover : END");
         return corvanectl::ExitNoNetwork;
     }
     const QList<Listed> printers = listOf(results);
@@ -136,7 +136,6 @@ int runDiscover(const QStringList &args)
         }
         out << printers.size() << " printer(s) found\n";
     }
-    WriteLog("corvanectl discover : END");
     return corvanectl::ExitOk;
 }
 
@@ -257,11 +256,10 @@ int runSet(const QStringList &args)
             return usageError(err, QStringLiteral("SYSTEM NAME LENGTH ERROR (%1): the name takes 1..64 bytes").arg(bytes));
     }
 
-    WriteLog("corvanectl set : START");
+    LogScope scope("corvanectl set");
     WriteLog("corvanectl set : mac = %s", qPrintable(macKey));
     SearchResults results;
     if (!search(results, err)) {
-        WriteLog("corvanectl set : END");
         return corvanectl::ExitNoNetwork;
     }
     Listed target{0, {}, 0};
@@ -270,7 +268,6 @@ int runSet(const QStringList &args)
             target = l;
     if (target.type == 0) {
         err << "corvanectl set: no printer with the MAC address " << macKey << " answered\n";
-        WriteLog("corvanectl set : END");
         return ExitNotFound;
     }
     const bool wireless = target.type == QEL_WIRELESS_PRINTER;
@@ -294,7 +291,6 @@ int runSet(const QStringList &args)
         v.bDhcp = false;
     if (v.bDhcp && (ip || mask || gateway)) {
         err << "corvanectl set: --ip, --mask and --gateway need manual addressing (--manual)\n";
-        WriteLog("corvanectl set : END");
         return corvanectl::ExitUsage;
     }
     if (ip)
@@ -310,7 +306,6 @@ int runSet(const QStringList &args)
     if (name) {
         if (!wireless || !HasSystemName(w)) {
             err << "corvanectl set: printer " << macKey << " has no system name to set\n";
-            WriteLog("corvanectl set : END");
             return corvanectl::ExitUsage;
         }
         v.strSystemName = *name;
@@ -321,14 +316,12 @@ int runSet(const QStringList &args)
         static const quint8 all[4] = {255, 255, 255, 255};
         if (std::memcmp(v.Ip, any, 4) == 0 || std::memcmp(v.Ip, all, 4) == 0) {
             err << "corvanectl set: The IP address cannot be used. (" << AddressText(v.Ip) << ")\n";
-            WriteLog("corvanectl set : END");
             return corvanectl::ExitUsage;
         }
     }
     if (IsSettingUnchanged(info, target.type, v)) {
         WriteLog("The data to be set is same");
         out << "The values equal the printer's; nothing was sent.\n";
-        WriteLog("corvanectl set : END");
         return ExitUnchanged;
     }
     const QByteArray command = BuildSettingCommand(info, target.type, v);
@@ -336,13 +329,11 @@ int runSet(const QStringList &args)
     const bool sent = client.SetCorvaneInfo(target.interfaceIndex, target.type, command.constData(), int(command.size()));
     if (!sent) {
         err << "corvanectl set: Failed to save the network information.\n";
-        WriteLog("corvanectl set : END");
         return corvanectl::ExitFailure;
     }
     out << "Sent to " << macKey << " on " << interfaceAddress(target.interfaceIndex) << ": "
         << (client.LastSettingConfirmed() ? "confirmed" : "not confirmed") << " ("
         << client.LastSettingSendCount() << (client.LastSettingSendCount() == 1 ? " send" : " sends") << ")\n";
-    WriteLog("corvanectl set : END");
     return corvanectl::ExitOk;
 }
 

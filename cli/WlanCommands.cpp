@@ -8,7 +8,7 @@
 #include "CPortUtility.h"
 #include "CWlanConfigSession.h"
 #include "WlanConfigFile.h"
-#include "WlanSystemPorts.h"
+#include "SystemPorts.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

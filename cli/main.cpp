@@ -1,5 +1,6 @@
 #include "CommandRegistry.h"
 
+#include "DeviceIds.h"
 #include "Preferences.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ static void printUsage(QTextStream &out)
 int main(int argc, char *argv[])
 {
     InitPreferences();
+    DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(ApplicationDirectory()));
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QTextStream out(stdout);

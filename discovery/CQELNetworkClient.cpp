@@ -1,6 +1,7 @@
 #include "CQELNetworkClient.h"
 
 #include "DiagnosticLog.h"
+#include "LogScope.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -155,11 +156,10 @@ QList<_LOCAL_INTERFACE_INFO_> EnumerateLocalInterfaces()
 
 bool CQELNetworkClient::InitLocalNetworkInterface()
 {
-    WriteLog("CQELNetworkClient::InitLocalNetworkInterface : START");
+    LogScope scope("CQELNetworkClient::InitLocalNetworkInterface");
     if (!m_InterfaceInfo.isEmpty()) {
         WriteLog("CQELNetworkClient::InitLocalNetworkInterface : already known, count = %d",
                  int(m_InterfaceInfo.size()));
-        WriteLog("CQELNetworkClient::InitLocalNetworkInterface : END");
         return true;
     }
     m_InterfaceInfo.clear();
@@ -184,50 +184,45 @@ bool CQELNetworkClient::InitLocalNetworkInterface()
     }
     const bool ok = !m_InterfaceInfo.isEmpty();
     WriteLog("CQELNetworkClient::InitLocalNetworkInterface : result = %d", ok);
-    WriteLog("CQELNetworkClient::InitLocalNetworkInterface : END");
     return ok;
 }
 
 int CQELNetworkClient::GetPrinterNetworkAddress() const
 {
-    WriteLog("CQELNetworkClient::GetPrinterNetworkAddress : START");
+    LogScope scope("CQELNetworkClient::GetPrinterNetworkAddress");
     const int count = int(m_InterfaceInfo.size());
     WriteLog("CQELNetworkClient::GetPrinterNetworkAddress : count = %d", count);
-    WriteLog("CQELNetworkClient::GetPrinterNetworkAddress : END");
     return count;
 }
 
 void CQELNetworkClient::ClearPrinterTables()
 {
-    WriteLog("CQELNetworkClient::ClearPrinterTables : START");
+    LogScope scope("CQELNetworkClient::ClearPrinterTables");
     m_ethernetInfoMap.clear();
     m_WLanInfoMap.clear();
     m_seenWired.clear();
     m_seenWireless.clear();
-    WriteLog("CQELNetworkClient::ClearPrinterTables : END");
 }
 
 int CQELNetworkClient::CopyEthernetInfo(EthernetInfoMap &dst) const
 {
-    WriteLog("CQELNetworkClient::CopyEthernetInfo : START");
+    LogScope scope("CQELNetworkClient::CopyEthernetInfo");
     dst = m_ethernetInfoMap;
     WriteLog("CQELNetworkClient::CopyEthernetInfo : count = %d", int(dst.size()));
-    WriteLog("CQELNetworkClient::CopyEthernetInfo : END");
     return int(dst.size());
 }
 
 int CQELNetworkClient::CopyWLanInfo(WLanInfoMap &dst) const
 {
-    WriteLog("CQELNetworkClient::CopyWLanInfo : START");
+    LogScope scope("CQELNetworkClient::CopyWLanInfo");
     dst = m_WLanInfoMap;
     WriteLog("CQELNetworkClient::CopyWLanInfo : count = %d", int(dst.size()));
-    WriteLog("CQELNetworkClient::CopyWLanInfo : END");
     return int(dst.size());
 }
 
 bool CQELNetworkClient::CreateSocket()
 {
-    WriteLog("CQELNetworkClient::CreateSocket : START");
+    LogScope scope("CQELNetworkClient::CreateSocket");
     if (m_socketDes != 0) {
         CloseSocket();
         sleepMs(SOCKET_REOPEN_PAUSE_MS);
@@ -241,7 +236,6 @@ bool CQELNetworkClient::CreateSocket()
     }
     if (fd < 0) {
         WriteLog("%s, (%d)", "Could not create socket.", errno);
-        WriteLog("CQELNetworkClient::CreateSocket : END");
         return false;
     }
     const int on = 1;
@@ -263,27 +257,23 @@ bool CQELNetworkClient::CreateSocket()
     if (failure) {
         WriteLog("%s, (%d)", failure, errno);
         ::close(fd);
-        WriteLog("CQELNetworkClient::CreateSocket : END");
         return false;
     }
     m_socketDes = fd;
-    WriteLog("CQELNetworkClient::CreateSocket : END");
     return true;
 }
 
 bool CQELNetworkClient::BindSocket(int nLocalNetworkInterface, int nPrinterNetworkType)
 {
-    WriteLog("CQELNetworkClient::BindSocket : START");
+    LogScope scope("CQELNetworkClient::BindSocket");
     WriteLog("CQELNetworkClient::BindSocket : nLocalNetworkInterface = %d, nPrinterNetworkType = %d",
              nLocalNetworkInterface, nPrinterNetworkType);
     if (m_socketDes == 0) {
-        WriteLog("CQELNetworkClient::BindSocket : END");
         return false;
     }
     const auto it = m_InterfaceInfo.constFind(nLocalNetworkInterface);
     if (it == m_InterfaceInfo.constEnd()) {
         WriteLog("Could not find the network information.");
-        WriteLog("CQELNetworkClient::BindSocket : END");
         return false;
     }
     const _LOCAL_INTERFACE_INFO_ &info = it.value();
@@ -318,32 +308,28 @@ bool CQELNetworkClient::BindSocket(int nLocalNetworkInterface, int nPrinterNetwo
         WriteLog("%s, (%d)", "Cannot bind address to socket.", errno);
         ::close(m_socketDes);
         m_socketDes = 0;
-        WriteLog("CQELNetworkClient::BindSocket : END");
         return false;
     }
     WriteLog("CQELNetworkClient::BindSocket : client = %s:%u, server = %s:%u",
              qPrintable(AddressText(clientInfo.addr)), unsigned(clientInfo.port),
              qPrintable(AddressText(serverInfo.addr)), unsigned(serverInfo.port));
-    WriteLog("CQELNetworkClient::BindSocket : END");
     return true;
 }
 
 void CQELNetworkClient::CloseSocket()
 {
-    WriteLog("CQELNetworkClient::CloseSocket : START");
+    LogScope scope("CQELNetworkClient::CloseSocket");
     if (m_socketDes != 0)
         ::close(m_socketDes);
     m_socketDes = 0;
     m_nBoundInterface = -1;
-    WriteLog("CQELNetworkClient::CloseSocket : END");
 }
 
 int CQELNetworkClient::SendData(const char *pData, int nDataLength)
 {
-    WriteLog("CQELNetworkClient::SendData : START");
+    LogScope scope("CQELNetworkClient::SendData");
     if (m_socketDes == 0 || !pData || nDataLength <= 0) {
         WriteLog("CQELNetworkClient::SendData : nothing to send");
-        WriteLog("CQELNetworkClient::SendData : END");
         return 0;
     }
     sockaddr_in to{};
@@ -376,12 +362,10 @@ int CQELNetworkClient::SendData(const char *pData, int nDataLength)
     const ssize_t sent = ::sendmsg(m_socketDes, &msg, 0);
     if (sent < 0) {
         WriteLog("%s (%d)", "Error transmitting data.", errno);
-        WriteLog("CQELNetworkClient::SendData : END");
         return 0;
     }
     WriteLog("CQELNetworkClient::SendData : %d bytes to %s:%u", int(sent), qPrintable(AddressText(serverInfo.addr)),
              unsigned(serverInfo.port));
-    WriteLog("CQELNetworkClient::SendData : END");
     return int(sent);
 }
 
@@ -492,18 +476,16 @@ int CQELNetworkClient::ReadWaitingDatagrams(int nLocalNetworkInterface, qint64 d
 
 int CQELNetworkClient::SearchPrinter(int nLocalNetworkInterface, int nPrinterNetworkType)
 {
-    WriteLog("CQELNetworkClient::SearchPrinter : START");
+    LogScope scope("CQELNetworkClient::SearchPrinter");
     WriteLog("CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = %d, nPrinterNetworkType = %d",
              nLocalNetworkInterface, nPrinterNetworkType);
     if (m_searchObserver)
         m_searchObserver(nLocalNetworkInterface, nPrinterNetworkType);
     if (!CreateSocket()) {
-        WriteLog("CQELNetworkClient::SearchPrinter : END");
         return 0;
     }
     if (!BindSocket(nLocalNetworkInterface, nPrinterNetworkType)) {
         CloseSocket();
-        WriteLog("CQELNetworkClient::SearchPrinter : END");
         return 0;
     }
     // Requests always go to the broadcast address, even when a reply read
@@ -540,15 +522,13 @@ int CQELNetworkClient::SearchPrinter(int nLocalNetworkInterface, int nPrinterNet
     CloseSocket();
     WriteLog("CQELNetworkClient::SearchPrinter : bytes = %d, wired = %d, wireless = %d, result = %d", bytes,
              int(m_ethernetInfoMap.size()), int(m_WLanInfoMap.size()), result);
-    WriteLog("CQELNetworkClient::SearchPrinter : END");
     return result;
 }
 
 int CQELNetworkClient::ReceiveResponseData(int nLocalNetworkInterface, qint64 lastDatagramMs)
 {
-    WriteLog("CQELNetworkClient::ReceiveResponseData : START");
+    LogScope scope("CQELNetworkClient::ReceiveResponseData");
     if (m_socketDes == 0) {
-        WriteLog("CQELNetworkClient::ReceiveResponseData : END");
         return 0;
     }
     int bytes = 0;
@@ -567,15 +547,13 @@ int CQELNetworkClient::ReceiveResponseData(int nLocalNetworkInterface, qint64 la
     if (datagrams == 0 && !lastDatagramMs)
         WriteLog("%s (%d)", "Error receiving data.", int(ETIMEDOUT));
     WriteLog("CQELNetworkClient::ReceiveResponseData : datagrams = %d, bytes = %d", datagrams, bytes);
-    WriteLog("CQELNetworkClient::ReceiveResponseData : END");
     return bytes;
 }
 
 bool CQELNetworkClient::ReceiveSettingResultData()
 {
-    WriteLog("CQELNetworkClient::ReceiveSettingResultData : START");
+    LogScope scope("CQELNetworkClient::ReceiveSettingResultData");
     if (m_socketDes == 0) {
-        WriteLog("CQELNetworkClient::ReceiveSettingResultData : END");
         return false;
     }
     int bytes = 0;
@@ -593,24 +571,21 @@ bool CQELNetworkClient::ReceiveSettingResultData()
     if (!confirmed && datagrams == 0)
         WriteLog("%s (%d)", "Error receiving data.", int(ETIMEDOUT));
     WriteLog("CQELNetworkClient::ReceiveSettingResultData : confirmed = %d", confirmed);
-    WriteLog("CQELNetworkClient::ReceiveSettingResultData : END");
     return confirmed;
 }
 
 bool CQELNetworkClient::SetCorvaneInfo(int nLocalNetworkInterface, int nPrinterNetworkType, const char *pData,
                                        int nDataLength)
 {
-    WriteLog("CQELNetworkClient::SetCorvaneInfo : START");
+    LogScope scope("CQELNetworkClient::SetCorvaneInfo");
     WriteLog("CQELNetworkClient::SetCorvaneInfo : nLocalNetworkInterface = %d, nPrinterNetworkType = %d, nDataLength = %d",
              nLocalNetworkInterface, nPrinterNetworkType, nDataLength);
     m_bLastSettingConfirmed = false;
     m_nLastSettingSends = 0;
     if (!pData || nDataLength <= 0) {
-        WriteLog("CQELNetworkClient::SetCorvaneInfo : END");
         return false;
     }
     if (!CreateSocket() || !BindSocket(nLocalNetworkInterface, nPrinterNetworkType)) {
-        WriteLog("CQELNetworkClient::SetCorvaneInfo : END");
         return false;
     }
     m_nSettingInterface = nLocalNetworkInterface;
@@ -630,6 +605,5 @@ bool CQELNetworkClient::SetCorvaneInfo(int nLocalNetworkInterface, int nPrinterN
     // The socket stays open until the next CreateSocket, as before.
     WriteLog("CQELNetworkClient::SetCorvaneInfo : sent = %d, sends = %d, confirmed = %d", sent,
              m_nLastSettingSends, m_bLastSettingConfirmed);
-    WriteLog("CQELNetworkClient::SetCorvaneInfo : END");
     return sent;
 }

@@ -2,10 +2,11 @@
 
 #include "CQELNetworkClient.h"
 #include "DiagnosticLog.h"
+#include "LogScope.h"
 
 int RunSearchProcedure(CQELNetworkClient &client, SearchResults &results)
 {
-    WriteLog("RunSearchProcedure : START");
+    LogScope scope("RunSearchProcedure");
     client.ClearPrinterTables();
     results.m_networkPrinter = 0;
     // The interface count is asked again before every round, as the dialog did.
@@ -20,7 +21,6 @@ int RunSearchProcedure(CQELNetworkClient &client, SearchResults &results)
     }
     WriteLog("RunSearchProcedure : wired = %d, wireless = %d", int(results.m_searchEthernetInfo.size()),
              int(results.m_searchWLanInfo.size()));
-    WriteLog("RunSearchProcedure : END");
     return results.m_networkPrinter;
 }
 

@@ -5,6 +5,7 @@
 #include "CQELSearchDlg.h"
 #include "DialogText.h"
 #include "DiagnosticLog.h"
+#include "LogScope.h"
 #include "LanguageTable.h"
 #include "MessageBox.h"
 #include "StringTable.h"
@@ -69,7 +70,7 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
     , m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
     , m_pBackend(DefaultLanNetworkBackend())
 {
-    WriteLog("CQELPageBasicSetting::OnInitDialog : START");
+    LogScope scope("CQELPageBasicSetting::OnInitDialog");
     setWindowTitle(DlgText("LAN"));
 
     auto *layout = new QVBoxLayout(this);
@@ -174,7 +175,6 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
 
     SetColumnWidths();
     UpdateNetworkInformation(-1);
-    WriteLog("CQELPageBasicSetting::OnInitDialog : END");
 }
 
 CQELPageBasicSetting::~CQELPageBasicSetting() = default;
@@ -259,7 +259,7 @@ void CQELPageBasicSetting::FillFromPageTables()
 
 void CQELPageBasicSetting::OnBnClickedSearchRefreshBtn()
 {
-    WriteLog("CQELPageBasicSetting::OnBnClickedSearchRefreshBtn : START");
+    LogScope scope("CQELPageBasicSetting::OnBnClickedSearchRefreshBtn");
     PrepareForSearch();
     {
         CQELSearchDlg dialog(this, m_pBackend);
@@ -271,39 +271,35 @@ void CQELPageBasicSetting::OnBnClickedSearchRefreshBtn()
     WriteLog("CQELPageBasicSetting::OnBnClickedSearchRefreshBtn : wired %d, wireless %d",
              int(m_pageEthernetInfo.size()), int(m_pageWLanInfo.size()));
     FillFromPageTables();
-    WriteLog("CQELPageBasicSetting::OnBnClickedSearchRefreshBtn : END");
 }
 
 void CQELPageBasicSetting::ShowSearchResults(const EthernetInfoMap &ethernetInfo, const WLanInfoMap &wlanInfo)
 {
-    WriteLog("CQELPageBasicSetting::ShowSearchResults : START");
+    LogScope scope("CQELPageBasicSetting::ShowSearchResults");
     PrepareForSearch();
     m_pageEthernetInfo = ethernetInfo;
     m_pageWLanInfo = wlanInfo;
     FillFromPageTables();
-    WriteLog("CQELPageBasicSetting::ShowSearchResults : END");
 }
 
 void CQELPageBasicSetting::UpdateEthernetInfoListCtl()
 {
-    WriteLog("CQELPageBasicSetting::UpdateEthernetInfoListCtl : START");
+    LogScope scope("CQELPageBasicSetting::UpdateEthernetInfoListCtl");
     for (auto it = m_pageEthernetInfo.cbegin(); it != m_pageEthernetInfo.cend(); ++it) {
         const _PRINTER_NETWORK_INFO_ info = MakePrinterNetworkInfo(it.value(), LoadResString(IDS_WIRED));
         m_printerNetworkMap.insert(info.strMACAddress, info);
         InsertItemToList(info);
     }
-    WriteLog("CQELPageBasicSetting::UpdateEthernetInfoListCtl : END");
 }
 
 void CQELPageBasicSetting::UpdateWLANInfoListCtl()
 {
-    WriteLog("CQELPageBasicSetting::UpdateWLANInfoListCtl : START");
+    LogScope scope("CQELPageBasicSetting::UpdateWLANInfoListCtl");
     for (auto it = m_pageWLanInfo.cbegin(); it != m_pageWLanInfo.cend(); ++it) {
         const _PRINTER_NETWORK_INFO_ info = MakePrinterNetworkInfo(it.value(), LoadResString(IDS_WIRELESS));
         m_printerNetworkMap.insert(info.strMACAddress, info);
         InsertItemToList(info);
     }
-    WriteLog("CQELPageBasicSetting::UpdateWLANInfoListCtl : END");
 }
 
 void CQELPageBasicSetting::InsertItemToList(const _PRINTER_NETWORK_INFO_ &info)
@@ -355,7 +351,8 @@ QString CQELPageBasicSetting::RowMac(int row) const
 
 void CQELPageBasicSetting::UpdateNetworkInformation(int nItem)
 {
-    WriteLog("CQELPageBasicSetting::UpdateNetworkInformation : START (%d)", nItem);
+    LogScope scope("CQELPageBasicSetting::UpdateNetworkInformation");
+    WriteLog("CQELPageBasicSetting::UpdateNetworkInformation : item %d", nItem);
     if (nItem < 0) {
         m_strIPAddress.clear();
         m_strMACAddress.clear();
@@ -381,7 +378,6 @@ void CQELPageBasicSetting::UpdateNetworkInformation(int nItem)
         }
     }
     ShowPanel();
-    WriteLog("CQELPageBasicSetting::UpdateNetworkInformation : END");
 }
 
 void CQELPageBasicSetting::ShowPanel()
@@ -416,7 +412,8 @@ void CQELPageBasicSetting::CheckSupportedFunction4WLAN(const QString &strMac)
 
 void CQELPageBasicSetting::SetListControlFocus(const QString &strMacAddress)
 {
-    WriteLog("CQELPageBasicSetting::SetListControlFocus : START (%s)", qUtf8Printable(strMacAddress));
+    LogScope scope("CQELPageBasicSetting::SetListControlFocus");
+    WriteLog("CQELPageBasicSetting::SetListControlFocus : mac %s", qUtf8Printable(strMacAddress));
     const int rows = m_pList->rowCount();
     if (!strMacAddress.isEmpty() && rows > 0) {
         for (int row = 0; row < rows; ++row) {
@@ -434,7 +431,7 @@ void CQELPageBasicSetting::SetListControlFocus(const QString &strMacAddress)
         m_pList->scrollToItem(m_pList->item(row, COLUMN_NUMBER));
         m_pList->setFocus();
     }
-    WriteLog("CQELPageBasicSetting::SetListControlFocus : END (%d)", m_nSelectedItem);
+    WriteLog("CQELPageBasicSetting::SetListControlFocus : selected %d", m_nSelectedItem);
 }
 
 void CQELPageBasicSetting::OnItemChanged()
@@ -469,9 +466,8 @@ void CQELPageBasicSetting::RequestConfiguration(bool bStoreSelectedMac)
 
 void CQELPageBasicSetting::OnBnClickedBtnConfiguration()
 {
-    WriteLog("CQELPageBasicSetting::OnBnClickedBtnConfiguration : START");
+    LogScope scope("CQELPageBasicSetting::OnBnClickedBtnConfiguration");
     RequestConfiguration(true);
-    WriteLog("CQELPageBasicSetting::OnBnClickedBtnConfiguration : END");
 }
 
 QString CQELPageBasicSetting::BrowserCommandFor(const _PRINTER_NETWORK_INFO_ &info)
@@ -486,7 +482,7 @@ QString CQELPageBasicSetting::BrowserCommandFor(const _PRINTER_NETWORK_INFO_ &in
 
 void CQELPageBasicSetting::OnBnClickedBtnBrowser()
 {
-    WriteLog("CQELPageBasicSetting::OnBnClickedBtnBrowser : START");
+    LogScope scope("CQELPageBasicSetting::OnBnClickedBtnBrowser");
     QString command;
     if (m_pList->rowCount() > 0 && m_nSelectedItem >= 0) {
         const auto it = m_printerNetworkMap.constFind(RowMac(m_nSelectedItem));
@@ -500,14 +496,12 @@ void CQELPageBasicSetting::OnBnClickedBtnBrowser()
         const bool opened = m_openUrl(QUrl(command, QUrl::StrictMode));
         WriteLog("CQELPageBasicSetting::OnBnClickedBtnBrowser : opened %d", opened ? 1 : 0);
     }
-    WriteLog("CQELPageBasicSetting::OnBnClickedBtnBrowser : END");
 }
 
 void CQELPageBasicSetting::OnBnClickedBtnClose()
 {
-    WriteLog("CQELPageBasicSetting::OnBnClickedBtnClose : START");
+    LogScope scope("CQELPageBasicSetting::OnBnClickedBtnClose");
     emit closeRequested();
-    WriteLog("CQELPageBasicSetting::OnBnClickedBtnClose : END");
 }
 
 BCMenu *CQELPageBasicSetting::CreateLanguageMenu(QWidget *parent)
@@ -522,7 +516,7 @@ BCMenu *CQELPageBasicSetting::CreateLanguageMenu(QWidget *parent)
 
 void CQELPageBasicSetting::OnBnClickedBtnLanguage()
 {
-    WriteLog("CQELPageBasicSetting::OnBnClickedBtnLanguage : START");
+    LogScope scope("CQELPageBasicSetting::OnBnClickedBtnLanguage");
     BCMenu *menu = CreateLanguageMenu(this);
     int chosen = 0;
     connect(menu, &BCMenu::commandTriggered, this, [&chosen](int command) { chosen = command; });
@@ -530,7 +524,6 @@ void CQELPageBasicSetting::OnBnClickedBtnLanguage()
     delete menu;
     if (chosen != 0)
         OnLanguageCommand(chosen);
-    WriteLog("CQELPageBasicSetting::OnBnClickedBtnLanguage : END");
 }
 
 bool CQELPageBasicSetting::QuestionSwitchLanguge()
@@ -541,14 +534,15 @@ bool CQELPageBasicSetting::QuestionSwitchLanguge()
 
 void CQELPageBasicSetting::OnLanguageCommand(int nCommand)
 {
-    WriteLog("CQELPageBasicSetting::OnLanguageCommand : START (%d)", nCommand);
+    LogScope scope("CQELPageBasicSetting::OnLanguageCommand");
+    WriteLog("CQELPageBasicSetting::OnLanguageCommand : command %d", nCommand);
     const int index = LanguageIndexFromCommand(nCommand);
     if (index < 0 || index == m_nLanguage) {
-        WriteLog("CQELPageBasicSetting::OnLanguageCommand : END (nothing to do)");
+        WriteLog("CQELPageBasicSetting::OnLanguageCommand : nothing to do");
         return;
     }
     if (!QuestionSwitchLanguge()) {
-        WriteLog("CQELPageBasicSetting::OnLanguageCommand : END (declined)");
+        WriteLog("CQELPageBasicSetting::OnLanguageCommand : declined");
         return;
     }
     m_nLanguage = index;
@@ -556,7 +550,6 @@ void CQELPageBasicSetting::OnLanguageCommand(int nCommand)
         m_setLanguageResource(index);
     WriteLog("CQELPageBasicSetting::OnLanguageCommand : new language %d", index);
     emit languageChanged();
-    WriteLog("CQELPageBasicSetting::OnLanguageCommand : END");
 }
 
 void CQELPageBasicSetting::keyPressEvent(QKeyEvent *event)

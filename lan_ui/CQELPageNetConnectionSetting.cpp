@@ -4,6 +4,7 @@
 #include "CQELIPAddressCtrl.h"
 #include "DialogText.h"
 #include "DiagnosticLog.h"
+#include "LogScope.h"
 #include "MessageBox.h"
 #include "StringTable.h"
 
@@ -64,7 +65,7 @@ CQELPageNetConnectionSetting::CQELPageNetConnectionSetting(QWidget *parent)
     : QWidget(parent)
     , m_pBackend(DefaultLanNetworkBackend())
 {
-    WriteLog("CQELPageNetConnectionSetting::OnInitDialog : START");
+    LogScope scope("CQELPageNetConnectionSetting::OnInitDialog");
     setWindowTitle(DlgText("Network Configuration"));
     auto *layout = new QVBoxLayout(this);
 
@@ -153,7 +154,6 @@ CQELPageNetConnectionSetting::CQELPageNetConnectionSetting(QWidget *parent)
     connect(m_pEditSystemName, &QLineEdit::textEdited, this, &CQELPageNetConnectionSetting::OnSystemNameEdited);
     connect(m_pBtnSave, &QPushButton::clicked, this, &CQELPageNetConnectionSetting::OnBnClickedBtnSave);
     connect(m_pBtnCancel, &QPushButton::clicked, this, &CQELPageNetConnectionSetting::OnBnClickedBtnCancel);
-    WriteLog("CQELPageNetConnectionSetting::OnInitDialog : END");
 }
 
 CQELPageNetConnectionSetting::~CQELPageNetConnectionSetting() = default;
@@ -308,7 +308,7 @@ NetworkSettingValues CQELPageNetConnectionSetting::CollectValues() const
 
 bool CQELPageNetConnectionSetting::NetInfoDataValidation()
 {
-    WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : START");
+    LogScope scope("CQELPageNetConnectionSetting::NetInfoDataValidation");
     UpdateData();
     const int type = BranchType();
     if (type == 0) {
@@ -326,22 +326,19 @@ bool CQELPageNetConnectionSetting::NetInfoDataValidation()
                      qUtf8Printable(m_pIpAddress->AddressText()));
             msgbox::show(this, LoadResString(IDS_IP_UNUSABLE), msgbox::Icon::Error);
             m_pIpAddress->Field(0)->setFocus();
-            WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : END");
             return false;
         }
     }
     if (IsSettingUnchanged(m_stNetInfo, type, values)) {
         WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : The data to be set is same");
-        WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : END");
         return false;
     }
-    WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : END");
     return true;
 }
 
 bool CQELPageNetConnectionSetting::SendNetInfoSettingCommand()
 {
-    WriteLog("CQELPageNetConnectionSetting::SendNetInfoSettingCommand : START");
+    LogScope scope("CQELPageNetConnectionSetting::SendNetInfoSettingCommand");
     UpdateData();
     const int type = BranchType();
     if (type == 0) {
@@ -369,7 +366,7 @@ bool CQELPageNetConnectionSetting::SendNetInfoSettingCommand()
 
 void CQELPageNetConnectionSetting::OnBnClickedBtnSave()
 {
-    WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : START");
+    LogScope scope("CQELPageNetConnectionSetting::OnBnClickedBtnSave");
     UpdateData();
     if (m_dwInactiveTime > MAX_INACTIVE_TIME) {
         m_pEditInactive->setFocus();
@@ -418,10 +415,9 @@ void CQELPageNetConnectionSetting::OnBnClickedBtnSave()
 
 void CQELPageNetConnectionSetting::OnBnClickedBtnCancel()
 {
-    WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnCancel : START");
+    LogScope scope("CQELPageNetConnectionSetting::OnBnClickedBtnCancel");
     UpdateData();
     emit cancelled();
-    WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnCancel : END");
 }
 
 void CQELPageNetConnectionSetting::keyPressEvent(QKeyEvent *event)

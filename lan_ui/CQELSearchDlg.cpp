@@ -3,6 +3,7 @@
 #include "CQELBusyProgressCtrl.h"
 #include "DialogText.h"
 #include "DiagnosticLog.h"
+#include "LogScope.h"
 #include "MessageBox.h"
 #include "StringTable.h"
 
@@ -81,32 +82,33 @@ QPoint CQELSearchDlg::PlacementOver(const QRect &ownerClientScreenRect, const QS
 
 int CQELSearchDlg::exec()
 {
-    WriteLog("CQELSearchDlg::OnInitDialog : START");
-    PlaceOverOwner(this);
-    m_pBusy->SetColors(kBusyFirst, kBusySecond);
+    {
+        // The initialisation ends before the dialog's own loop runs.
+        LogScope scope("CQELSearchDlg::OnInitDialog");
+        PlaceOverOwner(this);
+        m_pBusy->SetColors(kBusyFirst, kBusySecond);
 
-    m_pBackend->InitLocalNetworkInterface();
-    const int interfaces = m_pBackend->GetPrinterNetworkAddress();
-    WriteLog("CQELSearchDlg::OnInitDialog : interfaces = %d", interfaces);
-    if (interfaces <= 0) {
-        WriteLog("CQELSearchDlg::OnInitDialog : no network interface");
-        msgbox::show(parentWidget(), LoadResString(IDS_NO_NETWORK_CONNECTION), msgbox::Icon::Error);
-        m_pBusy->Stop();
-        setResult(QDialog::Rejected);
-        WriteLog("CQELSearchDlg::OnInitDialog : END");
-        return QDialog::Rejected;
+        m_pBackend->InitLocalNetworkInterface();
+        const int interfaces = m_pBackend->GetPrinterNetworkAddress();
+        WriteLog("CQELSearchDlg::OnInitDialog : interfaces = %d", interfaces);
+        if (interfaces <= 0) {
+            WriteLog("CQELSearchDlg::OnInitDialog : no network interface");
+            msgbox::show(parentWidget(), LoadResString(IDS_NO_NETWORK_CONNECTION), msgbox::Icon::Error);
+            m_pBusy->Stop();
+            setResult(QDialog::Rejected);
+            return QDialog::Rejected;
+        }
+
+        m_timer.start();
+        m_pBusy->Start();
+        CreateSearchThread();
     }
-
-    m_timer.start();
-    m_pBusy->Start();
-    CreateSearchThread();
-    WriteLog("CQELSearchDlg::OnInitDialog : END");
     return QDialog::exec();
 }
 
 bool CQELSearchDlg::CreateSearchThread()
 {
-    WriteLog("CQELSearchDlg::CreateSearchThread : START");
+    LogScope scope("CQELSearchDlg::CreateSearchThread");
     if (!m_bThreadCreated) {
         m_pSearchThread = QThread::create([this] { StartSearchThread(this); });
         if (m_pSearchThread) {
@@ -118,22 +120,20 @@ bool CQELSearchDlg::CreateSearchThread()
             WriteLog("CQELSearchDlg::CreateSearchThread : the worker could not be created");
         }
     }
-    WriteLog("CQELSearchDlg::CreateSearchThread : END");
     return m_bThreadCreated;
 }
 
 int CQELSearchDlg::StartSearchThread(CQELSearchDlg *dialog)
 {
-    WriteLog("CQELSearchDlg::StartSearchThread : START");
+    LogScope scope("CQELSearchDlg::StartSearchThread");
     if (dialog)
         dialog->RunSearchProcedure();
-    WriteLog("CQELSearchDlg::StartSearchThread : END");
     return 0;
 }
 
 void CQELSearchDlg::RunSearchProcedure()
 {
-    WriteLog("CQELSearchDlg::RunSearchProcedure : START");
+    LogScope scope("CQELSearchDlg::RunSearchProcedure");
     m_pBackend->ClearPrinterTables();
     // The interface count is asked again before every round.
     for (int i = 0; i < m_pBackend->GetPrinterNetworkAddress(); ++i) {
@@ -147,7 +147,6 @@ void CQELSearchDlg::RunSearchProcedure()
     }
     WriteLog("CQELSearchDlg::RunSearchProcedure : wired %d, wireless %d",
              int(m_searchEthernetInfo.size()), int(m_searchWLanInfo.size()));
-    WriteLog("CQELSearchDlg::RunSearchProcedure : END");
 }
 
 bool CQELSearchDlg::IsSearchRunning() const

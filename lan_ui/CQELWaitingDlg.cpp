@@ -4,6 +4,7 @@
 #include "CQELSearchDlg.h"
 #include "DialogText.h"
 #include "DiagnosticLog.h"
+#include "LogScope.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -45,7 +46,7 @@ void CQELWaitingDlg::SetConnectMode(bool bConnect)
 
 void CQELWaitingDlg::OnInitDialog()
 {
-    WriteLog("CQELWaitingDlg::OnInitDialog : START");
+    LogScope scope("CQELWaitingDlg::OnInitDialog");
     QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (owner)
         move(CQELSearchDlg::PlacementOver(QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()), size()));
@@ -57,7 +58,6 @@ void CQELWaitingDlg::OnInitDialog()
     m_timer.start();
     m_pBusy->Start();
     WriteLog("CQELWaitingDlg::OnInitDialog : connect mode %d", m_bConnectMode ? 1 : 0);
-    WriteLog("CQELWaitingDlg::OnInitDialog : END");
 }
 
 int CQELWaitingDlg::exec()
@@ -74,12 +74,11 @@ void CQELWaitingDlg::open()
 
 void CQELWaitingDlg::CloseWaiting()
 {
-    WriteLog("CQELWaitingDlg::CloseWaiting : START");
+    LogScope scope("CQELWaitingDlg::CloseWaiting");
     m_timer.stop();
     m_pBusy->Stop();
     unsetCursor();
     done(QDialog::Accepted);
-    WriteLog("CQELWaitingDlg::CloseWaiting : END");
 }
 
 void CQELWaitingDlg::reject()

@@ -2,6 +2,7 @@
 
 #include "BoundedIo.h"
 #include "DiagnosticLog.h"
+#include "LogScope.h"
 #include "SerialSettings.h"
 
 #include <cerrno>
@@ -31,10 +32,9 @@ CPortCom::~CPortCom()
 
 bool CPortCom::SetDeviceOption(const DEVICE_OPTION &option)
 {
-    WriteLog("CPortCom::SetDeviceOption : START");
+    LogScope scope("CPortCom::SetDeviceOption");
     if (option.strPort.isEmpty()) {
         WriteLog("CPortCom::SetDeviceOption : dp.strPort is empty");
-        WriteLog("CPortCom::SetDeviceOption : END");
         return false;
     }
     m_stDevOption = option;
@@ -43,7 +43,6 @@ bool CPortCom::SetDeviceOption(const DEVICE_OPTION &option)
              option.strPort.toUtf8().constData(), option.dwInterfaceType, option.dwBaudRate,
              option.dwDataBits, option.dwStopBits, option.dwParity, option.dwFlowControl,
              option.dwInBufSize, option.dwOutBufSize);
-    WriteLog("CPortCom::SetDeviceOption : END");
     return true;
 }
 
@@ -57,26 +56,23 @@ void CPortCom::closeFailed()
 
 bool CPortCom::OpenPort()
 {
-    WriteLog("CPortCom::OpenPort : START");
+    LogScope scope("CPortCom::OpenPort");
     ClosePort();
 
     const QByteArray path = m_stDevOption.strPort.toLocal8Bit();
     if (path.isEmpty()) {
         WriteLog("CPortCom::OpenPort : CreateFile failed with (%d)", ENOENT);
-        WriteLog("CPortCom::OpenPort : END");
         return false;
     }
     const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         WriteLog("CPortCom::OpenPort : CreateFile failed with (%d)", errno);
-        WriteLog("CPortCom::OpenPort : END");
         return false;
     }
     // The port is not shared: a second user (another tool instance) is refused.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         WriteLog("CPortCom::OpenPort : CreateFile failed with (%d)", errno);
         ::close(fd);
-        WriteLog("CPortCom::OpenPort : END");
         return false;
     }
     m_hComm = fd;
@@ -85,7 +81,6 @@ bool CPortCom::OpenPort()
     if (::tcgetattr(fd, &tio) != 0) {
         WriteLog("CPortCom::OpenPort : GetCommState failed with (%d)", errno);
         closeFailed();
-        WriteLog("CPortCom::OpenPort : END");
         return false;
     }
     QString reason;
@@ -93,13 +88,11 @@ bool CPortCom::OpenPort()
         WriteLog("CPortCom::OpenPort : SetCommState failed with (%d) %s", EINVAL,
                  reason.toUtf8().constData());
         closeFailed();
-        WriteLog("CPortCom::OpenPort : END");
         return false;
     }
     if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
         WriteLog("CPortCom::OpenPort : SetCommState failed with (%d)", errno);
         closeFailed();
-        WriteLog("CPortCom::OpenPort : END");
         return false;
     }
     // DTR and RTS stay on while the port is open; lines without modem
@@ -118,40 +111,34 @@ bool CPortCom::OpenPort()
     int status = 0;
     if (::ioctl(fd, TIOCMGET, &status) != 0) {
         WriteLog("CPortCom::OpenPort : GetCommModemStatus failed with (%d)", errno);
-        WriteLog("CPortCom::OpenPort : END");
         return true;
     }
     if (status & TIOCM_CTS) {
-        WriteLog("CPortCom::OpenPort : END");
         return true;
     }
     WriteLog("CPortCom::OpenPort : MS_DSR_ON");
     ClosePort();
-    WriteLog("CPortCom::OpenPort : END");
     return false;
 }
 
 void CPortCom::ClosePort()
 {
-    WriteLog("CPortCom::ClosePort : START");
+    LogScope scope("CPortCom::ClosePort");
     if (m_hComm >= 0) {
         ::tcflush(m_hComm, TCIOFLUSH);
         ::close(m_hComm);
         m_hComm = -1;
     }
-    WriteLog("CPortCom::ClosePort : END");
 }
 
 uint32_t CPortCom::Read(uint8_t *buffer, uint32_t length)
 {
-    WriteLog("CPortCom::Read : START");
+    LogScope scope("CPortCom::Read");
     if (!buffer || length == 0 || m_hComm < 0) {
-        WriteLog("CPortCom::Read : END");
         return 0;
     }
     int waiting = 0;
     if (::ioctl(m_hComm, FIONREAD, &waiting) != 0 || waiting <= 0) {
-        WriteLog("CPortCom::Read : END");
         return 0;
     }
 
@@ -189,15 +176,13 @@ uint32_t CPortCom::Read(uint8_t *buffer, uint32_t length)
             break;
     }
     WriteLog("CPortCom::Read : %u bytes", count);
-    WriteLog("CPortCom::Read : END");
     return count;
 }
 
 uint32_t CPortCom::Write(const uint8_t *buffer, uint32_t length)
 {
-    WriteLog("CPortCom::Write : START");
+    LogScope scope("CPortCom::Write");
     if (!buffer || length == 0 || m_hComm < 0) {
-        WriteLog("CPortCom::Write : END");
         return 0;
     }
     const auto deadline = Clock::now()
@@ -218,6 +203,5 @@ uint32_t CPortCom::Write(const uint8_t *buffer, uint32_t length)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     WriteLog("CPortCom::Write : %u bytes", count);
-    WriteLog("CPortCom::Write : END");
     return count;
 }

@@ -2,6 +2,7 @@
 
 #include "BoundedIo.h"
 #include "DiagnosticLog.h"
+#include "LogScope.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -35,10 +36,9 @@ QString CPortUsb::DeviceNodeOf(const QString &devicePath)
 
 bool CPortUsb::SetDeviceOption(const DEVICE_OPTION &option)
 {
-    WriteLog("CPortUsb::SetDeviceOption : START");
+    LogScope scope("CPortUsb::SetDeviceOption");
     if (option.strPort.isEmpty()) {
         WriteLog("CPortUsb::SetDeviceOption : port name is empty");
-        WriteLog("CPortUsb::SetDeviceOption : END");
         return false;
     }
     m_stDevOption.strPort = option.strPort;
@@ -48,7 +48,6 @@ bool CPortUsb::SetDeviceOption(const DEVICE_OPTION &option)
     WriteLog("CPortUsb::SetDeviceOption : port = %s, type = %u, in = %u, out = %u",
              option.strPort.toUtf8().constData(), option.dwInterfaceType, option.dwInBufSize,
              option.dwOutBufSize);
-    WriteLog("CPortUsb::SetDeviceOption : END");
     return true;
 }
 
@@ -56,43 +55,38 @@ uint32_t CPortUsb::GetInterfaceType() const { return m_stDevOption.dwInterfaceTy
 
 bool CPortUsb::OpenPort()
 {
-    WriteLog("CPortUsb::OpenPort : START");
+    LogScope scope("CPortUsb::OpenPort");
     ClosePort();
     const QByteArray node = DeviceNodeOf(m_stDevOption.strPort).toLocal8Bit();
     const int fd = node.isEmpty() ? -1
                                   : ::open(node.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         WriteLog("CPortUsb::OpenPort : CreateFile failed with (%d)", node.isEmpty() ? ENOENT : errno);
-        WriteLog("CPortUsb::OpenPort : END");
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         WriteLog("CPortUsb::OpenPort : CreateFile failed with (%d)", errno);
         ::close(fd);
-        WriteLog("CPortUsb::OpenPort : END");
         return false;
     }
     m_hUsb = fd;
-    WriteLog("CPortUsb::OpenPort : END");
     return true;
 }
 
 void CPortUsb::ClosePort()
 {
-    WriteLog("CPortUsb::ClosePort : START");
+    LogScope scope("CPortUsb::ClosePort");
     if (m_hUsb >= 0) {
         // Closing the device node ends every transfer the driver still holds.
         ::close(m_hUsb);
         m_hUsb = -1;
     }
-    WriteLog("CPortUsb::ClosePort : END");
 }
 
 uint32_t CPortUsb::Read(uint8_t *buffer, uint32_t length)
 {
-    WriteLog("CPortUsb::Read : START");
+    LogScope scope("CPortUsb::Read");
     if (!buffer || length == 0 || m_hUsb < 0) {
-        WriteLog("CPortUsb::Read : END");
         return 0;
     }
     // No read is issued until poll says data is there, so a time-out leaves
@@ -137,15 +131,13 @@ uint32_t CPortUsb::Read(uint8_t *buffer, uint32_t length)
             std::this_thread::sleep_for(std::chrono::milliseconds(std::min(wait, kEmptyReadPauseMs)));
     }
     WriteLog("CPortUsb::Read : %u bytes", count);
-    WriteLog("CPortUsb::Read : END");
     return count;
 }
 
 uint32_t CPortUsb::Write(const uint8_t *buffer, uint32_t length)
 {
-    WriteLog("CPortUsb::Write : START");
+    LogScope scope("CPortUsb::Write");
     if (!buffer || length == 0 || m_hUsb < 0) {
-        WriteLog("CPortUsb::Write : END");
         return 0;
     }
     const auto deadline = Clock::now()
@@ -171,6 +163,5 @@ uint32_t CPortUsb::Write(const uint8_t *buffer, uint32_t length)
         break;
     }
     WriteLog("CPortUsb::Write : %u bytes", count);
-    WriteLog("CPortUsb::Write : END");
     return count;
 }

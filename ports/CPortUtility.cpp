@@ -2,6 +2,7 @@
 
 #include "CupsPrintQueues.h"
 #include "DiagnosticLog.h"
+#include "LogScope.h"
 
 #include <QSet>
 
@@ -49,7 +50,7 @@ bool CPortUtility::QueueMatchesInterface(const PrintQueue &queue, uint32_t inter
 
 bool CPortUtility::ChangeWinDrvPortName(uint32_t interfaceType)
 {
-    WriteLog("ChangeWinDrvPortName : START");
+    LogScope scope("ChangeWinDrvPortName");
     WriteLog("ChangeWinDrvPortName : interface type = %u", interfaceType);
     PrintQueueSystem &system = queueSystem();
     std::vector<PrintQueue> queues;
@@ -57,7 +58,6 @@ bool CPortUtility::ChangeWinDrvPortName(uint32_t interfaceType)
     if (!system.listQueues(queues, &error)) {
         WriteLog("ChangeWinDrvPortName : listing the print queues failed with (%s)",
                  utf8(error).constData());
-        WriteLog("ChangeWinDrvPortName : END");
         return false;
     }
 
@@ -77,16 +77,14 @@ bool CPortUtility::ChangeWinDrvPortName(uint32_t interfaceType)
                      utf8(error).constData(), utf8(it.key()).constData());
         }
     }
-    WriteLog("ChangeWinDrvPortName : END");
     return true;
 }
 
 bool CPortUtility::RestoreWinDrvPortName()
 {
-    WriteLog("RestoreWinDrvPortName : START");
+    LogScope scope("RestoreWinDrvPortName");
     if (m_DrvInfo.isEmpty()) {
         WriteLog("RestoreWinDrvPortName : no queue to restore");
-        WriteLog("RestoreWinDrvPortName : END");
         return false;
     }
 
@@ -98,7 +96,6 @@ bool CPortUtility::RestoreWinDrvPortName()
     if (!system.listQueues(queues, &error)) {
         WriteLog("RestoreWinDrvPortName : listing the print queues failed with (%s); nothing restored",
                  utf8(error).constData());
-        WriteLog("RestoreWinDrvPortName : END");
         return true;
     }
     QSet<QString> present;
@@ -118,6 +115,5 @@ bool CPortUtility::RestoreWinDrvPortName()
                      utf8(error).constData(), utf8(it.key()).constData());
         }
     }
-    WriteLog("RestoreWinDrvPortName : END");
     return true;
 }

@@ -1,6 +1,5 @@
 #include "CupsPrintQueues.h"
 
-#ifdef CORVANE_HAVE_CUPS
 #include <cups/cups.h>
 #include <cups/ipp.h>
 #include <cstring>
@@ -124,21 +123,3 @@ bool CupsPrintQueues::setDeviceUri(const QString &queue, const QString &deviceUr
     return true;
 }
 
-#else
-
-bool CupsPrintQueues::listQueues(std::vector<PrintQueue> &queues, QString *error)
-{
-    queues.clear();
-    if (error)
-        *error = QStringLiteral("built without CUPS");
-    return false;
-}
-
-bool CupsPrintQueues::setDeviceUri(const QString &, const QString &, QString *error)
-{
-    if (error)
-        *error = QStringLiteral("built without CUPS");
-    return false;
-}
-
-#endif

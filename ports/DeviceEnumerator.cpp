@@ -1,7 +1,7 @@
 #include "DeviceEnumerator.h"
 
 #include "DiagnosticLog.h"
-#include "Preferences.h"
+#include "LogScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +60,7 @@ bool DeviceEnumerator::NaturalLess(const QString &a, const QString &b)
 
 QStringList DeviceEnumerator::SerialPorts() const
 {
-    WriteLog("DeviceEnumerator::SerialPorts : START");
+    LogScope scope("DeviceEnumerator::SerialPorts");
     QStringList ports;
     const QDir ttyClass(m_sysRoot + QStringLiteral("/class/tty"));
     for (const QString &name : ttyClass.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
@@ -78,13 +78,12 @@ QStringList DeviceEnumerator::SerialPorts() const
     }
     std::sort(ports.begin(), ports.end(), NaturalLess);
     WriteLog("DeviceEnumerator::SerialPorts : %d ports", int(ports.size()));
-    WriteLog("DeviceEnumerator::SerialPorts : END");
     return ports;
 }
 
 QStringList DeviceEnumerator::UsbPrinterPaths() const
 {
-    WriteLog("DeviceEnumerator::UsbPrinterPaths : START");
+    LogScope scope("DeviceEnumerator::UsbPrinterPaths");
     QStringList names;
     const QDir usbmisc(m_sysRoot + QStringLiteral("/class/usbmisc"));
     static const QRegularExpression lpName(QStringLiteral("^lp\\d+$"));
@@ -124,14 +123,7 @@ QStringList DeviceEnumerator::UsbPrinterPaths() const
         paths << path;
     }
     WriteLog("DeviceEnumerator::UsbPrinterPaths : %d printers", int(paths.size()));
-    WriteLog("DeviceEnumerator::UsbPrinterPaths : END");
     return paths;
-}
-
-bool DeviceEnumerator::ShowHiddenUsbDevices()
-{
-    const std::optional<QString> value = ReadPreference(QString::fromLatin1(PREFERENCE_HIDDEN_USB));
-    return value && ParsePreferenceInt(*value) > 0;
 }
 
 bool DeviceEnumerator::PassesUsbFilter(const QString &path, const DeviceIds &ids, bool showHidden)
@@ -148,20 +140,17 @@ bool DeviceEnumerator::PassesUsbFilter(const QString &path, const DeviceIds &ids
 
 bool DeviceEnumerator::GetAllUsbDevicePath(QStringList &list) const
 {
-    WriteLog("GetAllUsbDevicePath : START");
+    LogScope scope("GetAllUsbDevicePath");
     list.clear();
     const DeviceIds &ids = DeviceIds::Current();
     for (const QString &path : UsbPrinterPaths()) {
-        // The preference is read for each device that matches, so a change
-        // to the INI file takes effect at the next refresh.
         const bool hiddenMatch = std::any_of(ids.hiddenProductIds.cbegin(), ids.hiddenProductIds.cend(),
                                              [&](const QString &id) { return !id.isEmpty() && path.contains(id); });
-        const bool keep = PassesUsbFilter(path, ids, hiddenMatch && ShowHiddenUsbDevices());
+        const bool keep = PassesUsbFilter(path, ids, hiddenMatch && m_showHidden && m_showHidden());
         WriteLog("GetAllUsbDevicePath : %s %s", path.toUtf8().constData(), keep ? "listed" : "skipped");
         if (keep)
             list << path;
     }
-    WriteLog("GetAllUsbDevicePath : END");
     return !list.isEmpty();
 }
 

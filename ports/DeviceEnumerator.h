@@ -5,12 +5,17 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Finds the serial ports and the USB printers of this machine through sysfs.
 // The sysfs and /dev roots are parameters so tests list a fixture tree.
 class DeviceEnumerator
 {
 public:
+    // Asked for every hidden product found, so that the caller's setting
+    // (the tool's PREFERENCE[2]) takes effect at the next refresh.
+    using ShowHiddenQuery = std::function<bool()>;
+
     explicit DeviceEnumerator(QString sysRoot = QStringLiteral("/sys"),
                               QString devRoot = QStringLiteral("/dev"));
     virtual ~DeviceEnumerator() = default;
@@ -29,11 +34,11 @@ public:
     bool GetAllUsbDevicePath(QStringList &list) const;
 
     // A path is kept when it contains one of the vendor ids and none of the
-    // hidden product ids, or when showHidden (PREFERENCE[2] > 0). Case-sensitive,
-    // on the path as built above.
+    // hidden product ids, or when showHidden. Case-sensitive, on the path as
+    // built above.
     static bool PassesUsbFilter(const QString &path, const DeviceIds &ids, bool showHidden);
-    // PREFERENCE[2] > 0.
-    static bool ShowHiddenUsbDevices();
+    // Without a query hidden products are never offered.
+    void SetShowHiddenQuery(ShowHiddenQuery query) { m_showHidden = std::move(query); }
 
     // Natural order of device names: family first, then the trailing number.
     static bool NaturalLess(const QString &a, const QString &b);
@@ -41,6 +46,7 @@ public:
 private:
     QString m_sysRoot;
     QString m_devRoot;
+    ShowHiddenQuery m_showHidden;
 };
 
 // Display names of USB device paths: devices of the display product id are

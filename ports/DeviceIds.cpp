@@ -1,7 +1,7 @@
 #include "DeviceIds.h"
 
 #include "DiagnosticLog.h"
-#include "Preferences.h"
+#include "LogScope.h"
 #include "ProfileFile.h"
 
 #include <QFileInfo>
@@ -18,6 +18,12 @@ std::optional<DeviceIds> &currentSlot()
 {
     static std::optional<DeviceIds> ids;
     return ids;
+}
+
+QString &configFile()
+{
+    static QString path;
+    return path;
 }
 
 QStringList splitList(const QString &text)
@@ -94,11 +100,10 @@ DeviceIds DeviceIds::Defaults()
 
 DeviceIds DeviceIds::LoadFromFile(const QString &path)
 {
-    WriteLog("DeviceIds::LoadFromFile : START");
+    LogScope scope("DeviceIds::LoadFromFile");
     DeviceIds ids = Defaults();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         WriteLog("DeviceIds::LoadFromFile : no file (%s), built-in placeholders", path.toUtf8().constData());
-        WriteLog("DeviceIds::LoadFromFile : END");
         return ids;
     }
     const QStringList vendors = readIdList(path, "VendorIds", QStringLiteral("vid_"));
@@ -117,24 +122,29 @@ DeviceIds DeviceIds::LoadFromFile(const QString &path)
              path.toUtf8().constData(), ids.vendorIds.join(QLatin1Char(' ')).toUtf8().constData(),
              ids.hiddenProductIds.join(QLatin1Char(' ')).toUtf8().constData(),
              ids.displayProductId.toUtf8().constData(), ids.mposIds.join(QLatin1Char(' ')).toUtf8().constData());
-    WriteLog("DeviceIds::LoadFromFile : END");
     return ids;
 }
 
-QString DeviceIds::ConfigFilePath()
+QString DeviceIds::ConfigFilePath(const QString &applicationDirectory)
 {
     const QString fromEnvironment = qEnvironmentVariable(kEnvironment);
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    const QString dir = ApplicationDirectory();
-    return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + QLatin1String(kFileName);
+    return applicationDirectory.isEmpty() ? QString()
+                                          : applicationDirectory + QLatin1Char('/') + QLatin1String(kFileName);
+}
+
+void DeviceIds::SetConfigFile(const QString &path)
+{
+    configFile() = path;
+    currentSlot().reset();
 }
 
 const DeviceIds &DeviceIds::Current()
 {
     std::optional<DeviceIds> &slot = currentSlot();
     if (!slot)
-        slot = LoadFromFile(ConfigFilePath());
+        slot = LoadFromFile(configFile());
     return *slot;
 }
 

@@ -5,8 +5,8 @@
 
 // The identifiers of the maker's USB devices. They are configuration, not
 // code: the built-in values are placeholders, replaced without rebuilding by
-// the file named in CORVANE_DEVICE_IDS, or else by "corvane-devices.ini"
-// beside the executable (see ports/README.md).
+// the file the program names (CORVANE_DEVICE_IDS, or else
+// "corvane-devices.ini" beside the executable; see ports/README.md).
 //
 // All texts are kept lower-case in the form they take inside a USB device
 // path: "vid_xxxx", "pid_xxxx" and "vid_xxxx&pid_xxxx".
@@ -21,10 +21,13 @@ struct DeviceIds
     // Reads the file (see above) over the defaults; keys that are missing
     // or hold no valid identifier keep their default.
     static DeviceIds LoadFromFile(const QString &path);
-    // The file the tool reads: $CORVANE_DEVICE_IDS or the one beside the executable.
-    static QString ConfigFilePath();
+    // The file a program reads: $CORVANE_DEVICE_IDS, or the one in the given
+    // folder (the executable's).
+    static QString ConfigFilePath(const QString &applicationDirectory);
+    // Programs name the file once at start; without one the defaults apply.
+    static void SetConfigFile(const QString &path);
 
-    // Loaded once on first use.
+    // Loaded from the configured file once, on first use.
     static const DeviceIds &Current();
     // Tests put in their own values; Reload() goes back to the file.
     static void SetCurrent(const DeviceIds &ids);

@@ -1,6 +1,8 @@
 #include "CQelCorvane2ndApp.h"
 
+#include "DeviceIds.h"
 #include "DiagnosticLog.h"
+#include "LogScope.h"
 #include "LanguageTable.h"
 #include "Preferences.h"
 #include "UserUILanguage.h"
@@ -63,7 +65,7 @@ int CQelCorvane2ndApp::ChooseLanguageIndex() const
 
 void CQelCorvane2ndApp::SetLanguageResource(int nLanguage)
 {
-    WriteLog("SetLanguageResource : START");
+    LogScope scope("SetLanguageResource");
     WriteLog("SetLanguageResource : nLanguage = %d", nLanguage);
 
     if (WritePreference(QString::fromLatin1(PREFERENCE_LANGUAGE), QString::number(nLanguage)))
@@ -74,7 +76,6 @@ void CQelCorvane2ndApp::SetLanguageResource(int nLanguage)
     const QString directory = ApplicationDirectory();
     if (directory.isEmpty()) {
         WriteLog("SetLanguageResource : GetModuleFileName failed with (%d)", 0);
-        WriteLog("SetLanguageResource : END");
         return;
     }
 
@@ -107,7 +108,6 @@ void CQelCorvane2ndApp::SetLanguageResource(int nLanguage)
                      qUtf8Printable(path));
         }
     }
-    WriteLog("SetLanguageResource : END");
 }
 
 bool CQelCorvane2ndApp::Restart()
@@ -128,7 +128,10 @@ bool CQelCorvane2ndApp::InitInstance()
         InitPreferences();
     else
         InitPreferencesForExecutable(m_strExecutableForTesting);
-    WriteLog("InitInstance : START");
+    // The maker's USB ids are configured beside the executable (or where the
+    // environment points); the device list and the WLAN exchanges use them.
+    DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(ApplicationDirectory()));
+    LogScope scope("InitInstance");
 
     const int nLanguage = ChooseLanguageIndex();
     SetLanguageResource(nLanguage);
@@ -140,6 +143,5 @@ bool CQelCorvane2ndApp::InitInstance()
         const bool started = Restart();
         WriteLog("InitInstance : restart %s", started ? "started" : "failed");
     }
-    WriteLog("InitInstance : END");
     return false;
 }

@@ -4,6 +4,7 @@
 #include "CQELStaticControl.h"
 #include "CQelCorvane2ndPropSheet.h"
 #include "DiagnosticLog.h"
+#include "LogScope.h"
 #include "DialogText.h"
 #include "StringTable.h"
 #include "VersionTitle.h"
@@ -23,7 +24,7 @@ CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend
     , m_pTopBar(new CQELStaticControl(this))
     , m_pBottomBar(new CQELStaticControl(this))
 {
-    WriteLog("CQelCorvane2ndDlg::OnInitDialog : START");
+    LogScope scope("CQelCorvane2ndDlg::OnInitDialog");
     m_pageBasic.SetNetworkBackend(backend);
     m_pageNetConnection.SetNetworkBackend(backend);
 
@@ -93,7 +94,6 @@ CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend
     connect(&m_pageBasic, &CQELPageBasicSetting::languageChanged, this, [this] { M6MessageHandler(); });
 
     ShowView(VIEW_LAN);
-    WriteLog("CQelCorvane2ndDlg::OnInitDialog : END");
 }
 
 CQelCorvane2ndDlg::~CQelCorvane2ndDlg() = default;
@@ -116,20 +116,19 @@ void CQelCorvane2ndDlg::ShowView(View view)
 
 bool CQelCorvane2ndDlg::M1MessageHandler(const int *pActivePage)
 {
-    WriteLog("M1MessageHandler : START");
+    LogScope scope("M1MessageHandler");
     if (pActivePage) {
         WriteLog("M1MessageHandler : active page = %d", *pActivePage);
         if (*pActivePage == SHEET1_PAGE_LAN && m_pSheet1)
             m_pageBasic.SetListControlFocus(QString());
     }
-    WriteLog("M1MessageHandler : END");
     return true;
 }
 
 bool CQelCorvane2ndDlg::M2MessageHandler(const QMap<QString, _PRINTER_NETWORK_INFO_> *pPrinterNetworkMap,
                                          const QString *pMac)
 {
-    WriteLog("M2MessageHandler : START");
+    LogScope scope("M2MessageHandler");
     if (pPrinterNetworkMap && pMac) {
         WriteLog("M2MessageHandler : MAC = %s", qUtf8Printable(*pMac));
         const auto it = pPrinterNetworkMap->constFind(*pMac);
@@ -142,30 +141,27 @@ bool CQelCorvane2ndDlg::M2MessageHandler(const QMap<QString, _PRINTER_NETWORK_IN
             WriteLog("M2MessageHandler : MAC not in the table");
         }
     }
-    WriteLog("M2MessageHandler : END");
     return true;
 }
 
 bool CQelCorvane2ndDlg::M3MessageHandler()
 {
-    WriteLog("M3MessageHandler : START");
+    LogScope scope("M3MessageHandler");
     if (m_pSheet1) {
         ShowView(VIEW_LAN);
         m_pageBasic.OnBnClickedSearchRefreshBtn();
         m_pageBasic.SetListControlFocus(m_pageBasic.SelectedMac());
     }
-    WriteLog("M3MessageHandler : END");
     return true;
 }
 
 bool CQelCorvane2ndDlg::M4MessageHandler()
 {
-    WriteLog("M4MessageHandler : START");
+    LogScope scope("M4MessageHandler");
     if (m_pSheet1) {
         ShowView(VIEW_LAN);
         m_pageBasic.SetListControlFocus(QString());
     }
-    WriteLog("M4MessageHandler : END");
     return true;
 }
 

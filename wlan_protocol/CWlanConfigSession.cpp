@@ -2,8 +2,7 @@
 
 #include "CPortMng.h"
 #include "WlanConfigFile.h"
-#include "WlanLogScope.h"
-#include "Preferences.h"
+#include "LogScope.h"
 
 #include <QThread>
 
@@ -182,7 +181,7 @@ bool CWlanConfigSession::SendConfigStartMessage(CPortMng *port, int *replyBytes,
 {
     if (m_bRefusalMode)
         return HandleRefusalMessage(port, replyBytes, retryLimit);
-    WlanLogScope scope("SendConfigStartMessage");
+    LogScope scope("SendConfigStartMessage");
     if (replyBytes)
         *replyBytes = 0;
     if (!port) {
@@ -206,7 +205,7 @@ bool CWlanConfigSession::SendConfigStartMessage(CPortMng *port, int *replyBytes,
 
 bool CWlanConfigSession::HandleRefusalMessage(CPortMng *port, int *replyBytes, int retryLimit)
 {
-    WlanLogScope scope("HandleRefusalMessage");
+    LogScope scope("HandleRefusalMessage");
     if (replyBytes)
         *replyBytes = 0;
     if (!port) {
@@ -234,7 +233,7 @@ bool CWlanConfigSession::HandleRefusalMessage(CPortMng *port, int *replyBytes, i
 
 bool CWlanConfigSession::ReceiveSystemInformation(CPortMng *port)
 {
-    WlanLogScope scope("ReceiveSystemInformation");
+    LogScope scope("ReceiveSystemInformation");
     if (!port) {
         fail(Error::NoPort);
         return false;
@@ -285,7 +284,7 @@ bool CWlanConfigSession::ReceiveSystemInformation(CPortMng *port)
 
 int CWlanConfigSession::ReadWiFiConfigurationData(CPortMng *port, QByteArray *raw)
 {
-    WlanLogScope scope("ReadWiFiConfigurationData");
+    LogScope scope("ReadWiFiConfigurationData");
     if (!port) {
         fail(Error::NoPort);
         return 0;
@@ -337,7 +336,7 @@ bool CWlanConfigSession::storeReceivedConfiguration(const QByteArray &raw, const
 
 bool CWlanConfigSession::ReceiveConfigInformation(CPortMng *port)
 {
-    WlanLogScope scope("ReceiveConfigInformation");
+    LogScope scope("ReceiveConfigInformation");
     QByteArray raw;
     if (!m_strConfigFilePath.isEmpty()) {
         QString error;
@@ -353,7 +352,7 @@ bool CWlanConfigSession::ReceiveConfigInformation(CPortMng *port)
 
 bool CWlanConfigSession::ReceiveConfigInformation4mPOS(CPortMng *port)
 {
-    WlanLogScope scope("ReceiveConfigInformation4mPOS");
+    LogScope scope("ReceiveConfigInformation4mPOS");
     SetFlags({});
     m_receivedVariant = ConfigVariant::Mpos;
     if (!port) {
@@ -379,7 +378,7 @@ bool CWlanConfigSession::ReceiveConfigInformation4mPOS(CPortMng *port)
 
 bool CWlanConfigSession::GetCurrentConfiguration(int *startReplyBytes)
 {
-    WlanLogScope scope("GetCurrentConfiguration");
+    LogScope scope("GetCurrentConfiguration");
     fail(Error::None);
     if (startReplyBytes)
         *startReplyBytes = 0;
@@ -436,7 +435,7 @@ bool CWlanConfigSession::GetCurrentConfiguration(int *startReplyBytes)
 
 bool CWlanConfigSession::ReceiveBssInformation(CPortMng *port, int retryLimit)
 {
-    WlanLogScope scope("ReceiveBssInformation");
+    LogScope scope("ReceiveBssInformation");
     if (!port) {
         fail(Error::NoPort);
         return false;
@@ -490,7 +489,7 @@ bool CWlanConfigSession::ReceiveBssInformation(CPortMng *port, int retryLimit)
 
 bool CWlanConfigSession::GetBSSInfoList()
 {
-    WlanLogScope scope("GetBSSInfoList");
+    LogScope scope("GetBSSInfoList");
     fail(Error::None);
     m_nNumBSSInfo = 0;
     m_bBssListTruncated = false;
@@ -516,7 +515,7 @@ bool CWlanConfigSession::GetBSSInfoList()
 
 bool CWlanConfigSession::GetBSSInfoData(BSS_INFO *destination, int *count) const
 {
-    WlanLogScope scope("GetBSSInfoData");
+    LogScope scope("GetBSSInfoData");
     WriteLog("GetBSSInfoData : m_nNumBSSInfo = %d", m_nNumBSSInfo);
     if (count)
         *count = m_nNumBSSInfo;
@@ -528,7 +527,7 @@ bool CWlanConfigSession::GetBSSInfoData(BSS_INFO *destination, int *count) const
 
 int CWlanConfigSession::CreateConfigurationData(QByteArray *message, int tagSelector) const
 {
-    WlanLogScope scope("CreateConfigurationData");
+    LogScope scope("CreateConfigurationData");
     const ConfigVariant variant = SendVariantFor(Flags(), false);
     const QByteArray payload = BuildConfigPayload(variant, m_ConfigurationInfo);
     const char mode = tagSelector == 1 ? HostModeLetter() : MODE_PRINTER;
@@ -546,7 +545,7 @@ int CWlanConfigSession::CreateConfigurationData(QByteArray *message, int tagSele
 
 bool CWlanConfigSession::SendConfigInformation(CPortMng *port)
 {
-    WlanLogScope scope("SendConfigInformation");
+    LogScope scope("SendConfigInformation");
     QByteArray message;
     if (!port || CreateConfigurationData(&message, 1) == 0) {
         fail(port ? Error::BadReply : Error::NoPort);
@@ -582,7 +581,7 @@ bool CWlanConfigSession::SendConfigInformation(CPortMng *port)
 
 bool CWlanConfigSession::SendConfigInformation4mPos(CPortMng *port)
 {
-    WlanLogScope scope("SendConfigInformation4mPos");
+    LogScope scope("SendConfigInformation4mPos");
     if (!port) {
         fail(Error::NoPort);
         return false;
@@ -609,7 +608,7 @@ bool CWlanConfigSession::SendConfigInformation4mPos(CPortMng *port)
 
 int CWlanConfigSession::SaveNewConfigurationToPrinter()
 {
-    WlanLogScope scope("SaveNewConfiguration");
+    LogScope scope("SaveNewConfiguration");
     fail(Error::None);
     CPortMng *port = choosePort();
     if (!port) {

@@ -3,7 +3,7 @@
 #include "CWlanConfigSession.h"
 
 #include "CPortMng.h"
-#include "WlanLogScope.h"
+#include "LogScope.h"
 
 #include <QFile>
 
@@ -23,7 +23,7 @@ constexpr char PEM_END[] = "-----END";
 
 bool CWlanConfigSession::DataValidation4Certificate(const QString &path)
 {
-    WlanLogScope scope("DataValidation4Certificate");
+    LogScope scope("DataValidation4Certificate");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         WriteLog("DataValidation4Certificate : open failed (%s)", qUtf8Printable(file.errorString()));
@@ -62,7 +62,7 @@ bool CWlanConfigSession::DataValidation4Certificate(const QString &path)
 
 bool CWlanConfigSession::SendCertificateStartMessage(CPortMng *port)
 {
-    WlanLogScope scope("SendCertificateStartMessage");
+    LogScope scope("SendCertificateStartMessage");
     if (!port) {
         fail(Error::NoPort);
         return false;
@@ -88,7 +88,7 @@ bool CWlanConfigSession::SendCertificateStartMessage(CPortMng *port)
 
 bool CWlanConfigSession::SendCertificateInformation(CPortMng *port)
 {
-    WlanLogScope scope("SendCertificateInformation");
+    LogScope scope("SendCertificateInformation");
     if (!port || m_dwCertificateSize == 0) {
         fail(port ? Error::File : Error::NoPort);
         return false;
@@ -123,7 +123,7 @@ bool CWlanConfigSession::SendCertificateInformation(CPortMng *port)
 
 bool CWlanConfigSession::UploadCertificateDocument()
 {
-    WlanLogScope scope("UploadCertificateDocument");
+    LogScope scope("UploadCertificateDocument");
     fail(Error::None);
     CPortMng *port = choosePort();
     if (!port) {

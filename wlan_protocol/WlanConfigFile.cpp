@@ -1,7 +1,7 @@
 #include "WlanConfigFile.h"
 
 #include "WlanFraming.h"
-#include "WlanLogScope.h"
+#include "LogScope.h"
 
 #include <QFile>
 
@@ -62,7 +62,7 @@ const char *ConfigDecodeStatusText(ConfigDecodeStatus status)
 
 int ReadWiFiConfigurationDataFromFile(const QString &path, QByteArray *data, QString *error)
 {
-    WlanLogScope scope("ReadWiFiConfigurationDataFromFile");
+    LogScope scope("ReadWiFiConfigurationDataFromFile");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         WriteLog("ReadWiFiConfigurationDataFromFile : open failed (%s)", qUtf8Printable(file.errorString()));
@@ -92,7 +92,7 @@ int ReadWiFiConfigurationDataFromFile(const QString &path, QByteArray *data, QSt
 
 bool WriteConfigurationFile(const QString &path, const QByteArray &message, QString *error)
 {
-    WlanLogScope scope("WriteConfigurationFile");
+    LogScope scope("WriteConfigurationFile");
     const QByteArray native = QFile::encodeName(path);
     // Replace, not rewrite in place: an existing file may carry wider rights.
     ::unlink(native.constData());

@@ -3,6 +3,7 @@
 #include "CPortCom.h"
 #include "CPortUsb.h"
 #include "DiagnosticLog.h"
+#include "LogScope.h"
 
 DeviceConnection::DeviceConnection(std::shared_ptr<DeviceEnumerator> enumerator)
     : m_enumerator(std::move(enumerator))
@@ -64,7 +65,7 @@ void DeviceConnection::SetSelectedPort(int index)
 
 void DeviceConnection::FillLists()
 {
-    WriteLog("DeviceConnection::FillLists : START");
+    LogScope scope("DeviceConnection::FillLists");
     m_portEntries = {m_noPortsText};
     m_selectedPort = 0;
     m_hasPorts = false;
@@ -96,14 +97,12 @@ void DeviceConnection::FillLists()
     }
     WriteLog("DeviceConnection::FillLists : type = %u, %d ports", m_interfaceType,
              m_hasPorts ? int(m_portEntries.size()) : 0);
-    WriteLog("DeviceConnection::FillLists : END");
 }
 
 bool DeviceConnection::OnRefreshTimer()
 {
-    WriteLog("DeviceConnection::OnRefreshTimer : START");
+    LogScope scope("DeviceConnection::OnRefreshTimer");
     if (m_interfaceType == DEVICE_INTERFACE_SERIAL) {
-        WriteLog("DeviceConnection::OnRefreshTimer : END");
         return false;
     }
     QStringList now;
@@ -117,13 +116,12 @@ bool DeviceConnection::OnRefreshTimer()
              changed ? "lists filled again" : "unchanged");
     if (changed)
         FillLists();
-    WriteLog("DeviceConnection::OnRefreshTimer : END");
     return changed;
 }
 
 void DeviceConnection::UpdateDeviceOptionStructure()
 {
-    WriteLog("UpdateDeviceOptionStructure : START");
+    LogScope scope("UpdateDeviceOptionStructure");
     const QString selected = m_hasPorts && m_selectedPort < m_portEntries.size() ? m_portEntries.at(m_selectedPort)
                                                                                 : QString();
     if (m_interfaceType == DEVICE_INTERFACE_USB) {
@@ -148,12 +146,11 @@ void DeviceConnection::UpdateDeviceOptionStructure()
     m_stDevOption.dwWriteTotalTimeoutConstant = 0;
     WriteLog("UpdateDeviceOptionStructure : port = %s, type = %u", m_stDevOption.strPort.toUtf8().constData(),
              m_stDevOption.dwInterfaceType);
-    WriteLog("UpdateDeviceOptionStructure : END");
 }
 
 bool DeviceConnection::CheckDeviceConnection()
 {
-    WriteLog("CheckDeviceConnection : START");
+    LogScope scope("CheckDeviceConnection");
     CPortMng *port = nullptr;
     if (m_stDevOption.dwInterfaceType == DEVICE_INTERFACE_USB)
         port = CPortUsb::GetInstance();
@@ -165,16 +162,14 @@ bool DeviceConnection::CheckDeviceConnection()
         ok = true;
     }
     WriteLog("CheckDeviceConnection : %s", ok ? "opened" : "failed");
-    WriteLog("CheckDeviceConnection : END");
     return ok;
 }
 
 int DeviceConnection::Connect()
 {
-    WriteLog("DeviceConnection::Connect : START");
+    LogScope scope("DeviceConnection::Connect");
     UpdateDeviceOptionStructure();
     const int result = CheckDeviceConnection() ? kResultConnected : kResultNotOpened;
     WriteLog("DeviceConnection::Connect : result = %d", result);
-    WriteLog("DeviceConnection::Connect : END");
     return result;
 }

@@ -1,3 +1,4 @@
+#include "DiagnosticLog.h"
 #include "Preferences.h"
 #include "ProfileFile.h"
 

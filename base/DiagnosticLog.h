@@ -19,6 +19,10 @@ inline constexpr int LOG_TEXT_CHARS = 259;
 void WriteLog(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void WriteLogText(const QString &message);
 
+// PREFERENCE[0] > 0, as read at start-up: callers skip building log-only
+// texts when it is off.
+bool IsLogEnabled();
+
 // Path of the file a line written now would go to.
 QString CurrentLogFilePath();
 

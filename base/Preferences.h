@@ -37,4 +37,3 @@ QString ApplicationBaseName();
 QString ApplicationExecutablePath();
 QString ApplicationDirectory();
 QString PreferencesFilePath();
-bool IsLogEnabled();

@@ -1,4 +1,4 @@
-#include "WlanSystemPorts.h"
+#include "SystemPorts.h"
 
 #include "CPortCom.h"
 #include "CPortUsb.h"

@@ -1,0 +1,207 @@
+#include "CPortCom.h"
+#include "CPortUsb.h"
+#include "DeviceConnection.h"
+#include "DeviceEnumerator.h"
+#include "PtyPair.h"
+#include "SysfsFixture.h"
+
+#include <QtTest>
+
+// The device connection dialog's state over a fake sysfs tree; the test open
+// goes through a real pseudo-terminal.
+class TestDeviceConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { DeviceIds::SetCurrent(TestDeviceIds()); }
+
+    void withoutUsbPrinters();
+    void usbNamesAndChoice();
+    void refreshesWhenPrintersChange();
+    void serialDefaultsWithoutPorts();
+    void serialChoices_data();
+    void serialChoices();
+    void testOpen();
+};
+
+void TestDeviceConnection::withoutUsbPrinters()
+{
+    SysfsFixture sys;
+    sys.addPrinter(QStringLiteral("lp0"), QStringLiteral("1-1"), "1234", "0200"); // not the maker's
+    DeviceConnection connection(std::make_shared<DeviceEnumerator>(sys.root()));
+    connection.FillLists();
+    QCOMPARE(connection.PortEntries(), QStringList({"No Available Ports"}));
+    QVERIFY(!connection.ConnectEnabled());
+    QVERIFY(!connection.SerialControlsShown());
+    connection.SetNoPortsText(QStringLiteral("Keine Anschlüsse"));
+    connection.FillLists();
+    QCOMPARE(connection.PortEntries(), QStringList({"Keine Anschlüsse"}));
+}
+
+void TestDeviceConnection::usbNamesAndChoice()
+{
+    SysfsFixture sys;
+    sys.addPrinter(QStringLiteral("lp0"), QStringLiteral("1-1"), "aaa1", "0200");
+    sys.addPrinter(QStringLiteral("lp1"), QStringLiteral("1-2"), "aaa2", "0300");
+    sys.addPrinter(QStringLiteral("lp2"), QStringLiteral("1-3"), "aaa1", "0200");
+    DeviceConnection connection(std::make_shared<DeviceEnumerator>(sys.root()));
+    connection.FillLists();
+    QCOMPARE(connection.PortEntries(),
+             QStringList({"RX5", "/dev/usb/lp1#vid_aaa2&pid_0300#1-2", "RX5#1"}));
+    QVERIFY(connection.ConnectEnabled());
+    QCOMPARE(connection.SelectedPort(), 0);
+
+    connection.SetSelectedPort(2);
+    connection.UpdateDeviceOptionStructure();
+    QCOMPARE(connection.m_stDevOption.strPort, QStringLiteral("/dev/usb/lp2#vid_aaa1&pid_0200#1-3"));
+    QCOMPARE(connection.m_stDevOption.dwInterfaceType, DEVICE_INTERFACE_USB);
+    QCOMPARE(connection.m_stDevOption.dwInBufSize, 8149u);
+    QCOMPARE(connection.m_stDevOption.dwOutBufSize, 8149u);
+    QCOMPARE(connection.m_stDevOption.dwReadTotalTimeoutConstant, 10u);
+    QCOMPARE(connection.m_stDevOption.dwWriteTotalTimeoutConstant, 0u);
+    QVERIFY(connection.CheckSameItemExist("/dev/usb/lp1#vid_aaa2&pid_0300#1-2"));
+    QVERIFY(!connection.CheckSameItemExist("RX5"));
+}
+
+void TestDeviceConnection::refreshesWhenPrintersChange()
+{
+    SysfsFixture sys;
+    sys.addPrinter(QStringLiteral("lp0"), QStringLiteral("1-1"), "aaa1", "0300");
+    DeviceConnection connection(std::make_shared<DeviceEnumerator>(sys.root()));
+    connection.FillLists();
+    const QString first = QStringLiteral("/dev/usb/lp0#vid_aaa1&pid_0300#1-1");
+    QCOMPARE(connection.PortEntries(), QStringList({first}));
+    QVERIFY(!connection.OnRefreshTimer());
+
+    // A second printer plugged in: refilled, selection back on the first entry.
+    sys.addPrinter(QStringLiteral("lp1"), QStringLiteral("1-2"), "aaa1", "0200");
+    QVERIFY(connection.OnRefreshTimer());
+    QCOMPARE(connection.PortEntries(), QStringList({first, "RX5"}));
+    connection.SetSelectedPort(1);
+    QVERIFY(!connection.OnRefreshTimer());
+    QCOMPARE(connection.SelectedPort(), 1);
+
+    // Same count, different printer.
+    sys.removePrinter(QStringLiteral("lp0"));
+    sys.addPrinter(QStringLiteral("lp2"), QStringLiteral("1-3"), "aaa1", "0300");
+    QVERIFY(connection.OnRefreshTimer());
+    QCOMPARE(connection.PortEntries(), QStringList({"RX5", "/dev/usb/lp2#vid_aaa1&pid_0300#1-3"}));
+    QCOMPARE(connection.SelectedPort(), 0);
+
+    // All gone: every tick lists again until one comes back.
+    sys.removePrinter(QStringLiteral("lp1"));
+    sys.removePrinter(QStringLiteral("lp2"));
+    QVERIFY(connection.OnRefreshTimer());
+    QCOMPARE(connection.PortEntries(), QStringList({"No Available Ports"}));
+    QVERIFY(!connection.ConnectEnabled());
+    QVERIFY(connection.OnRefreshTimer());
+}
+
+void TestDeviceConnection::serialDefaultsWithoutPorts()
+{
+    SysfsFixture sys;
+    DeviceConnection connection(std::make_shared<DeviceEnumerator>(sys.root()));
+    connection.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
+    QCOMPARE(connection.PortEntries(), QStringList({"No Available Ports"}));
+    QVERIFY(!connection.ConnectEnabled());
+    QVERIFY(connection.SerialControlsShown());
+    QCOMPARE(DeviceConnection::BaudRateEntries().at(connection.SelectedBaud()), QStringLiteral("115200"));
+    QCOMPARE(DeviceConnection::DataBitsEntries().at(connection.SelectedDataBits()), QStringLiteral("8"));
+    QCOMPARE(DeviceConnection::ParityEntries().at(connection.SelectedParity()), QStringLiteral("None"));
+    QCOMPARE(DeviceConnection::StopBitsEntries().at(connection.SelectedStopBits()), QStringLiteral("1"));
+    QCOMPARE(DeviceConnection::FlowControlEntries().at(connection.SelectedFlowControl()), QStringLiteral("Hardware"));
+    // The serial timer tick does nothing.
+    QVERIFY(!connection.OnRefreshTimer());
+}
+
+void TestDeviceConnection::serialChoices_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("dataBits");
+    QTest::addColumn<int>("parity");
+    QTest::addColumn<int>("stopBits");
+    QTest::addColumn<int>("flow");
+    QTest::addColumn<uint>("expBaud");
+    QTest::addColumn<uint>("expDataBits");
+    QTest::addColumn<uint>("expParity");
+    QTest::newRow("defaults") << 7 << 3 << 2 << 0 << 0 << 115200u << 8u << 0u;
+    QTest::newRow("fifth baud") << 4 << 3 << 2 << 0 << 0 << 38400u << 8u << 0u;
+    QTest::newRow("sixth baud is the same") << 5 << 3 << 2 << 0 << 0 << 38400u << 8u << 0u;
+    QTest::newRow("2400 5 even 1.5 xon") << 0 << 0 << 0 << 1 << 1 << 2400u << 5u << 2u;
+    QTest::newRow("4800 7 odd 2 none") << 1 << 2 << 1 << 2 << 2 << 4800u << 7u << 1u;
+}
+
+void TestDeviceConnection::serialChoices()
+{
+    QFETCH(int, baud);
+    QFETCH(int, dataBits);
+    QFETCH(int, parity);
+    QFETCH(int, stopBits);
+    QFETCH(int, flow);
+    QFETCH(uint, expBaud);
+    QFETCH(uint, expDataBits);
+    QFETCH(uint, expParity);
+    SysfsFixture sys;
+    sys.addTty(QStringLiteral("ttyUSB0"), true);
+    sys.addTty(QStringLiteral("ttyS0"), true, "4");
+    DeviceConnection connection(std::make_shared<DeviceEnumerator>(sys.root()));
+    connection.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
+    QCOMPARE(connection.PortEntries(), QStringList({"/dev/ttyS0", "/dev/ttyUSB0"}));
+    connection.SetSelectedPort(1);
+    connection.SetSelectedBaud(baud);
+    connection.SetSelectedDataBits(dataBits);
+    connection.SetSelectedParity(parity);
+    connection.SetSelectedStopBits(stopBits);
+    connection.SetSelectedFlowControl(flow);
+    connection.UpdateDeviceOptionStructure();
+    const DEVICE_OPTION &o = connection.m_stDevOption;
+    QCOMPARE(o.strPort, QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(o.dwInterfaceType, DEVICE_INTERFACE_SERIAL);
+    QCOMPARE(o.dwBaudRate, expBaud);
+    QCOMPARE(o.dwDataBits, expDataBits);
+    QCOMPARE(o.dwParity, expParity);
+    QCOMPARE(o.dwStopBits, uint(stopBits));
+    QCOMPARE(o.dwFlowControl, uint(flow));
+    QCOMPARE(o.dwReadIntervalTimeout, 10u);
+    QCOMPARE(o.dwReadTotalTimeoutMultiplier, 10u);
+    QCOMPARE(o.dwInBufSize, 8149u);
+}
+
+void TestDeviceConnection::testOpen()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    SysfsFixture sys;
+    DeviceConnection connection(std::make_shared<DeviceEnumerator>(sys.root()));
+    // Pseudo-terminals are not listed by the system; they are offered when named.
+    connection.SetExtraSerialPorts({pty.slavePath()});
+    connection.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
+    QCOMPARE(connection.PortEntries(), QStringList({pty.slavePath()}));
+    QCOMPARE(connection.Connect(), DeviceConnection::kResultConnected);
+    QVERIFY(!CPortCom::GetInstance()->IsOpen()); // the test open closes again
+    QCOMPARE(CPortCom::GetInstance()->GetDeviceOption().strPort, pty.slavePath());
+
+    connection.SetExtraSerialPorts({QStringLiteral("/dev/ttyGone0")});
+    connection.FillLists();
+    QCOMPARE(connection.Connect(), DeviceConnection::kResultNotOpened);
+
+    // USB: the printer's device node is the pseudo-terminal.
+    QTemporaryDir devRoot;
+    QDir().mkpath(devRoot.filePath(QStringLiteral("usb")));
+    QVERIFY(QFile::link(pty.slavePath(), devRoot.filePath(QStringLiteral("usb/lp0"))));
+    sys.addPrinter(QStringLiteral("lp0"), QStringLiteral("1-1"), "aaa1", "0200");
+    sys.addPrinter(QStringLiteral("lp1"), QStringLiteral("1-2"), "aaa1", "0300");
+    DeviceConnection usb(std::make_shared<DeviceEnumerator>(sys.root(), devRoot.path()));
+    usb.FillLists();
+    QCOMPARE(usb.PortEntries().first(), QStringLiteral("RX5"));
+    QCOMPARE(usb.Connect(), DeviceConnection::kResultConnected);
+    QCOMPARE(usb.m_stDevOption.strPort, devRoot.path() + QStringLiteral("/usb/lp0#vid_aaa1&pid_0200#1-1"));
+    QCOMPARE(CPortUsb::GetInstance()->GetDeviceOption().strPort, usb.m_stDevOption.strPort);
+    QVERIFY(!CPortUsb::GetInstance()->IsOpen());
+    usb.SetSelectedPort(1); // lp1 has no node
+    QCOMPARE(usb.Connect(), DeviceConnection::kResultNotOpened);
+}
+
+QTEST_GUILESS_MAIN(TestDeviceConnection)
+#include "tst_deviceconnection.moc"
