@@ -1,10 +1,8 @@
 #include "VersionTitle.h"
 
-#ifndef CORVANE_VERSION_MAJOR
-#define CORVANE_VERSION_MAJOR 0
-#define CORVANE_VERSION_MINOR 0
-#define CORVANE_VERSION_PATCH 0
-#define CORVANE_VERSION_TWEAK 0
+#if !defined(CORVANE_VERSION_MAJOR) || !defined(CORVANE_VERSION_MINOR) || !defined(CORVANE_VERSION_PATCH) \
+    || !defined(CORVANE_VERSION_TWEAK)
+#error "The build sets the four version numbers (CMake project version)"
 #endif
 
 QString GetFileVersionText()

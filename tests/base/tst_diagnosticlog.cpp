@@ -124,7 +124,7 @@ private slots:
 
     void twoThreadsNeverInterleave()
     {
-        SetLogClockForTesting({});
+        // The fixed clock keeps every line in one file.
         const QString path = CurrentLogFilePath();
         auto writer = [](char tag) {
             for (int i = 0; i < 300; ++i)
@@ -135,10 +135,17 @@ private slots:
         a.join();
         b.join();
         const QStringList lines = logText(path).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        QVERIFY(lines.size() <= 600);
-        static const QRegularExpression shape(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d{3}: (AAAAAAAA|BBBBBBBB) \\d+ $"));
-        for (const QString &l : lines)
-            QVERIFY2(shape.match(l).hasMatch(), qPrintable(l));
+        QCOMPARE(lines.size(), 600);
+        static const QRegularExpression shape(QStringLiteral("^09:05:03:007: (AAAAAAAA|BBBBBBBB) (\\d+) $"));
+        // Whole lines only, and each writer's lines in the order it wrote them.
+        QMap<QString, int> next{{QStringLiteral("AAAAAAAA"), 0}, {QStringLiteral("BBBBBBBB"), 0}};
+        for (const QString &l : lines) {
+            const QRegularExpressionMatch m = shape.match(l);
+            QVERIFY2(m.hasMatch(), qPrintable(l));
+            QCOMPARE(m.captured(2).toInt(), next[m.captured(1)]++);
+        }
+        QCOMPARE(next.value(QStringLiteral("AAAAAAAA")), 300);
+        QCOMPARE(next.value(QStringLiteral("BBBBBBBB")), 300);
     }
 };
 

@@ -39,15 +39,15 @@ void TestControls::bandColor_data()
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("width");
     QTest::addColumn<QColor>("expected");
-    // F - F * (W - x)^2 / W^2 per channel, integer division.
+    // Golden values: black at the left edge, orange (249, 117, 10) at the
+    // right, quadratic in between, channels rounded down.
     QTest::newRow("left edge black") << 0 << 381 << QColor(0, 0, 0);
-    QTest::newRow("half way") << 64 << 128 << QColor(249 - 249 * 64 * 64 / (128 * 128),
-                                                        117 - 117 * 64 * 64 / (128 * 128),
-                                                        10 - 10 * 64 * 64 / (128 * 128));
-    QTest::newRow("last strip of 128") << 127 << 128 << QColor(249 - 249 / 16384, 117 - 117 / 16384, 10 - 10 / 16384);
+    QTest::newRow("a quarter in") << 100 << 381 << QColor(114, 54, 5);
+    QTest::newRow("half way") << 64 << 128 << QColor(187, 88, 8);
+    QTest::newRow("last strip of 128") << 127 << 128 << QColor(249, 117, 10);
     QTest::newRow("right edge full") << 300 << 300 << QColor(249, 117, 10);
     // 249 * 5000^2 does not fit 32 bits: must not wrap.
-    QTest::newRow("wide screen") << 2500 << 5000 << QColor(249 - 249 / 4, 117 - 117 / 4, 10 - 10 / 4);
+    QTest::newRow("wide screen") << 2500 << 5000 << QColor(187, 88, 8);
     QTest::newRow("no width") << 0 << 0 << QColor(0, 0, 0);
 }
 
@@ -62,34 +62,34 @@ void TestControls::bandColor()
 void TestControls::bandImageStripsAndEdges_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<int>("strip");
-    QTest::newRow("narrow: 1 px strips") << 100 << 1;
-    QTest::newRow("256: 2 px strips") << 256 << 2;
-    QTest::newRow("610: 4 px strips, black rest") << 610 << 4;
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QColor>("expected");
+    // Strips of width/128 pixels (at least 1) are laid from the right edge;
+    // a strip takes the colour of its left edge; the rest at the left is black.
+    QTest::newRow("100: right edge") << 100 << 99 << QColor(249, 117, 10);
+    QTest::newRow("100: middle") << 100 << 50 << QColor(187, 88, 8);
+    QTest::newRow("100: last strip") << 100 << 1 << QColor(5, 3, 1);
+    QTest::newRow("100: rest black") << 100 << 0 << QColor(0, 0, 0);
+    QTest::newRow("256: right edge") << 256 << 255 << QColor(249, 117, 10);
+    QTest::newRow("256: strip 128-129, left") << 256 << 128 << QColor(187, 88, 8);
+    QTest::newRow("256: strip 128-129, right") << 256 << 129 << QColor(187, 88, 8);
+    QTest::newRow("256: last strip") << 256 << 2 << QColor(4, 2, 1);
+    QTest::newRow("256: rest black") << 256 << 1 << QColor(0, 0, 0);
+    QTest::newRow("610: right edge") << 610 << 609 << QColor(249, 117, 10);
+    QTest::newRow("610: colour of the strip's left edge") << 610 << 305 << QColor(186, 88, 8);
+    QTest::newRow("610: last strip") << 610 << 2 << QColor(2, 1, 1);
+    QTest::newRow("610: rest black") << 610 << 1 << QColor(0, 0, 0);
 }
 
 void TestControls::bandImageStripsAndEdges()
 {
     QFETCH(int, width);
-    QFETCH(int, strip);
+    QFETCH(int, x);
+    QFETCH(QColor, expected);
     const QImage band = CQELStaticControl::RenderBand(QSize(width, 10));
     QCOMPARE(band.size(), QSize(width, 10));
-    // Strips are laid from the right edge: each strip is one colour, given
-    // by its left edge.
-    int x = width;
-    int previousRed = 256;
-    while (x > strip) {
-        x -= strip;
-        const QColor expected = CQELStaticControl::BandColorAt(x, width);
-        for (int i = 0; i < strip; ++i)
-            QCOMPARE(band.pixelColor(x + i, 5), expected);
-        QVERIFY(expected.red() <= previousRed); // darker towards the left
-        previousRed = expected.red();
-    }
-    // What is left at the left edge is black.
-    for (int i = 0; i < x; ++i)
-        QCOMPARE(band.pixelColor(i, 0), QColor(Qt::black));
-    QCOMPARE(band.pixelColor(0, 9), QColor(Qt::black));
+    QCOMPARE(band.pixelColor(x, 0), expected);
+    QCOMPARE(band.pixelColor(x, 9), expected);
 }
 
 void TestControls::captionBarDragMovesOnlyWhenEnabled()

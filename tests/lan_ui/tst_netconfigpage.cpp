@@ -158,24 +158,13 @@ private slots:
         QCOMPARE(edit->text(), shown);
     }
 
-    void blankAddressFieldReadsZero()
-    {
-        CQELPageNetConnectionSetting page;
-        page.show();
-        page.SetPrinterNetworkInfo(wiredPrinter());
-        QLineEdit *last = page.IpAddressCtrl()->Field(3);
-        last->setFocus();
-        last->selectAll();
-        QTest::keyClick(last, Qt::Key_Backspace);
-        QCOMPARE(last->text(), QStringLiteral("0"));
-        QCOMPARE(page.IpAddressCtrl()->AddressText(), QStringLiteral("10.250.0.0"));
-    }
-
-    // A field shows the byte it will carry: above 255 becomes 255.
+    // A field shows the byte it will carry: above 255 becomes 255, a field
+    // emptied with Backspace reads 0.
     void addressFieldShowsTheByteItCarries_data()
     {
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("typed"); // empty: Backspace over the selection
         QTest::addColumn<QString>("shown");
+        QTest::newRow("blanked") << "" << "0";
         QTest::newRow("in range") << "254" << "254";
         QTest::newRow("255") << "255" << "255";
         QTest::newRow("256") << "256" << "255";
@@ -191,7 +180,10 @@ private slots:
         QLineEdit *last = page.IpAddressCtrl()->Field(3);
         last->setFocus();
         last->selectAll();
-        QTest::keyClicks(last, typed);
+        if (typed.isEmpty())
+            QTest::keyClick(last, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(last, typed);
         QCOMPARE(last->text(), shown);
         QCOMPARE(page.IpAddressCtrl()->AddressText(), QStringLiteral("10.250.0.") + shown);
     }

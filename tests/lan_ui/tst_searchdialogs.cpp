@@ -131,9 +131,22 @@ private slots:
         QVERIFY(!dialog.BusyIndicator()->IsRunning());
     }
 
+    void dialogSitsOverTheMiddleOfItsOwner_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("dialog");
+        QTest::addColumn<QPoint>("expected");
+        // Centred, then 50 pixels higher; halves round down.
+        QTest::newRow("even sizes") << QRect(0, 0, 800, 600) << QSize(300, 50) << QPoint(250, 225);
+        QTest::newRow("odd sizes, offset owner") << QRect(100, 200, 601, 401) << QSize(300, 51) << QPoint(250, 325);
+        QTest::newRow("dialog wider than owner") << QRect(10, 10, 100, 100) << QSize(300, 50) << QPoint(-90, -15);
+    }
     void dialogSitsOverTheMiddleOfItsOwner()
     {
-        QCOMPARE(CQELSearchDlg::PlacementOver(QRect(100, 200, 601, 401), QSize(300, 51)), QPoint(100 + 300 - 150, 200 + 200 - 25 - 50));
+        QFETCH(QRect, owner);
+        QFETCH(QSize, dialog);
+        QFETCH(QPoint, expected);
+        QCOMPARE(CQELSearchDlg::PlacementOver(owner, dialog), expected);
     }
 
     void waitingDialogRunsUntilClosedByItsOwner_data()

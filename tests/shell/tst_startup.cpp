@@ -93,12 +93,12 @@ void TestStartup::titleRule()
 
 void TestStartup::compiledVersion()
 {
-    const QString expected = QStringLiteral("%1, %2, %3, %4")
-                                 .arg(CORVANE_VERSION_MAJOR)
-                                 .arg(CORVANE_VERSION_MINOR)
-                                 .arg(CORVANE_VERSION_PATCH)
-                                 .arg(CORVANE_VERSION_TWEAK);
-    QCOMPARE(GetFileVersionText(), expected);
+    // The build's project version ("1.0.1.0"), as the build system states it.
+    const QStringList parts = QStringLiteral(EXPECTED_PROJECT_VERSION).split(QLatin1Char('.'));
+    QCOMPARE(parts.size(), 4);
+    QCOMPARE(GetFileVersionText(), parts.join(QStringLiteral(", ")));
+    QCOMPARE(BuildWindowTitle(QStringLiteral("Corvane Tool"), GetFileVersionText()),
+             QStringLiteral("Corvane Tool V") + parts.mid(0, 3).join(QStringLiteral(". ")));
 }
 
 void TestStartup::localeToLangId_data()
