@@ -25,12 +25,11 @@ QString logFilePathAt(const QDateTime &when)
     const QString dir = ApplicationDirectory();
     if (dir.isEmpty())
         return {};
+    // Concatenated, not substituted: a "%1" in a folder or file name stays text.
     const QDate d = when.date();
-    return QStringLiteral("%1/LOG/%2_%3%4%5.LOG")
-        .arg(dir, ApplicationBaseName())
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.year(), 4, 10, QLatin1Char('0'));
+    const QString stamp = QString::asprintf("%02d%02d%04d", d.month(), d.day(), d.year());
+    return dir + QStringLiteral("/LOG/") + ApplicationBaseName() + QLatin1Char('_') + stamp
+        + QStringLiteral(".LOG");
 }
 
 // Cut to at most 'chars' UTF-16 units without splitting a surrogate pair.

@@ -8,10 +8,39 @@
 
 namespace {
 
+// One line as it stands in the file: its bytes and its line break, kept
+// exactly so that lines the tool never touches are written back unchanged
+// (another code page, a lone CR, no break at the end). 'text' is the decoded
+// copy used for matching only.
+struct RawLine
+{
+    QByteArray content;
+    QByteArray eol;
+    QString text;
+};
+
 struct LoadedProfile
 {
-    QStringList lines;
+    QByteArray bom;
+    QList<RawLine> lines;
     bool utf16 = false;
+
+    QStringList texts() const
+    {
+        QStringList list;
+        list.reserve(lines.size());
+        for (const RawLine &line : lines)
+            list << line.text;
+        return list;
+    }
+    QByteArray encode(const QString &text) const
+    {
+        if (!utf16)
+            return text.toUtf8();
+        QStringEncoder encoder(QStringEncoder::Utf16LE);
+        return encoder(text);
+    }
+    QByteArray lineBreak() const { return utf16 ? QByteArray("\r\0\n\0", 4) : QByteArray("\r\n"); }
 };
 
 LoadedProfile loadProfile(const QString &path)
@@ -20,22 +49,36 @@ LoadedProfile loadProfile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return profile;
-    QByteArray bytes = file.readAll();
-    QString text;
+    const QByteArray bytes = file.readAll();
+    qsizetype pos = 0;
     if (bytes.startsWith("\xFF\xFE")) {
         profile.utf16 = true;
-        QStringDecoder decode(QStringDecoder::Utf16LE);
-        text = decode(bytes.mid(2));
-    } else {
-        if (bytes.startsWith("\xEF\xBB\xBF"))
-            bytes.remove(0, 3);
-        text = QString::fromUtf8(bytes);
+        profile.bom = bytes.left(2);
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+        profile.bom = bytes.left(3);
     }
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    profile.lines = text.split(QLatin1Char('\n'));
-    if (!profile.lines.isEmpty() && profile.lines.last().isEmpty())
-        profile.lines.removeLast();
+    pos = profile.bom.size();
+    // Code units of the file's encoding: CR and LF are one byte, or two
+    // (low byte first) in UTF-16LE.
+    const int unit = profile.utf16 ? 2 : 1;
+    auto isUnit = [&](qsizetype at, char c) {
+        return at + unit <= bytes.size() && bytes[at] == c && (unit == 1 || bytes[at + 1] == '\0');
+    };
+    QStringDecoder utf16(QStringDecoder::Utf16LE);
+    while (pos < bytes.size()) {
+        qsizetype at = pos;
+        while (at < bytes.size() && !isUnit(at, '\r') && !isUnit(at, '\n'))
+            at += unit;
+        RawLine line;
+        line.content = bytes.mid(pos, at - pos);
+        if (isUnit(at, '\r') && isUnit(at + unit, '\n'))
+            line.eol = bytes.mid(at, 2 * unit);
+        else if (at < bytes.size())
+            line.eol = bytes.mid(at, unit);
+        line.text = profile.utf16 ? QString(utf16(line.content)) : QString::fromUtf8(line.content);
+        pos = at + line.eol.size();
+        profile.lines << line;
+    }
     return profile;
 }
 
@@ -94,14 +137,14 @@ std::optional<QString> ProfileFile::read(const QString &path, const QString &sec
 {
     if (maxChars <= 1)
         return std::nullopt;
-    const LoadedProfile profile = loadProfile(path);
-    const auto range = sectionRange(profile.lines, section);
+    const QStringList lines = loadProfile(path).texts();
+    const auto range = sectionRange(lines, section);
     if (!range)
         return std::nullopt;
-    const int line = keyLine(profile.lines, *range, key);
+    const int line = keyLine(lines, *range, key);
     if (line < 0)
         return std::nullopt;
-    const QString &text = profile.lines[line];
+    const QString &text = lines[line];
     QString value = text.mid(text.indexOf(QLatin1Char('=')) + 1).trimmed();
     if (value.size() >= 2) {
         const QChar first = value.front();
@@ -120,35 +163,51 @@ bool ProfileFile::write(const QString &path, const QString &section, const QStri
     if (section.isEmpty() || key.isEmpty())
         return false;
     LoadedProfile profile = loadProfile(path);
-    QStringList &lines = profile.lines;
+    QList<RawLine> &lines = profile.lines;
+    const QStringList texts = profile.texts();
+    auto newLine = [&](const QString &text) { return RawLine{profile.encode(text), profile.lineBreak(), text}; };
+    // A line that gets a successor needs a break of its own.
+    auto endLineBefore = [&](int index) {
+        if (index > 0 && lines[index - 1].eol.isEmpty())
+            lines[index - 1].eol = profile.lineBreak();
+    };
     const QString entry = key + QLatin1Char('=') + value;
 
-    if (const auto range = sectionRange(lines, section)) {
-        const int line = keyLine(lines, *range, key);
+    if (const auto range = sectionRange(texts, section)) {
+        const int line = keyLine(texts, *range, key);
         if (line >= 0) {
-            lines[line] = entry;
+            lines[line].content = profile.encode(entry);
+            lines[line].text = entry;
+            if (lines[line].eol.isEmpty())
+                lines[line].eol = profile.lineBreak();
         } else {
             // New keys go after the section's last non-blank line.
             int insertAt = range->second;
-            while (insertAt > range->first && lines[insertAt - 1].trimmed().isEmpty())
+            while (insertAt > range->first && texts[insertAt - 1].trimmed().isEmpty())
                 --insertAt;
-            lines.insert(insertAt, entry);
+            endLineBefore(insertAt);
+            lines.insert(insertAt, newLine(entry));
         }
     } else {
-        lines << (QLatin1Char('[') + section + QLatin1Char(']')) << entry;
+        endLineBefore(int(lines.size()));
+        lines << newLine(QLatin1Char('[') + section + QLatin1Char(']')) << newLine(entry);
     }
 
-    const QString text = lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
-    QByteArray bytes;
-    if (profile.utf16) {
-        QStringEncoder encode(QStringEncoder::Utf16LE);
-        bytes = QByteArray("\xFF\xFE", 2) + QByteArray(encode(text));
-    } else {
-        bytes = text.toUtf8();
-    }
+    QByteArray bytes = profile.bom;
+    for (const RawLine &line : lines)
+        bytes += line.content + line.eol;
+
+    // Replaced whole through a new file in the same folder where that folder
+    // lets us; an INI file that is writable in a folder that is not is
+    // rewritten in place.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(bytes);
+        return file.commit();
+    }
+    QFile inPlace(path);
+    if (!inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    file.write(bytes);
-    return file.commit();
+    const bool written = inPlace.write(bytes) == bytes.size();
+    return inPlace.flush() && written;
 }

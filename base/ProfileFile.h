@@ -8,7 +8,9 @@
 // section and key names compare case-insensitively, names and values are
 // trimmed, one pair of surrounding quotes is removed from a value, the first
 // matching section and key win. Files starting with a UTF-16LE byte-order
-// mark are read and written back as UTF-16LE; others as UTF-8.
+// mark are read and written back as UTF-16LE; others as UTF-8. A write
+// changes one line (or adds one, or a section): every other line keeps its
+// bytes and its line break exactly.
 class ProfileFile
 {
 public:

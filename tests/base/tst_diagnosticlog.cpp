@@ -91,6 +91,34 @@ private slots:
         QCOMPARE(logText(m_dir.filePath("LOG/Tool_01052026.LOG")), QStringLiteral("00:00:00:001: after \r\n"));
     }
 
+    // "%1" and the like in the folder or the executable's name are plain text.
+    void percentSignsInPathsStayText_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("exe");
+        QTest::newRow("folder") << "dir %1 %2" << "Tool.exe";
+        QTest::newRow("name") << "plain" << "T%3%1.exe";
+        QTest::newRow("both") << "%5%4" << "%2.exe";
+    }
+    void percentSignsInPathsStayText()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, exe);
+        const QString dir = m_dir.filePath(folder);
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/LOG")));
+        const QString base = exe.left(exe.lastIndexOf(QLatin1Char('.')));
+        QFile ini(dir + QLatin1Char('/') + base + QStringLiteral(".INI"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[" + base.toUtf8() + "]\r\nPREFERENCE[0]=1\r\n");
+        ini.close();
+        InitPreferencesForExecutable(dir + QLatin1Char('/') + exe);
+        QVERIFY(IsLogEnabled());
+        const QString expected = dir + QStringLiteral("/LOG/") + base + QStringLiteral("_12132019.LOG");
+        QCOMPARE(CurrentLogFilePath(), expected);
+        WriteLog("kept");
+        QCOMPARE(logText(expected), QStringLiteral("09:05:03:007: kept \r\n"));
+    }
+
     void longMessageIsCut()
     {
         const QString path = CurrentLogFilePath();

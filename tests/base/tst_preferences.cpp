@@ -8,11 +8,43 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TestPreferences : public QObject
 {
     Q_OBJECT
 
 private:
+    QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Runs 'write' where the folder cannot be written to but the file can:
+    // as root (the test suite's normal case) in a child process under an
+    // ordinary user id, since root writes anywhere; otherwise in this process.
+    bool writeInReadOnlyFolder(const QString &folder, const std::function<bool()> &write)
+    {
+        ::chmod(QFile::encodeName(folder).constData(), 0555);
+        bool ok = false;
+        if (::geteuid() != 0) {
+            ok = write();
+        } else {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+                ::_exit(dropped && write() ? 0 : 1);
+            }
+            int status = 0;
+            ok = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
+                 && WEXITSTATUS(status) == 0;
+        }
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        return ok;
+    }
 
     void writeFile(const QString &path, const QByteArray &bytes)
     {
@@ -131,6 +163,72 @@ private slots:
         QCOMPARE(ProfileFile::read(ini, QStringLiteral("tail"), QStringLiteral("Y")), QStringLiteral("2"));
     }
 
+    // Only the line written changes: other lines keep their bytes (another
+    // code page, a UTF-8 byte-order mark, lone CR, LF, no final break).
+    void writeTouchesOnlyItsLine_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("latin-1 comment, replaced key")
+            << QByteArray("; K\xFC\xE7he\r\n[corvane]\r\nPREFERENCE[1]=2\r\n")
+            << QByteArray("; K\xFC\xE7he\r\n[corvane]\r\nPREFERENCE[1]=9\r\n");
+        QTest::newRow("utf-8 bom, LF and lone CR kept")
+            << QByteArray("\xEF\xBB\xBF[corvane]\nx=\xE9\rPREFERENCE[1]=2\n[b]\n")
+            << QByteArray("\xEF\xBB\xBF[corvane]\nx=\xE9\rPREFERENCE[1]=9\n[b]\n");
+        QTest::newRow("new key after the last line without a break")
+            << QByteArray("[corvane]\nx=\xE9")
+            << QByteArray("[corvane]\nx=\xE9\r\nPREFERENCE[1]=9\r\n");
+        QTest::newRow("new section after foreign bytes")
+            << QByteArray("[other]\ny=\x80\x81")
+            << QByteArray("[other]\ny=\x80\x81\r\n[corvane]\r\nPREFERENCE[1]=9\r\n");
+        QTest::newRow("last line replaced gets a break")
+            << QByteArray("[corvane]\r\nPREFERENCE[1]=2")
+            << QByteArray("[corvane]\r\nPREFERENCE[1]=9\r\n");
+    }
+    void writeTouchesOnlyItsLine()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("corvane.INI");
+        writeFile(ini, before);
+        QVERIFY(ProfileFile::write(ini, QStringLiteral("corvane"), QStringLiteral("PREFERENCE[1]"),
+                                   QStringLiteral("9")));
+        QCOMPARE(readFile(ini), after);
+    }
+
+    // A writable INI in a folder that is not: the language choice is still
+    // stored (in place), in UTF-16 as in UTF-8.
+    void writesInPlaceWhenTheFolderIsReadOnly_data()
+    {
+        QTest::addColumn<bool>("utf16");
+        QTest::newRow("utf-8") << false;
+        QTest::newRow("utf-16") << true;
+    }
+    void writesInPlaceWhenTheFolderIsReadOnly()
+    {
+        QFETCH(bool, utf16);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("app");
+        QVERIFY(QDir().mkpath(folder));
+        const QString ini = folder + QStringLiteral("/corvane.INI");
+        const QString text = QStringLiteral("[corvane]\r\nPREFERENCE[1]=2\r\n");
+        QStringEncoder enc(QStringEncoder::Utf16LE);
+        writeFile(ini, utf16 ? QByteArray("\xFF\xFE", 2) + QByteArray(enc(text)) : text.toUtf8());
+        QVERIFY(QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                               | QFileDevice::WriteOther | QFileDevice::ReadGroup
+                                               | QFileDevice::WriteGroup));
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        QVERIFY(writeInReadOnlyFolder(folder, [&] {
+            return ProfileFile::write(ini, QStringLiteral("corvane"), QStringLiteral("PREFERENCE[1]"),
+                                      QStringLiteral("7"));
+        }));
+        QCOMPARE(ProfileFile::read(ini, QStringLiteral("corvane"), QStringLiteral("PREFERENCE[1]")),
+                 QStringLiteral("7"));
+        QCOMPARE(readFile(ini).startsWith("\xFF\xFE"), utf16);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"corvane.INI"});
+    }
+
     void writeCreatesFileAndSection()
     {
         QTemporaryDir dir;
@@ -141,6 +239,24 @@ private slots:
         QFile f(dir.filePath("tool.INI"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("[tool]\r\nPREFERENCE[1]=-1\r\n"));
+    }
+
+    // A key without a value reads as missing, as with the profile API.
+    void emptyValueReadsAsMissing_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("KEY=") << QByteArray("PREFERENCE[1]=");
+        QTest::newRow("blanks") << QByteArray("PREFERENCE[1] =   ");
+        QTest::newRow("empty quotes") << QByteArray("PREFERENCE[1]=\"\"");
+    }
+    void emptyValueReadsAsMissing()
+    {
+        QFETCH(QByteArray, line);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("corvane.INI"), "[corvane]\r\n" + line + "\r\n");
+        InitPreferencesForExecutable(dir.filePath("corvane"));
+        QVERIFY(!ReadPreference(QStringLiteral("PREFERENCE[1]")));
+        QCOMPARE(ReadPreferenceInt(QStringLiteral("PREFERENCE[1]"), -7), -7);
     }
 
     void readBufferCutsValue()
