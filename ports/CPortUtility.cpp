@@ -4,7 +4,6 @@
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 
-#include <QSet>
 
 QMap<QString, QString> CPortUtility::m_DrvInfo;
 
@@ -25,6 +24,13 @@ PrintQueueSystem &queueSystem()
 }
 
 QByteArray utf8(const QString &text) { return text.toUtf8(); }
+
+// The print system's own words go on a line of their own after the code.
+void logFailure(const char *operation, const char *what, const QString &queue, const PrintQueueError &error)
+{
+    WriteLog("%s : %s failed with (%d)", operation, what, error.code);
+    WriteLog("%s : (%s) %s", operation, utf8(queue).constData(), utf8(error.text).constData());
+}
 
 } // namespace
 
@@ -54,10 +60,9 @@ bool CPortUtility::ChangeWinDrvPortName(uint32_t interfaceType)
     WriteLog("ChangeWinDrvPortName : interface type = %u", interfaceType);
     PrintQueueSystem &system = queueSystem();
     std::vector<PrintQueue> queues;
-    QString error;
+    PrintQueueError error;
     if (!system.listQueues(queues, &error)) {
-        WriteLog("ChangeWinDrvPortName : listing the print queues failed with (%s)",
-                 utf8(error).constData());
+        logFailure("ChangeWinDrvPortName", "EnumPrinters", QString(), error);
         return false;
     }
 
@@ -73,8 +78,7 @@ bool CPortUtility::ChangeWinDrvPortName(uint32_t interfaceType)
         if (system.setDeviceUri(it.key(), QString::fromLatin1(kMovedAsideUri), &error)) {
             WriteLog("ChangeWinDrvPortName : (%s) port has been changed.)", utf8(it.key()).constData());
         } else {
-            WriteLog("ChangeWinDrvPortName : SetPrinter failed with (%s) for (%s)",
-                     utf8(error).constData(), utf8(it.key()).constData());
+            logFailure("ChangeWinDrvPortName", "SetPrinter", it.key(), error);
         }
     }
     return true;
@@ -89,31 +93,37 @@ bool CPortUtility::RestoreWinDrvPortName()
     }
 
     PrintQueueSystem &system = queueSystem();
-    std::vector<PrintQueue> queues;
-    QString error;
-    // Changing a queue that was deleted meanwhile would create it again, so
-    // only queues that are still listed get their device back.
-    if (!system.listQueues(queues, &error)) {
-        WriteLog("RestoreWinDrvPortName : listing the print queues failed with (%s); nothing restored",
-                 utf8(error).constData());
-        return true;
-    }
-    QSet<QString> present;
-    for (const PrintQueue &queue : queues)
-        present.insert(queue.name);
-
+    bool allRestored = true;
     for (auto it = m_DrvInfo.cbegin(); it != m_DrvInfo.cend(); ++it) {
-        if (!present.contains(it.key())) {
-            WriteLog("RestoreWinDrvPortName : (%s) no longer exists, skipped", utf8(it.key()).constData());
-            continue;
+        const QByteArray name = utf8(it.key());
+        bool restored = false;
+        bool gone = false;
+        // One retry: a print system that is busy for a moment must not leave
+        // a queue printing into nothing.
+        for (int attempt = 0; attempt < 2 && !restored && !gone; ++attempt) {
+            PrintQueueError error;
+            bool exists = false;
+            // Changing a queue that was deleted meanwhile would create it
+            // again: ask for this one queue first.
+            if (!system.queueExists(it.key(), &exists, &error)) {
+                logFailure("RestoreWinDrvPortName", "GetPrinter", it.key(), error);
+                continue;
+            }
+            if (!exists) {
+                WriteLog("RestoreWinDrvPortName : (%s) no longer exists, skipped", name.constData());
+                gone = true;
+            } else if (system.setDeviceUri(it.key(), it.value(), &error)) {
+                WriteLog("RestoreWinDrvPortName : (%s) port restored to (%s)", name.constData(),
+                         utf8(it.value()).constData());
+                restored = true;
+            } else {
+                logFailure("RestoreWinDrvPortName", "SetPrinter", it.key(), error);
+            }
         }
-        if (system.setDeviceUri(it.key(), it.value(), &error)) {
-            WriteLog("RestoreWinDrvPortName : (%s) port restored to (%s)", utf8(it.key()).constData(),
-                     utf8(it.value()).constData());
-        } else {
-            WriteLog("RestoreWinDrvPortName : SetPrinter failed with (%s) for (%s)",
-                     utf8(error).constData(), utf8(it.key()).constData());
+        if (!restored && !gone) {
+            WriteLog("RestoreWinDrvPortName : (%s) is left on (%s)", name.constData(), kMovedAsideUri);
+            allRestored = false;
         }
     }
-    return true;
+    return allRestored;
 }

@@ -23,8 +23,10 @@ public:
     // list from the previous call stays. A queue that cannot be changed is
     // logged and skipped.
     static bool ChangeWinDrvPortName(uint32_t interfaceType);
-    // Gives each remembered queue that still exists its device back. False
-    // when nothing is remembered. The list is kept until the next change.
+    // Gives each remembered queue that still exists its device back (asking
+    // for each by name, one retry). False when nothing is remembered or when
+    // any queue that may still exist is left moved; the list is kept until
+    // the next change, so a later call can finish the job.
     static bool RestoreWinDrvPortName();
 
     // Does the queue's device belong to the interface type? (See above.)

@@ -6,11 +6,24 @@
 
 namespace {
 
-QString lastCupsError()
+void takeLastError(PrintQueueError *error)
 {
-    return QStringLiteral("%1 (%2)")
-        .arg(QString::fromUtf8(cupsLastErrorString()))
-        .arg(int(cupsLastError()));
+    if (error)
+        *error = {int(cupsLastError()), QString::fromUtf8(cupsLastErrorString())};
+}
+
+// ipp://localhost/printers/NAME, the address of one queue on the server.
+bool queueUri(const QString &queue, char (&uri)[HTTP_MAX_URI], PrintQueueError *error)
+{
+    const QByteArray name = queue.toUtf8();
+    if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                         name.constData())
+        < HTTP_URI_STATUS_OK) {
+        if (error)
+            *error = {int(IPP_STATUS_ERROR_BAD_REQUEST), QStringLiteral("queue name does not make a valid URI")};
+        return false;
+    }
+    return true;
 }
 
 // libcups would ask for a password on the controlling terminal when the
@@ -30,7 +43,7 @@ bool isTrue(const char *text)
 
 } // namespace
 
-bool CupsPrintQueues::listQueues(std::vector<PrintQueue> &queues, QString *error)
+bool CupsPrintQueues::listQueues(std::vector<PrintQueue> &queues, PrintQueueError *error)
 {
     queues.clear();
     cupsSetPasswordCB2(noPassword, nullptr);
@@ -48,8 +61,7 @@ bool CupsPrintQueues::listQueues(std::vector<PrintQueue> &queues, QString *error
         // A server without queues answers "not found": that is an empty list.
         if (status == IPP_STATUS_ERROR_NOT_FOUND)
             return true;
-        if (error)
-            *error = lastCupsError();
+        takeLastError(error);
         return false;
     }
 
@@ -96,18 +108,36 @@ bool CupsPrintQueues::listQueues(std::vector<PrintQueue> &queues, QString *error
     return true;
 }
 
-bool CupsPrintQueues::setDeviceUri(const QString &queue, const QString &deviceUri, QString *error)
+bool CupsPrintQueues::queueExists(const QString &queue, bool *exists, PrintQueueError *error)
+{
+    *exists = false;
+    cupsSetPasswordCB2(noPassword, nullptr);
+    char uri[HTTP_MAX_URI];
+    if (!queueUri(queue, uri, error))
+        return false;
+    static const char *const requested[] = {"printer-name"};
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, requested);
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    const ipp_status_t status = cupsLastError();
+    if (status == IPP_STATUS_ERROR_NOT_FOUND)
+        return true;
+    if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        takeLastError(error);
+        return false;
+    }
+    *exists = true;
+    return true;
+}
+
+bool CupsPrintQueues::setDeviceUri(const QString &queue, const QString &deviceUri, PrintQueueError *error)
 {
     cupsSetPasswordCB2(noPassword, nullptr);
     char uri[HTTP_MAX_URI];
-    const QByteArray name = queue.toUtf8();
-    if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
-                         "/printers/%s", name.constData())
-        < HTTP_URI_STATUS_OK) {
-        if (error)
-            *error = QStringLiteral("queue name does not make a valid URI");
+    if (!queueUri(queue, uri, error))
         return false;
-    }
     ipp_t *request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
@@ -116,8 +146,7 @@ bool CupsPrintQueues::setDeviceUri(const QString &queue, const QString &deviceUr
                  deviceUri.toUtf8().constData());
     ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
     if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        if (error)
-            *error = lastCupsError();
+        takeLastError(error);
         return false;
     }
     return true;

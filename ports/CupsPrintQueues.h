@@ -9,6 +9,7 @@
 class CupsPrintQueues : public PrintQueueSystem
 {
 public:
-    bool listQueues(std::vector<PrintQueue> &queues, QString *error) override;
-    bool setDeviceUri(const QString &queue, const QString &deviceUri, QString *error) override;
+    bool listQueues(std::vector<PrintQueue> &queues, PrintQueueError *error) override;
+    bool queueExists(const QString &queue, bool *exists, PrintQueueError *error) override;
+    bool setDeviceUri(const QString &queue, const QString &deviceUri, PrintQueueError *error) override;
 };

@@ -12,6 +12,13 @@ struct PrintQueue
     bool bidirectional = false;
 };
 
+// Why a print-system request failed: the system's status code and its text.
+struct PrintQueueError
+{
+    int code = 0;
+    QString text;
+};
+
 // The print system the driver port swap works through. The CUPS one is used
 // by default; tests and platforms without a print system put in their own.
 class PrintQueueSystem
@@ -19,8 +26,11 @@ class PrintQueueSystem
 public:
     virtual ~PrintQueueSystem() = default;
     // False when the print system could not be asked; an empty list is a success.
-    virtual bool listQueues(std::vector<PrintQueue> &queues, QString *error) = 0;
+    virtual bool listQueues(std::vector<PrintQueue> &queues, PrintQueueError *error) = 0;
+    // Asks for one queue by name: *exists tells whether it is there. False
+    // when the print system could not be asked.
+    virtual bool queueExists(const QString &queue, bool *exists, PrintQueueError *error) = 0;
     // Points an existing queue at another device. Callers make sure the queue
     // exists: some print systems create a missing queue instead of failing.
-    virtual bool setDeviceUri(const QString &queue, const QString &deviceUri, QString *error) = 0;
+    virtual bool setDeviceUri(const QString &queue, const QString &deviceUri, PrintQueueError *error) = 0;
 };

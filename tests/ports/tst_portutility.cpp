@@ -146,22 +146,34 @@ class RefusingQueues : public PrintQueueSystem
 {
 public:
     explicit RefusingQueues(QString refused) : m_refused(std::move(refused)) {}
-    bool listQueues(std::vector<PrintQueue> &queues, QString *error) override
+    bool listQueues(std::vector<PrintQueue> &queues, PrintQueueError *error) override
     {
         return m_real.listQueues(queues, error);
     }
-    bool setDeviceUri(const QString &queue, const QString &uri, QString *error) override
+    bool queueExists(const QString &queue, bool *exists, PrintQueueError *error) override
     {
-        if (queue == m_refused) {
-            *error = QStringLiteral("refused by the test");
+        return m_real.queueExists(queue, exists, error);
+    }
+    bool setDeviceUri(const QString &queue, const QString &uri, PrintQueueError *error) override
+    {
+        ++m_attempts[queue];
+        if (queue == m_refused && m_refusals != 0) {
+            if (m_refusals > 0)
+                --m_refusals;
+            *error = {1280, QStringLiteral("refused by the test")};
             return false;
         }
         return m_real.setDeviceUri(queue, uri, error);
     }
+    // Refuse that many more changes of the queue (-1: every one).
+    void setRefusals(int count) { m_refusals = count; }
+    int attempts(const QString &queue) const { return m_attempts.value(queue); }
 
 private:
     CupsPrintQueues m_real;
     QString m_refused;
+    int m_refusals = -1;
+    QMap<QString, int> m_attempts;
 };
 
 } // namespace
@@ -185,6 +197,8 @@ private slots:
     void listingFailureKeepsThePreviousList();
     void deletedQueueIsNotRecreated();
     void refusedChangeDoesNotStopTheOthers();
+    void restoreRetriesOnce();
+    void printSystemDownAtRestore();
     void neverAsksForAPassword();
 
 private:
@@ -259,8 +273,8 @@ void TestPortUtility::listsQueuesWithTheirDevices()
 {
     CupsPrintQueues cups;
     std::vector<PrintQueue> queues;
-    QString error;
-    QVERIFY2(cups.listQueues(queues, &error), qPrintable(error));
+    PrintQueueError error;
+    QVERIFY2(cups.listQueues(queues, &error), qPrintable(error.text));
     QMap<QString, PrintQueue> byName;
     for (const PrintQueue &q : queues)
         byName.insert(q.name, q);
@@ -273,8 +287,16 @@ void TestPortUtility::listsQueuesWithTheirDevices()
     // No queues at all is an empty list, not a failure.
     for (const QString &name : byName.keys())
         QVERIFY(m_cups.lpadmin({"-x", name}));
-    QVERIFY2(cups.listQueues(queues, &error), qPrintable(error));
+    QVERIFY2(cups.listQueues(queues, &error), qPrintable(error.text));
     QVERIFY(queues.empty());
+
+    // One queue asked for by name.
+    QVERIFY(m_cups.lpadmin({"-p", "usbq", "-v", kUsbUri}));
+    bool exists = false;
+    QVERIFY2(cups.queueExists(QStringLiteral("usbq"), &exists, &error), qPrintable(error.text));
+    QVERIFY(exists);
+    QVERIFY2(cups.queueExists(QStringLiteral("gone"), &exists, &error), qPrintable(error.text));
+    QVERIFY(!exists);
 }
 
 void TestPortUtility::usbQueuesMovedAsideAndBack()
@@ -330,8 +352,9 @@ void TestPortUtility::listingFailureKeepsThePreviousList()
     cupsSetServer(nowhere.filePath(QStringLiteral("no.sock")).toLocal8Bit().constData());
     QVERIFY(!CPortUtility::ChangeWinDrvPortName(1));
     QCOMPARE(CPortUtility::SavedQueues().keys(), QStringList({"usbq"}));
-    // Whether the queue still exists cannot be told: nothing is changed.
-    QVERIFY(CPortUtility::RestoreWinDrvPortName());
+    // Whether the queue still exists cannot be told: nothing is changed, and
+    // the queue left moved is reported.
+    QVERIFY(!CPortUtility::RestoreWinDrvPortName());
 
     cupsSetServer(m_cups.socket().toLocal8Bit().constData());
     QCOMPARE(m_cups.devices()["usbq"], QStringLiteral("file:/dev/null"));
@@ -354,13 +377,47 @@ void TestPortUtility::deletedQueueIsNotRecreated()
 void TestPortUtility::refusedChangeDoesNotStopTheOthers()
 {
     QVERIFY(m_cups.lpadmin({"-p", "usb2", "-v", "usb://Maker/Model?serial=3"}));
-    CPortUtility::SetPrintQueueSystem(std::make_shared<RefusingQueues>(QStringLiteral("usb2")));
+    const auto refusing = std::make_shared<RefusingQueues>(QStringLiteral("usb2"));
+    CPortUtility::SetPrintQueueSystem(refusing);
     QVERIFY(CPortUtility::ChangeWinDrvPortName(0));
     QMap<QString, QString> devices = m_cups.devices();
     QCOMPARE(devices["usb2"], QStringLiteral("usb://Maker/Model?serial=3"));
     QCOMPARE(devices["usbq"], QStringLiteral("file:/dev/null"));
+    // The refused queue was never moved, but its restore is refused too:
+    // tried twice, then reported.
+    QVERIFY(!CPortUtility::RestoreWinDrvPortName());
+    QCOMPARE(refusing->attempts(QStringLiteral("usb2")), 1 + 2);
+    QCOMPARE(m_cups.devices()["usbq"], kUsbUri);
+}
+
+void TestPortUtility::restoreRetriesOnce()
+{
+    const auto refusing = std::make_shared<RefusingQueues>(QStringLiteral("usbq"));
+    refusing->setRefusals(0);
+    CPortUtility::SetPrintQueueSystem(refusing);
+    QVERIFY(CPortUtility::ChangeWinDrvPortName(0));
+    QCOMPARE(m_cups.devices()["usbq"], QStringLiteral("file:/dev/null"));
+    refusing->setRefusals(1);
+    QVERIFY(CPortUtility::RestoreWinDrvPortName());
+    QCOMPARE(refusing->attempts(QStringLiteral("usbq")), 1 + 2);
+    QCOMPARE(m_cups.devices()["usbq"], kUsbUri);
+}
+
+void TestPortUtility::printSystemDownAtRestore()
+{
+    QVERIFY(CPortUtility::ChangeWinDrvPortName(0));
+    QCOMPARE(m_cups.devices()["usbq"], QStringLiteral("file:/dev/null"));
+    // The print system goes away while the queue is moved: the restore says
+    // it failed instead of leaving the queue on /dev/null in silence ...
+    m_cups.stop();
+    QVERIFY(!CPortUtility::RestoreWinDrvPortName());
+    QString why;
+    QVERIFY2(m_cups.start(&why), qPrintable(why));
+    QCOMPARE(m_cups.devices()["usbq"], QStringLiteral("file:/dev/null"));
+    // ... and a later restore, with the print system back, finishes the job.
     QVERIFY(CPortUtility::RestoreWinDrvPortName());
     QCOMPARE(m_cups.devices()["usbq"], kUsbUri);
+    QCOMPARE(m_cups.devices()["oneway"], kOneWayUri);
 }
 
 namespace {
@@ -411,7 +468,7 @@ void TestPortUtility::neverAsksForAPassword()
             ::dup2(tty, fd);
         cupsSetServer(server.constData());
         CupsPrintQueues cups;
-        QString error;
+        PrintQueueError error;
         const bool changed = cups.setDeviceUri(QStringLiteral("usbq"), QStringLiteral("file:/dev/null"), &error);
         ::_exit(changed ? 1 : 0);
     }
