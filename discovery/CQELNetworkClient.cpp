@@ -409,21 +409,39 @@ int CQELNetworkClient::ReadWaitingDatagrams(int nLocalNetworkInterface, qint64 d
                                             bool *confirmation)
 {
     for (;;) {
+        if (!WaitReadable(deadlineMs))
+            return 0;
+        bool failed = false;
+        const int datagrams = ReadDatagramBatches(nLocalNetworkInterface, bytes, confirmation, &failed);
+        // Readable but nothing to read: the kernel dropped a datagram with a
+        // bad checksum after waking us (see select(2)). That is "nothing yet",
+        // not the quiet period: wait on until the same deadline.
+        if (datagrams > 0 || failed)
+            return datagrams;
+    }
+}
+
+bool CQELNetworkClient::WaitReadable(qint64 deadlineMs)
+{
+    for (;;) {
         const qint64 left = deadlineMs - nowMs();
         if (left <= 0)
-            return 0;
+            return false;
         pollfd p{m_socketDes, POLLIN, 0};
         const int n = ::poll(&p, 1, int(left));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             WriteLog("%s (%d)", "Error receiving data.", errno);
-            return 0;
+            return false;
         }
-        if (n == 0)
-            return 0;
-        break;
+        return n > 0;
     }
+}
+
+int CQELNetworkClient::ReadDatagramBatches(int nLocalNetworkInterface, int *bytes, bool *confirmation,
+                                           bool *failed)
+{
     int datagrams = 0;
     bool more = true;
     while (more) {
@@ -440,12 +458,15 @@ int CQELNetworkClient::ReadWaitingDatagrams(int nLocalNetworkInterface, qint64 d
             msgs[i].msg_hdr.msg_iov = &iovs[i];
             msgs[i].msg_hdr.msg_iovlen = 1;
         }
-        const int got = ::recvmmsg(m_socketDes, msgs, RECEIVE_BATCH, MSG_DONTWAIT, nullptr);
+        const int got = m_receiveBatch ? m_receiveBatch(m_socketDes, msgs, RECEIVE_BATCH)
+                                       : ::recvmmsg(m_socketDes, msgs, RECEIVE_BATCH, MSG_DONTWAIT, nullptr);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK)
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
                 WriteLog("%s (%d)", "Error receiving data.", errno);
+                *failed = true;
+            }
             break;
         }
         more = got == RECEIVE_BATCH;

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <functional>
 
+struct mmsghdr;
+
 // The one object that talks UDP to printers: the table of usable local IPv4
 // interfaces, one discovery of one printer kind on one interface, and one
 // setting command with its confirmation.
@@ -68,6 +70,11 @@ public:
     // tests can check the order of the calls.
     void SetSearchObserver(std::function<void(int, int)> observer) { m_searchObserver = std::move(observer); }
 
+    // Replaces the non-blocking batch receive (recvmmsg with MSG_DONTWAIT) so
+    // tests can make the socket misbehave; an empty function restores it.
+    using ReceiveBatch = std::function<int(int fd, mmsghdr *messages, unsigned count)>;
+    void SetReceiveBatchForTesting(ReceiveBatch receive) { m_receiveBatch = std::move(receive); }
+
 private:
     bool CreateSocket();
     bool BindSocket(int nLocalNetworkInterface, int nPrinterNetworkType);
@@ -76,6 +83,10 @@ private:
     // Waits up to the deadline (ms, monotonic clock), then reads every
     // datagram that is waiting; the number of datagrams read.
     int ReadWaitingDatagrams(int nLocalNetworkInterface, qint64 deadlineMs, int *bytes, bool *confirmation);
+    // True once the socket is readable, false at the deadline or on an error.
+    bool WaitReadable(qint64 deadlineMs);
+    // Reads everything waiting now; *failed on a receive error.
+    int ReadDatagramBatches(int nLocalNetworkInterface, int *bytes, bool *confirmation, bool *failed);
     // lastDatagramMs: when the last datagram was read while sending, 0 = none.
     int ReceiveResponseData(int nLocalNetworkInterface, qint64 lastDatagramMs);
     bool ReceiveSettingResultData();
@@ -97,6 +108,7 @@ private:
 
     InterfaceEnumerator m_enumerator;
     std::function<void(int, int)> m_searchObserver;
+    ReceiveBatch m_receiveBatch;
     bool m_bLastSettingConfirmed = false;
     int m_nLastSettingSends = 0;
     QSet<quint64> m_seenWired;    // MACs already stored, as numbers

@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <sys/socket.h>
+
 using testnet::Simulator;
 
 namespace {
@@ -139,6 +142,43 @@ private slots:
         QVERIFY(wired.contains(mac(8, 0, 0)) && wired.contains(mac(8, 0, 999)));
         QCOMPARE(SystemNameText(wireless.value(mac(8, 1, 999))), QStringLiteral("Printer-1000"));
         QCOMPARE(sim.events(QStringLiteral("FIND")).size(), 10);
+    }
+
+    // Linux may report a socket readable and then have nothing to read (a
+    // datagram with a bad checksum was dropped): that is "nothing yet", and
+    // neither the collection nor the wait for a confirmation may end there.
+    void spuriousWakeupsEndNothing()
+    {
+        // Answers in groups of 50 spread over a second: many arrive after the
+        // five requests.
+        Simulator sim({"--id", "9", "--device", testnet::printerDevice(0), "--wired", "500", "--wireless", "0",
+                       "--spread", "1000"});
+        QVERIFY(sim.ok());
+        CQELNetworkClient client;
+        QVERIFY(client.InitLocalNetworkInterface());
+        int receives = 0;
+        int spurious = 0;
+        // Every other receive finds nothing although poll said readable.
+        client.SetReceiveBatchForTesting([&](int fd, mmsghdr *messages, unsigned count) {
+            if (++receives % 2 == 1) {
+                ++spurious;
+                errno = EAGAIN;
+                return -1;
+            }
+            return ::recvmmsg(fd, messages, count, MSG_DONTWAIT, nullptr);
+        });
+        QCOMPARE(client.SearchPrinter(0, QEL_WIRED_PRINTER), 500);
+        QVERIFY(spurious > 5);
+
+        EthernetInfoMap found;
+        client.CopyEthernetInfo(found);
+        _PRINTER_NETWORK_INFO_ info = MakePrinterNetworkInfo(found.value(mac(9, 0, 0)), QStringLiteral("Wired"));
+        NetworkSettingValues v = valuesOf(info.stEthernetInfo);
+        v.Port = 9300;
+        const QByteArray cmd = BuildSettingCommand(info, QEL_WIRED_PRINTER, v);
+        QVERIFY(client.SetCorvaneInfo(0, QEL_WIRED_PRINTER, cmd.constData(), int(cmd.size())));
+        QVERIFY(client.LastSettingConfirmed());
+        QCOMPARE(client.LastSettingSendCount(), 1);
     }
 
     void nobodyAnswers()
