@@ -3,7 +3,6 @@
 #include "DialogText.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -19,7 +18,7 @@ public:
         // Printers supply some of these texts: never let them render as markup.
         box.setTextFormat(Qt::PlainText);
         box.setText(text);
-        box.setWindowTitle(QApplication::applicationDisplayName());
+        box.setWindowTitle(caption());
         switch (icon) {
         case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
         case Icon::Information: box.setIcon(QMessageBox::Information); break;
@@ -58,6 +57,7 @@ public:
 
 QtPresenter g_qtPresenter;
 Presenter *g_presenter = nullptr;
+QString g_caption;
 
 } // namespace
 
@@ -65,6 +65,16 @@ Answer show(QWidget *parent, const QString &text, Icon icon, Buttons buttons)
 {
     Presenter *p = g_presenter ? g_presenter : &g_qtPresenter;
     return p->show(parent, text, icon, buttons);
+}
+
+void setCaption(const QString &text)
+{
+    g_caption = text;
+}
+
+QString caption()
+{
+    return g_caption;
 }
 
 void setPresenter(Presenter *presenter)

@@ -25,6 +25,12 @@ public:
 Answer show(QWidget *parent, const QString &text, Icon icon = Icon::None,
             Buttons buttons = Buttons::Ok);
 
+// The caption of every box: the tool's name in the current language. Kept
+// here rather than as the application's display name, which the window
+// system would append to every window title.
+void setCaption(const QString &caption);
+QString caption();
+
 // Replaces the presenter; nullptr restores the QMessageBox one. The caller
 // keeps ownership.
 void setPresenter(Presenter *presenter);

@@ -179,9 +179,9 @@ bool CWlanConfigSession::exchangeStart(CPortMng *port, int *replyBytes, int retr
 
 bool CWlanConfigSession::SendConfigStartMessage(CPortMng *port, int *replyBytes, int retryLimit)
 {
+    LogScope scope("SendConfigStartMessage");
     if (m_bRefusalMode)
         return HandleRefusalMessage(port, replyBytes, retryLimit);
-    LogScope scope("SendConfigStartMessage");
     if (replyBytes)
         *replyBytes = 0;
     if (!port) {

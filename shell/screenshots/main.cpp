@@ -12,6 +12,7 @@
 #include "CQELSearchDlg.h"
 #include "CQELWaitingDlg.h"
 #include "CQelCorvane2ndDlg.h"
+#include "MessageBox.h"
 #include "LanguageTable.h"
 #include "StringTable.h"
 
@@ -122,7 +123,7 @@ bool renderLanguage(int index, const QString &dir)
         }
         QCoreApplication::installTranslator(&translator);
     }
-    QApplication::setApplicationDisplayName(LoadResString(57344));
+    msgbox::setCaption(LoadResString(57344));
 
     bool ok = true;
     NoNetwork network;
@@ -182,7 +183,7 @@ int runLive(const QString &pngPath, int index)
         if (translator.load(qm))
             QCoreApplication::installTranslator(&translator);
     }
-    QApplication::setApplicationDisplayName(LoadResString(57344));
+    msgbox::setCaption(LoadResString(57344));
     CQelCorvane2ndDlg dlg; // the process-wide network client
     dlg.SetLanguageHooks([index] { return index; }, [](int) {});
     int rows = -1;

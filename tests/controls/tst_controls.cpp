@@ -3,8 +3,11 @@
 #include "CQELBusyProgressCtrl.h"
 #include "CQELStaticControl.h"
 #include "LanguageTable.h"
+#include "MessageBox.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -25,6 +28,7 @@ private slots:
     void busyVariantsLookDifferent();
 
     void toolIcons();
+    void messageBoxCaptionAndButtons();
 
     void langIdToIndex_data();
     void langIdToIndex();
@@ -314,6 +318,31 @@ void TestControls::languageMenu()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 32785);
     QVERIFY(!menu.ActionForCommand(1));
+}
+
+// The real box: the tool's caption (not the application's display name,
+// which X11 would append to the main window's title), plain text, and the
+// answer of the button pressed.
+void TestControls::messageBoxCaptionAndButtons()
+{
+    msgbox::setCaption(QStringLiteral("Corvane Tool"));
+    QString title;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::No)->click();
+    });
+    const msgbox::Answer answer = msgbox::show(nullptr, QStringLiteral("<b>Save?</b>"), msgbox::Icon::None,
+                                               msgbox::Buttons::YesNo);
+    QCOMPARE(answer, msgbox::Answer::No);
+    QCOMPARE(title, QStringLiteral("Corvane Tool"));
+    QCOMPARE(text, QStringLiteral("<b>Save?</b>"));
+    QCOMPARE(format, Qt::PlainText);
 }
 
 QTEST_MAIN(TestControls)

@@ -2,8 +2,11 @@
 #include "ScriptedPort.h"
 #include "WlanConfigFile.h"
 #include "WlanFraming.h"
+#include "DiagnosticLog.h"
+#include "Preferences.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -248,9 +251,24 @@ private slots:
         QVERIFY(m_session->GetCurrentConfiguration(nullptr));
         QVERIFY(m_session->m_bRefusalMode);
         QCOMPARE(modeLetters(), (QList<char>{'C', 'N', 'N', 'N', 'N'}));
-        // A write of this connection carries "N" too.
+        // A write of this connection carries "N" too, and its start is logged
+        // as a start like any other.
         m_port.writes.clear();
+        QTemporaryDir logDir;
+        QFile ini(logDir.filePath(QStringLiteral("tool.INI")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[tool]\r\nPREFERENCE[0]=1\r\n");
+        ini.close();
+        InitPreferencesForExecutable(logDir.filePath(QStringLiteral("tool")));
         QCOMPARE(m_session->SaveNewConfigurationToPrinter(), int(CWlanConfigSession::SAVE_OK));
+        QFile logFile(CurrentLogFilePath());
+        QVERIFY(logFile.open(QIODevice::ReadOnly));
+        const QString log = QStringDecoder(QStringDecoder::Utf16LE)(logFile.readAll().mid(2));
+        InitPreferencesForExecutable(QString());
+        const qsizetype start = log.indexOf(QStringLiteral("SendConfigStartMessage : START"));
+        QVERIFY(start >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("HandleRefusalMessage : START")) > start);
+        QVERIFY(log.indexOf(QStringLiteral("SendConfigStartMessage : END")) > start);
         QCOMPARE(modeLetters(), (QList<char>{'N', 'N'}));
         // The next read starts again with "C".
         m_port.writes.clear();
