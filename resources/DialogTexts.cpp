@@ -8,77 +8,79 @@ namespace {
 
 // Every English text of dialogs, menus, labels, buttons, group boxes,
 // captions, column headers and option lists that has no string-table
-// number. Keep it in step with the catalogues (the resources tests check
-// both directions). Exact texts: "IP Address Assignment " keeps its
+// number, marked for lupdate under the context "Dialogs" (the literal must
+// stay DIALOG_TEXT_CONTEXT). After changing one, update the catalogues
+// (target corvane_lupdate); the resources tests check both directions. Exact
+// texts: "IP Address Assignment " keeps its
 // trailing blank, "Gateway:" (LAN page) and "GateWay:" (configuration page
 // and IP address dialog) are both used.
 constexpr const char *kDialogTexts[] = {
     // Search and waiting dialogs
-    "Search for",
-    "Waiting for",
+    QT_TRANSLATE_NOOP("Dialogs", "Search for"),
+    QT_TRANSLATE_NOOP("Dialogs", "Waiting for"),
 
     // LAN page
-    "LAN",
-    "LAN Configuration",
-    "Printer Network Information",
-    "Configuration",
-    "Launch Browser",
-    "Search",
-    "Close",
-    "Language",
-    "#",
-    "MAC Address:",
-    "IP Address:",
-    "Subnet Mask:",
-    "Gateway:",
-    "Port Number:",
+    QT_TRANSLATE_NOOP("Dialogs", "LAN"),
+    QT_TRANSLATE_NOOP("Dialogs", "LAN Configuration"),
+    QT_TRANSLATE_NOOP("Dialogs", "Printer Network Information"),
+    QT_TRANSLATE_NOOP("Dialogs", "Configuration"),
+    QT_TRANSLATE_NOOP("Dialogs", "Launch Browser"),
+    QT_TRANSLATE_NOOP("Dialogs", "Search"),
+    QT_TRANSLATE_NOOP("Dialogs", "Close"),
+    QT_TRANSLATE_NOOP("Dialogs", "Language"),
+    QT_TRANSLATE_NOOP("Dialogs", "#"),
+    QT_TRANSLATE_NOOP("Dialogs", "MAC Address:"),
+    QT_TRANSLATE_NOOP("Dialogs", "IP Address:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Subnet Mask:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Gateway:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Port Number:"),
 
     // Network configuration page
-    "Network Configuration",
-    "IP Address Assignment ",
-    "DHCP (Dynamic Host Configuration Protocol)",
-    "Manual",
-    "GateWay:",
-    "Port Number",
-    "[0 - 32767]",
-    "Inactivity Time",
-    "Inactivity Time:",
-    "[0 - 3600] sec.",
-    "System Name",
-    "System Name:",
-    "Save",
-    "Cancel",
+    QT_TRANSLATE_NOOP("Dialogs", "Network Configuration"),
+    QT_TRANSLATE_NOOP("Dialogs", "IP Address Assignment "),
+    QT_TRANSLATE_NOOP("Dialogs", "DHCP (Dynamic Host Configuration Protocol)"),
+    QT_TRANSLATE_NOOP("Dialogs", "Manual"),
+    QT_TRANSLATE_NOOP("Dialogs", "GateWay:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Port Number"),
+    QT_TRANSLATE_NOOP("Dialogs", "[0 - 32767]"),
+    QT_TRANSLATE_NOOP("Dialogs", "Inactivity Time"),
+    QT_TRANSLATE_NOOP("Dialogs", "Inactivity Time:"),
+    QT_TRANSLATE_NOOP("Dialogs", "[0 - 3600] sec."),
+    QT_TRANSLATE_NOOP("Dialogs", "System Name"),
+    QT_TRANSLATE_NOOP("Dialogs", "System Name:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Save"),
+    QT_TRANSLATE_NOOP("Dialogs", "Cancel"),
 
     // Device connection dialog
-    "Interface Type",
-    "USB",
-    "SERIAL",
-    "Communication Setting",
-    "Port:",
-    "Baud Rate:",
-    "Data Bits:",
-    "Parity:",
-    "Stop Bits:",
-    "Flow Control:",
-    "Connect",
+    QT_TRANSLATE_NOOP("Dialogs", "Interface Type"),
+    QT_TRANSLATE_NOOP("Dialogs", "USB"),
+    QT_TRANSLATE_NOOP("Dialogs", "SERIAL"),
+    QT_TRANSLATE_NOOP("Dialogs", "Communication Setting"),
+    QT_TRANSLATE_NOOP("Dialogs", "Port:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Baud Rate:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Data Bits:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Parity:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Stop Bits:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Flow Control:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Connect"),
 
     // Password and IP address dialogs
-    "Show Password",
-    "OK",
-    "Network",
+    QT_TRANSLATE_NOOP("Dialogs", "Show Password"),
+    QT_TRANSLATE_NOOP("Dialogs", "OK"),
+    QT_TRANSLATE_NOOP("Dialogs", "Network"),
 
     // WLAN page
-    "WLAN (Advanced)",
-    "WLAN Configuration",
-    "Disconnect",
-    "Save as a file",
-    "File Open",
-    "Property",
-    "Value",
+    QT_TRANSLATE_NOOP("Dialogs", "WLAN (Advanced)"),
+    QT_TRANSLATE_NOOP("Dialogs", "WLAN Configuration"),
+    QT_TRANSLATE_NOOP("Dialogs", "Disconnect"),
+    QT_TRANSLATE_NOOP("Dialogs", "Save as a file"),
+    QT_TRANSLATE_NOOP("Dialogs", "File Open"),
+    QT_TRANSLATE_NOOP("Dialogs", "Property"),
+    QT_TRANSLATE_NOOP("Dialogs", "Value"),
 
     // Message box buttons (MB_YESNO)
-    "Yes",
-    "No",
+    QT_TRANSLATE_NOOP("Dialogs", "Yes"),
+    QT_TRANSLATE_NOOP("Dialogs", "No"),
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "DiagnosticLog.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -10,184 +9,194 @@
 
 namespace {
 
-struct ResString {
-    int id;
+// What QT_TRANSLATE_NOOP3 leaves of a marked text: the source text and its
+// disambiguation.
+struct MarkedText {
     const char *english;
+    const char *disambiguation;
 };
 
-// Ascending by id (checked below). Texts are used exactly as written: the
-// doubled blanks, missing or extra full stops and the trailing blank of 129
-// are part of them.
+struct ResString {
+    int id;
+    MarkedText text;
+};
+
+// Ascending by id, and each entry disambiguated by its own number (both
+// checked below). lupdate extracts the texts from here into the catalogues
+// (context "StringTable", comment = the number): the context literal must
+// stay STRING_TABLE_CONTEXT. Texts are used exactly as written: the doubled
+// blanks, missing or extra full stops and the trailing blank of 129 are part
+// of them.
 constexpr ResString kStrings[] = {
     // Property sheet caption (the sheets sit inside the main window, which
     // carries the visible title).
-    {102, "Corvane Tool"},
+    {102, QT_TRANSLATE_NOOP3("StringTable", "Corvane Tool", "102")},
     // LAN page
-    {103, "IP Address"},
-    {104, "Mac Address"},
-    {105, "System Name"},
-    {106, "Type"},
-    {107, "Refresh"},
-    {108, "DHCP"},
-    {109, "Wired"},
-    {110, "Wireless"},
-    {111, "This application have to restart for switching the language. Would you like to continue ?"},
+    {103, QT_TRANSLATE_NOOP3("StringTable", "IP Address", "103")},
+    {104, QT_TRANSLATE_NOOP3("StringTable", "Mac Address", "104")},
+    {105, QT_TRANSLATE_NOOP3("StringTable", "System Name", "105")},
+    {106, QT_TRANSLATE_NOOP3("StringTable", "Type", "106")},
+    {107, QT_TRANSLATE_NOOP3("StringTable", "Refresh", "107")},
+    {108, QT_TRANSLATE_NOOP3("StringTable", "DHCP", "108")},
+    {109, QT_TRANSLATE_NOOP3("StringTable", "Wired", "109")},
+    {110, QT_TRANSLATE_NOOP3("StringTable", "Wireless", "110")},
+    {111, QT_TRANSLATE_NOOP3("StringTable", "This application have to restart for switching the language. Would you like to continue ?", "111")},
     // WLAN page, first grid
-    {112, "Configuration #1"},
+    {112, QT_TRANSLATE_NOOP3("StringTable", "Configuration #1", "112")},
     // Network configuration page
-    {113, "Invalid Port Number"},
-    {114, "Are you sure to save the configuration ?"},
-    {115, "Failed to save the network information."},
-    {117, "SYSTEM NAME LENGTH ERROR"},
-    {118, "Wired"},
-    {119, "Wireless"},
-    {120, "The IP address cannot be used."},
+    {113, QT_TRANSLATE_NOOP3("StringTable", "Invalid Port Number", "113")},
+    {114, QT_TRANSLATE_NOOP3("StringTable", "Are you sure to save the configuration ?", "114")},
+    {115, QT_TRANSLATE_NOOP3("StringTable", "Failed to save the network information.", "115")},
+    {117, QT_TRANSLATE_NOOP3("StringTable", "SYSTEM NAME LENGTH ERROR", "117")},
+    {118, QT_TRANSLATE_NOOP3("StringTable", "Wired", "118")},
+    {119, QT_TRANSLATE_NOOP3("StringTable", "Wireless", "119")},
+    {120, QT_TRANSLATE_NOOP3("StringTable", "The IP address cannot be used.", "120")},
     // BSS information dialog
-    {124, "BSS Information"},
-    {125, "SSID"},
-    {126, "BSSID"},
-    {127, "WLAN Mode"},
-    {128, "Security"},
-    {129, "RSSI "},
-    {130, "Infrastructure"},
-    {131, "Adhoc"},
-    {132, "UNKNOWN"},
-    {133, "None"},
-    {134, "WEP-64"},
-    {135, "WEP-128"},
-    {136, "WEP-64/WEP-128"},
-    {137, "WPA"},
-    {138, "WPA2"},
-    {139, "WPA/WPA2"},
+    {124, QT_TRANSLATE_NOOP3("StringTable", "BSS Information", "124")},
+    {125, QT_TRANSLATE_NOOP3("StringTable", "SSID", "125")},
+    {126, QT_TRANSLATE_NOOP3("StringTable", "BSSID", "126")},
+    {127, QT_TRANSLATE_NOOP3("StringTable", "WLAN Mode", "127")},
+    {128, QT_TRANSLATE_NOOP3("StringTable", "Security", "128")},
+    {129, QT_TRANSLATE_NOOP3("StringTable", "RSSI ", "129")},
+    {130, QT_TRANSLATE_NOOP3("StringTable", "Infrastructure", "130")},
+    {131, QT_TRANSLATE_NOOP3("StringTable", "Adhoc", "131")},
+    {132, QT_TRANSLATE_NOOP3("StringTable", "UNKNOWN", "132")},
+    {133, QT_TRANSLATE_NOOP3("StringTable", "None", "133")},
+    {134, QT_TRANSLATE_NOOP3("StringTable", "WEP-64", "134")},
+    {135, QT_TRANSLATE_NOOP3("StringTable", "WEP-128", "135")},
+    {136, QT_TRANSLATE_NOOP3("StringTable", "WEP-64/WEP-128", "136")},
+    {137, QT_TRANSLATE_NOOP3("StringTable", "WPA", "137")},
+    {138, QT_TRANSLATE_NOOP3("StringTable", "WPA2", "138")},
+    {139, QT_TRANSLATE_NOOP3("StringTable", "WPA/WPA2", "139")},
     // WLAN page, second grid
-    {145, "Configuration #2"},
+    {145, QT_TRANSLATE_NOOP3("StringTable", "Configuration #2", "145")},
     // Device connection dialog
-    {146, "Device Connection"},
-    {147, "No Available Ports"},
-    {148, "Even"},
-    {149, "Odd"},
-    {150, "None"},
-    {151, "Hardware"},
-    {152, "Xon/Xoff"},
-    {153, "None"},
+    {146, QT_TRANSLATE_NOOP3("StringTable", "Device Connection", "146")},
+    {147, QT_TRANSLATE_NOOP3("StringTable", "No Available Ports", "147")},
+    {148, QT_TRANSLATE_NOOP3("StringTable", "Even", "148")},
+    {149, QT_TRANSLATE_NOOP3("StringTable", "Odd", "149")},
+    {150, QT_TRANSLATE_NOOP3("StringTable", "None", "150")},
+    {151, QT_TRANSLATE_NOOP3("StringTable", "Hardware", "151")},
+    {152, QT_TRANSLATE_NOOP3("StringTable", "Xon/Xoff", "152")},
+    {153, QT_TRANSLATE_NOOP3("StringTable", "None", "153")},
     // IP address dialog caption
-    {156, "Network Configuration"},
+    {156, QT_TRANSLATE_NOOP3("StringTable", "Network Configuration", "156")},
     // WLAN page messages
-    {160, "Success to get the WLAN information."},
-    {161, "Failed to get the WLAN information."},
-    {162, "The changes have been applied. Please reset the printer."},
-    {163, "Are you sure to save the new configuration?"},
-    {165, "Failed to save the new configuration information."},
+    {160, QT_TRANSLATE_NOOP3("StringTable", "Success to get the WLAN information.", "160")},
+    {161, QT_TRANSLATE_NOOP3("StringTable", "Failed to get the WLAN information.", "161")},
+    {162, QT_TRANSLATE_NOOP3("StringTable", "The changes have been applied. Please reset the printer.", "162")},
+    {163, QT_TRANSLATE_NOOP3("StringTable", "Are you sure to save the new configuration?", "163")},
+    {165, QT_TRANSLATE_NOOP3("StringTable", "Failed to save the new configuration information.", "165")},
     // WLAN grid: groups, item labels, descriptions and options
-    {166, "WLAN Basic Configuration"},
-    {167, "WLAN Mode"},
-    {168, "Infrastructure"},
-    {169, "Adhoc"},
-    {170, "Wi-Fi Direct"},
-    {171, "Soft AP"},
-    {172, "Channel"},
-    {173, "SSID"},
-    {174, "Enter a sequence of up to 32 letters."},
-    {175, "PIN Code"},
-    {176, "Enter 4 or 8 digits for PIN Code."},
-    {177, "WLAN Security Configuration"},
-    {178, "Authentication"},
-    {179, "Open System"},
-    {180, "Shared Key"},
-    {181, "WPA-PSK"},
-    {182, "WPA2-PSK"},
-    {183, "WPA-EAP"},
-    {184, "WPA2-EAP"},
-    {185, "Encryption"},
-    {186, "None"},
-    {187, "WEP-64"},
-    {188, "WEP-128"},
-    {189, "TKIP"},
-    {190, "AES"},
-    {191, "AES + TKIP"},
-    {192, "EAP Mode"},
-    {194, "EAP-PEAP"},
-    {195, "EAP-TTLS"},
-    {196, "EAP-TLS"},
-    {197, "EAP-LEAP"},
-    {198, "EAP-FAST"},
-    {199, "PSK Key"},
-    {204, "EAP ID"},
-    {205, "EAP Password"},
-    {206, "IP Address Configuration"},
-    {207, "IP Address Assignment"},
-    {208, "IP Address"},
-    {209, "Manual"},
-    {210, "DHCP"},
-    {211, "Subnet Mask"},
-    {212, "GateWay"},
-    {213, "Port Number"},
-    {214, "System Information"},
-    {215, "Firmware Version"},
-    {216, "Update Date"},
-    {217, "MAC Address"},
-    {218, "System Configuration"},
-    {219, "System Name"},
-    {220, "User ID"},
-    {221, "User Password"},
-    {222, "Inactivity Time (Sec.)"},
-    {223, "Wireless frequency"},
-    {224, "2.4GHz"},
-    {225, "5GHz"},
-    {226, "2.4GHz/5GHz (Priority: 2.4GHz)"},
-    {227, "2.4GHz/5Ghz (Priority: 5GHz)"},
-    {228, "HTTPS"},
-    {229, "TELNET"},
-    {230, "FTP"},
-    {231, "SNMP"},
-    {232, "Disable"},
-    {233, "Enable"},
-    {234, "SNMP"},
-    {235, "SNMP Community (Read)"},
-    {236, "SNMP Community (Write)"},
-    {237, "SNMP Trap Community"},
-    {238, "SNMP Trap IP Address"},
-    {239, "Certificate Upload"},
-    {240, "Certificate Type"},
-    {241, "Certificate File"},
-    {242, "Are you sure to upload the certificate?"},
-    {243, "Invalid Certificate."},
-    {244, "The certificate has been uploaded successfully."},
-    {245, "Failed to upload the certificate."},
-    {246, "CA"},
-    {247, "Client Key"},
-    {248, "Client PEM"},
+    {166, QT_TRANSLATE_NOOP3("StringTable", "WLAN Basic Configuration", "166")},
+    {167, QT_TRANSLATE_NOOP3("StringTable", "WLAN Mode", "167")},
+    {168, QT_TRANSLATE_NOOP3("StringTable", "Infrastructure", "168")},
+    {169, QT_TRANSLATE_NOOP3("StringTable", "Adhoc", "169")},
+    {170, QT_TRANSLATE_NOOP3("StringTable", "Wi-Fi Direct", "170")},
+    {171, QT_TRANSLATE_NOOP3("StringTable", "Soft AP", "171")},
+    {172, QT_TRANSLATE_NOOP3("StringTable", "Channel", "172")},
+    {173, QT_TRANSLATE_NOOP3("StringTable", "SSID", "173")},
+    {174, QT_TRANSLATE_NOOP3("StringTable", "Enter a sequence of up to 32 letters.", "174")},
+    {175, QT_TRANSLATE_NOOP3("StringTable", "PIN Code", "175")},
+    {176, QT_TRANSLATE_NOOP3("StringTable", "Enter 4 or 8 digits for PIN Code.", "176")},
+    {177, QT_TRANSLATE_NOOP3("StringTable", "WLAN Security Configuration", "177")},
+    {178, QT_TRANSLATE_NOOP3("StringTable", "Authentication", "178")},
+    {179, QT_TRANSLATE_NOOP3("StringTable", "Open System", "179")},
+    {180, QT_TRANSLATE_NOOP3("StringTable", "Shared Key", "180")},
+    {181, QT_TRANSLATE_NOOP3("StringTable", "WPA-PSK", "181")},
+    {182, QT_TRANSLATE_NOOP3("StringTable", "WPA2-PSK", "182")},
+    {183, QT_TRANSLATE_NOOP3("StringTable", "WPA-EAP", "183")},
+    {184, QT_TRANSLATE_NOOP3("StringTable", "WPA2-EAP", "184")},
+    {185, QT_TRANSLATE_NOOP3("StringTable", "Encryption", "185")},
+    {186, QT_TRANSLATE_NOOP3("StringTable", "None", "186")},
+    {187, QT_TRANSLATE_NOOP3("StringTable", "WEP-64", "187")},
+    {188, QT_TRANSLATE_NOOP3("StringTable", "WEP-128", "188")},
+    {189, QT_TRANSLATE_NOOP3("StringTable", "TKIP", "189")},
+    {190, QT_TRANSLATE_NOOP3("StringTable", "AES", "190")},
+    {191, QT_TRANSLATE_NOOP3("StringTable", "AES + TKIP", "191")},
+    {192, QT_TRANSLATE_NOOP3("StringTable", "EAP Mode", "192")},
+    {194, QT_TRANSLATE_NOOP3("StringTable", "EAP-PEAP", "194")},
+    {195, QT_TRANSLATE_NOOP3("StringTable", "EAP-TTLS", "195")},
+    {196, QT_TRANSLATE_NOOP3("StringTable", "EAP-TLS", "196")},
+    {197, QT_TRANSLATE_NOOP3("StringTable", "EAP-LEAP", "197")},
+    {198, QT_TRANSLATE_NOOP3("StringTable", "EAP-FAST", "198")},
+    {199, QT_TRANSLATE_NOOP3("StringTable", "PSK Key", "199")},
+    {204, QT_TRANSLATE_NOOP3("StringTable", "EAP ID", "204")},
+    {205, QT_TRANSLATE_NOOP3("StringTable", "EAP Password", "205")},
+    {206, QT_TRANSLATE_NOOP3("StringTable", "IP Address Configuration", "206")},
+    {207, QT_TRANSLATE_NOOP3("StringTable", "IP Address Assignment", "207")},
+    {208, QT_TRANSLATE_NOOP3("StringTable", "IP Address", "208")},
+    {209, QT_TRANSLATE_NOOP3("StringTable", "Manual", "209")},
+    {210, QT_TRANSLATE_NOOP3("StringTable", "DHCP", "210")},
+    {211, QT_TRANSLATE_NOOP3("StringTable", "Subnet Mask", "211")},
+    {212, QT_TRANSLATE_NOOP3("StringTable", "GateWay", "212")},
+    {213, QT_TRANSLATE_NOOP3("StringTable", "Port Number", "213")},
+    {214, QT_TRANSLATE_NOOP3("StringTable", "System Information", "214")},
+    {215, QT_TRANSLATE_NOOP3("StringTable", "Firmware Version", "215")},
+    {216, QT_TRANSLATE_NOOP3("StringTable", "Update Date", "216")},
+    {217, QT_TRANSLATE_NOOP3("StringTable", "MAC Address", "217")},
+    {218, QT_TRANSLATE_NOOP3("StringTable", "System Configuration", "218")},
+    {219, QT_TRANSLATE_NOOP3("StringTable", "System Name", "219")},
+    {220, QT_TRANSLATE_NOOP3("StringTable", "User ID", "220")},
+    {221, QT_TRANSLATE_NOOP3("StringTable", "User Password", "221")},
+    {222, QT_TRANSLATE_NOOP3("StringTable", "Inactivity Time (Sec.)", "222")},
+    {223, QT_TRANSLATE_NOOP3("StringTable", "Wireless frequency", "223")},
+    {224, QT_TRANSLATE_NOOP3("StringTable", "2.4GHz", "224")},
+    {225, QT_TRANSLATE_NOOP3("StringTable", "5GHz", "225")},
+    {226, QT_TRANSLATE_NOOP3("StringTable", "2.4GHz/5GHz (Priority: 2.4GHz)", "226")},
+    {227, QT_TRANSLATE_NOOP3("StringTable", "2.4GHz/5Ghz (Priority: 5GHz)", "227")},
+    {228, QT_TRANSLATE_NOOP3("StringTable", "HTTPS", "228")},
+    {229, QT_TRANSLATE_NOOP3("StringTable", "TELNET", "229")},
+    {230, QT_TRANSLATE_NOOP3("StringTable", "FTP", "230")},
+    {231, QT_TRANSLATE_NOOP3("StringTable", "SNMP", "231")},
+    {232, QT_TRANSLATE_NOOP3("StringTable", "Disable", "232")},
+    {233, QT_TRANSLATE_NOOP3("StringTable", "Enable", "233")},
+    {234, QT_TRANSLATE_NOOP3("StringTable", "SNMP", "234")},
+    {235, QT_TRANSLATE_NOOP3("StringTable", "SNMP Community (Read)", "235")},
+    {236, QT_TRANSLATE_NOOP3("StringTable", "SNMP Community (Write)", "236")},
+    {237, QT_TRANSLATE_NOOP3("StringTable", "SNMP Trap Community", "237")},
+    {238, QT_TRANSLATE_NOOP3("StringTable", "SNMP Trap IP Address", "238")},
+    {239, QT_TRANSLATE_NOOP3("StringTable", "Certificate Upload", "239")},
+    {240, QT_TRANSLATE_NOOP3("StringTable", "Certificate Type", "240")},
+    {241, QT_TRANSLATE_NOOP3("StringTable", "Certificate File", "241")},
+    {242, QT_TRANSLATE_NOOP3("StringTable", "Are you sure to upload the certificate?", "242")},
+    {243, QT_TRANSLATE_NOOP3("StringTable", "Invalid Certificate.", "243")},
+    {244, QT_TRANSLATE_NOOP3("StringTable", "The certificate has been uploaded successfully.", "244")},
+    {245, QT_TRANSLATE_NOOP3("StringTable", "Failed to upload the certificate.", "245")},
+    {246, QT_TRANSLATE_NOOP3("StringTable", "CA", "246")},
+    {247, QT_TRANSLATE_NOOP3("StringTable", "Client Key", "247")},
+    {248, QT_TRANSLATE_NOOP3("StringTable", "Client PEM", "248")},
     // Field validation messages (shown as "%s (%d)" and similar)
-    {249, "PIN CODE LENGTH ERROR."},
-    {250, "SSID LENGTH ERROR"},
-    {251, "EAP ID LENGTH ERROR"},
-    {252, "EAP PASSWORD LENGTH ERROR"},
-    {253, "PSK KEY LENGTH ERROR"},
-    {254, "PSK KEY VALUE ERROR"},
-    {255, "WEP-64 KEY LENGTH ERROR"},
-    {256, "WEP-64  KEY VALUE ERROR"},
-    {257, "WEP-128 KEY LENGTH ERROR"},
-    {258, "WEP-128  KEY VALUE ERROR"},
-    {259, "SYSTEM NAME LENGTH ERROR"},
-    {260, "USER ID LENGTH ERROR"},
-    {261, "USER PASSWORD LENGTH ERROR"},
-    {262, "Community Name LENGTH ERROR (Read)"},
-    {263, "Community Name LENGTH ERROR (Write)"},
-    {264, "Trap IP Address LENGTH ERROR"},
-    {265, "TRAP IP ADDRESS FORMAT ERROR"},
-    {266, "Trap Community Name LENGTH ERROR"},
+    {249, QT_TRANSLATE_NOOP3("StringTable", "PIN CODE LENGTH ERROR.", "249")},
+    {250, QT_TRANSLATE_NOOP3("StringTable", "SSID LENGTH ERROR", "250")},
+    {251, QT_TRANSLATE_NOOP3("StringTable", "EAP ID LENGTH ERROR", "251")},
+    {252, QT_TRANSLATE_NOOP3("StringTable", "EAP PASSWORD LENGTH ERROR", "252")},
+    {253, QT_TRANSLATE_NOOP3("StringTable", "PSK KEY LENGTH ERROR", "253")},
+    {254, QT_TRANSLATE_NOOP3("StringTable", "PSK KEY VALUE ERROR", "254")},
+    {255, QT_TRANSLATE_NOOP3("StringTable", "WEP-64 KEY LENGTH ERROR", "255")},
+    {256, QT_TRANSLATE_NOOP3("StringTable", "WEP-64  KEY VALUE ERROR", "256")},
+    {257, QT_TRANSLATE_NOOP3("StringTable", "WEP-128 KEY LENGTH ERROR", "257")},
+    {258, QT_TRANSLATE_NOOP3("StringTable", "WEP-128  KEY VALUE ERROR", "258")},
+    {259, QT_TRANSLATE_NOOP3("StringTable", "SYSTEM NAME LENGTH ERROR", "259")},
+    {260, QT_TRANSLATE_NOOP3("StringTable", "USER ID LENGTH ERROR", "260")},
+    {261, QT_TRANSLATE_NOOP3("StringTable", "USER PASSWORD LENGTH ERROR", "261")},
+    {262, QT_TRANSLATE_NOOP3("StringTable", "Community Name LENGTH ERROR (Read)", "262")},
+    {263, QT_TRANSLATE_NOOP3("StringTable", "Community Name LENGTH ERROR (Write)", "263")},
+    {264, QT_TRANSLATE_NOOP3("StringTable", "Trap IP Address LENGTH ERROR", "264")},
+    {265, QT_TRANSLATE_NOOP3("StringTable", "TRAP IP ADDRESS FORMAT ERROR", "265")},
+    {266, QT_TRANSLATE_NOOP3("StringTable", "Trap Community Name LENGTH ERROR", "266")},
     // WLAN page button captions and grid texts
-    {267, "Save"},
-    {268, "Connect"},
-    {269, "WEP-64 Key"},
-    {270, "WEP-128 Key"},
-    {271, "Protocol"},
-    {272, "Not Supported"},
-    {273, "Failed to get the BSS information."},
+    {267, QT_TRANSLATE_NOOP3("StringTable", "Save", "267")},
+    {268, QT_TRANSLATE_NOOP3("StringTable", "Connect", "268")},
+    {269, QT_TRANSLATE_NOOP3("StringTable", "WEP-64 Key", "269")},
+    {270, QT_TRANSLATE_NOOP3("StringTable", "WEP-128 Key", "270")},
+    {271, QT_TRANSLATE_NOOP3("StringTable", "Protocol", "271")},
+    {272, QT_TRANSLATE_NOOP3("StringTable", "Not Supported", "272")},
+    {273, QT_TRANSLATE_NOOP3("StringTable", "Failed to get the BSS information.", "273")},
     // Search dialog
-    {279, "NO NETWORK CONNECTION FOUND"},
+    {279, QT_TRANSLATE_NOOP3("StringTable", "NO NETWORK CONNECTION FOUND", "279")},
     // Application title
-    {57344, "Corvane Tool"},
+    {57344, QT_TRANSLATE_NOOP3("StringTable", "Corvane Tool", "57344")},
 };
 
 constexpr bool idsAscending()
@@ -199,6 +208,31 @@ constexpr bool idsAscending()
     return true;
 }
 static_assert(idsAscending(), "string table ids must be unique and ascending");
+
+// The disambiguation is the decimal number of the entry, as LoadResString
+// asks for it.
+constexpr bool isDecimalOf(const char *text, int id)
+{
+    char digits[12] = {};
+    int n = 0;
+    for (int v = id; v > 0; v /= 10)
+        digits[n++] = char('0' + v % 10);
+    for (int i = 0; i < n; ++i) {
+        if (text[i] != digits[n - 1 - i])
+            return false;
+    }
+    return n > 0 && text[n] == '\0';
+}
+
+constexpr bool disambiguationsAreIds()
+{
+    for (const ResString &e : kStrings) {
+        if (!isDecimalOf(e.text.disambiguation, e.id))
+            return false;
+    }
+    return true;
+}
+static_assert(disambiguationsAreIds(), "each string table entry is disambiguated by its own number");
 
 const ResString *findEntry(int id)
 {
@@ -213,7 +247,7 @@ const ResString *findEntry(int id)
 const char *EnglishResString(int id)
 {
     const ResString *e = findEntry(id);
-    return e ? e->english : nullptr;
+    return e ? e->text.english : nullptr;
 }
 
 QString LoadResString(int id)
@@ -223,8 +257,7 @@ QString LoadResString(int id)
         WriteLog("LoadResString : unknown string id = %d", id);
         return QString();
     }
-    return QCoreApplication::translate(STRING_TABLE_CONTEXT, e->english,
-                                       QByteArray::number(id).constData());
+    return QCoreApplication::translate(STRING_TABLE_CONTEXT, e->text.english, e->text.disambiguation);
 }
 
 QList<int> ResStringIds()

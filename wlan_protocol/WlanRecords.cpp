@@ -1,5 +1,7 @@
 #include "WlanRecords.h"
 
+#include "StringTable.h"
+
 #include <QStringList>
 
 #include <cstring>
@@ -220,13 +222,21 @@ QString MacText(const uint8_t *field)
     return parts.join(QLatin1Char(':'));
 }
 
-const char *SwitchText(uint8_t code)
+// The option texts are string-table entries (resources/StringTable.cpp):
+// one English text for the CLI and the log, translated for the page by
+// LoadResString with the same id.
+int SwitchTextId(uint8_t code)
 {
     switch (code) {
-    case 0: return "Disable";
-    case 1: return "Enable";
-    default: return "Not Supported";
+    case 0: return 232;  // Disable
+    case 1: return 233;  // Enable
+    default: return 272; // Not Supported
     }
+}
+
+const char *SwitchText(uint8_t code)
+{
+    return EnglishResString(SwitchTextId(code));
 }
 
 #define FIELD(name, kind, secret, ...) \
@@ -237,19 +247,23 @@ const std::vector<ConfigField> &ConfigFields()
 {
     static const std::vector<ConfigField> fields = {
         FIELD(bySystemName, Text, false),
-        FIELD(byNetworkMode, Option, false, "Infrastructure", "Adhoc", "Wi-Fi Direct", "Soft AP"),
-        FIELD(byIPConfigMode, Option, false, "Manual", "DHCP"),
+        // Infrastructure, Adhoc, Wi-Fi Direct, Soft AP
+        FIELD(byNetworkMode, Option, false, 168, 169, 170, 171),
+        // Manual, DHCP
+        FIELD(byIPConfigMode, Option, false, 209, 210),
         FIELD(byIP, Ipv4, false),
         FIELD(bySubnetMask, Ipv4, false),
         FIELD(byGateway, Ipv4, false),
         FIELD(bySSID, Text, false),
-        FIELD(byAuthentication, Option, false, "Open System", "Shared Key", "WPA-PSK", "WPA2-PSK", "WPA-EAP",
-              "WPA2-EAP"),
-        FIELD(byEncryption, Option, false, "None", "WEP-64", "WEP-128", "TKIP", "AES", "AES + TKIP"),
+        // Open System, Shared Key, WPA-PSK, WPA2-PSK, WPA-EAP, WPA2-EAP
+        FIELD(byAuthentication, Option, false, 179, 180, 181, 182, 183, 184),
+        // None, WEP-64, WEP-128, TKIP, AES, AES + TKIP
+        FIELD(byEncryption, Option, false, 186, 187, 188, 189, 190, 191),
         FIELD(byWEP_Key0, Text, true),
         FIELD(byPSK_Key, Text, true),
         FIELD(byAdhocChannel, Number, false),
-        FIELD(byEAPMode, Option, false, "EAP-PEAP", "EAP-TTLS", "EAP-TLS", "EAP-LEAP", "EAP-FAST"),
+        // EAP-PEAP, EAP-TTLS, EAP-TLS, EAP-LEAP, EAP-FAST
+        FIELD(byEAPMode, Option, false, 194, 195, 196, 197, 198),
         FIELD(szEAP_Id, Text, false),
         FIELD(szEAP_Password, Text, true),
         FIELD(byP2P_PinCode, PinText, true),
@@ -266,8 +280,8 @@ const std::vector<ConfigField> &ConfigFields()
         FIELD(bySNMPTrapCommunity, Text, false),
         FIELD(byTrapIP, Ipv4, false),
         FIELD(byIncativityTime, U16, false),
-        FIELD(byRFMode, Option, false, "2.4GHz", "5GHz", "2.4GHz/5GHz (Priority: 2.4GHz)",
-              "2.4GHz/5Ghz (Priority: 5GHz)"),
+        // 2.4GHz, 5GHz, 2.4GHz/5GHz (Priority: 2.4GHz), 2.4GHz/5Ghz (Priority: 5GHz)
+        FIELD(byRFMode, Option, false, 224, 225, 226, 227),
     };
     return fields;
 }
@@ -289,8 +303,8 @@ QString FieldDisplayText(const ConfigField &field, const WLAN_ADVANCED_CONFIG_IN
     case FieldKind::PinText:
         return TextField(p, field.width);
     case FieldKind::Option:
-        if (*p < field.options.size())
-            return QString::fromUtf8(field.options[*p]);
+        if (*p < field.optionIds.size())
+            return QString::fromUtf8(EnglishResString(field.optionIds[*p]));
         return QStringLiteral("UNKNOWN (%1)").arg(*p);
     case FieldKind::Ipv4:
         return Ipv4Text(p);
@@ -315,27 +329,37 @@ void MergeChangedFields(WLAN_ADVANCED_CONFIG_INFO &received, const WLAN_ADVANCED
     }
 }
 
-const char *BssSecurityText(uint8_t code)
+int BssSecurityTextId(uint8_t code)
 {
     switch (code) {
-    case 0: return "None";
-    case 1: return "WEP-64";
-    case 2: return "WEP-128";
-    case 3: return "WEP-64/WEP-128";
-    case 4: return "WPA";
-    case 8: return "WPA2";
-    case 12: return "WPA/WPA2";
-    default: return "UNKNOWN";
+    case 0: return 133;  // None
+    case 1: return 134;  // WEP-64
+    case 2: return 135;  // WEP-128
+    case 3: return 136;  // WEP-64/WEP-128
+    case 4: return 137;  // WPA
+    case 8: return 138;  // WPA2
+    case 12: return 139; // WPA/WPA2
+    default: return 132; // UNKNOWN
+    }
+}
+
+const char *BssSecurityText(uint8_t code)
+{
+    return EnglishResString(BssSecurityTextId(code));
+}
+
+int BssNetworkModeTextId(uint8_t code)
+{
+    switch (code) {
+    case 0: return 130;  // Infrastructure
+    case 1: return 131;  // Adhoc
+    default: return 132; // UNKNOWN
     }
 }
 
 const char *BssNetworkModeText(uint8_t code)
 {
-    switch (code) {
-    case 0: return "Infrastructure";
-    case 1: return "Adhoc";
-    default: return "UNKNOWN";
-    }
+    return EnglishResString(BssNetworkModeTextId(code));
 }
 
 int16_t BssRssi(const BSS_INFO &entry)

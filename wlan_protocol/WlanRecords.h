@@ -162,12 +162,17 @@ struct ConfigField
     int width;
     FieldKind kind;
     bool secret;
-    QList<const char *> options;   // option texts by code (Option kind)
+    QList<int> optionIds;          // string-table ids of the option texts, by code (Option kind)
 };
 const std::vector<ConfigField> &ConfigFields();
 const ConfigField *FindConfigField(const QString &name);
-// The value as the page shows it: option text, dotted address, decimal, text.
+// The value as the page shows it, in English: option text, dotted address,
+// decimal, text.
 QString FieldDisplayText(const ConfigField &field, const WLAN_ADVANCED_CONFIG_INFO &record);
+// Option, switch and site-survey texts are string-table entries: the *Id
+// functions give the id (LoadResString translates it), the others its
+// English text.
+int SwitchTextId(uint8_t code);
 const char *SwitchText(uint8_t code);
 
 // Copies the named fields of 'edited' into 'received' (the untouched copy);
@@ -175,7 +180,9 @@ const char *SwitchText(uint8_t code);
 void MergeChangedFields(WLAN_ADVANCED_CONFIG_INFO &received, const WLAN_ADVANCED_CONFIG_INFO &edited,
                         const QStringList &changedFields);
 
+int BssSecurityTextId(uint8_t code);
 const char *BssSecurityText(uint8_t code);
+int BssNetworkModeTextId(uint8_t code);
 const char *BssNetworkModeText(uint8_t code);
 int16_t BssRssi(const BSS_INFO &entry);
 

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Search for</source>
+        <translation>正在搜索</translation>
+    </message>
+    <message>
+        <source>Waiting for</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>LAN Configuration</source>
+        <translation>LAN 配置</translation>
+    </message>
+    <message>
+        <source>Printer Network Information</source>
+        <translation>打印机网络信息</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Launch Browser</source>
+        <translation>启动浏览器</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>MAC 地址:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP 地址:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子网掩码:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>网关:</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>端口号:</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>网络配置</translation>
+    </message>
+    <message>
+        <source>IP Address Assignment </source>
+        <translation>IP 地址分配 </translation>
+    </message>
+    <message>
+        <source>DHCP (Dynamic Host Configuration Protocol)</source>
+        <translation>DHCP (动态主机配置协议)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>网关:</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>[0 - 32767]</source>
+        <translation>[0 - 32767]</translation>
+    </message>
+    <message>
+        <source>Inactivity Time</source>
+        <translation>非活动时间</translation>
+    </message>
+    <message>
+        <source>Inactivity Time:</source>
+        <translation>非活动时间:</translation>
+    </message>
+    <message>
+        <source>[0 - 3600] sec.</source>
+        <translation>[0 - 3600] 秒</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>系统名称</translation>
+    </message>
+    <message>
+        <source>System Name:</source>
+        <translation>系统名称:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>接口类型</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Communication Setting</source>
+        <translation>通信设置</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率:</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>数据位:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>奇偶校验:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>停止位:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>流控制:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>WLAN (Advanced)</source>
+        <translation>WLAN (高级)</translation>
+    </message>
+    <message>
+        <source>WLAN Configuration</source>
+        <translation>WLAN 配置</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>保存为文件</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Corvane Tool</source>
@@ -772,221 +987,6 @@
         <source>Corvane Tool</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
-    </message>
-</context>
-<context>
-    <name>Dialogs</name>
-    <message>
-        <source>Search for</source>
-        <translation>正在搜索</translation>
-    </message>
-    <message>
-        <source>Waiting for</source>
-        <translation>请稍候</translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation>LAN</translation>
-    </message>
-    <message>
-        <source>LAN Configuration</source>
-        <translation>LAN 配置</translation>
-    </message>
-    <message>
-        <source>Printer Network Information</source>
-        <translation>打印机网络信息</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>配置</translation>
-    </message>
-    <message>
-        <source>Launch Browser</source>
-        <translation>启动浏览器</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>MAC Address:</source>
-        <translation>MAC 地址:</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP 地址:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>子网掩码:</translation>
-    </message>
-    <message>
-        <source>Gateway:</source>
-        <translation>网关:</translation>
-    </message>
-    <message>
-        <source>Port Number:</source>
-        <translation>端口号:</translation>
-    </message>
-    <message>
-        <source>Network Configuration</source>
-        <translation>网络配置</translation>
-    </message>
-    <message>
-        <source>IP Address Assignment </source>
-        <translation>IP 地址分配 </translation>
-    </message>
-    <message>
-        <source>DHCP (Dynamic Host Configuration Protocol)</source>
-        <translation>DHCP (动态主机配置协议)</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>手动</translation>
-    </message>
-    <message>
-        <source>GateWay:</source>
-        <translation>网关:</translation>
-    </message>
-    <message>
-        <source>Port Number</source>
-        <translation>端口号</translation>
-    </message>
-    <message>
-        <source>[0 - 32767]</source>
-        <translation>[0 - 32767]</translation>
-    </message>
-    <message>
-        <source>Inactivity Time</source>
-        <translation>非活动时间</translation>
-    </message>
-    <message>
-        <source>Inactivity Time:</source>
-        <translation>非活动时间:</translation>
-    </message>
-    <message>
-        <source>[0 - 3600] sec.</source>
-        <translation>[0 - 3600] 秒</translation>
-    </message>
-    <message>
-        <source>System Name</source>
-        <translation>系统名称</translation>
-    </message>
-    <message>
-        <source>System Name:</source>
-        <translation>系统名称:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Interface Type</source>
-        <translation>接口类型</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SERIAL</source>
-        <translation>串口</translation>
-    </message>
-    <message>
-        <source>Communication Setting</source>
-        <translation>通信设置</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>端口:</translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation>波特率:</translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
-        <translation>数据位:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>奇偶校验:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>停止位:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>流控制:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>连接</translation>
-    </message>
-    <message>
-        <source>Show Password</source>
-        <translation>显示密码</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>网络</translation>
-    </message>
-    <message>
-        <source>WLAN (Advanced)</source>
-        <translation>WLAN (高级)</translation>
-    </message>
-    <message>
-        <source>WLAN Configuration</source>
-        <translation>WLAN 配置</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>断开连接</translation>
-    </message>
-    <message>
-        <source>Save as a file</source>
-        <translation>保存为文件</translation>
-    </message>
-    <message>
-        <source>File Open</source>
-        <translation>打开文件</translation>
-    </message>
-    <message>
-        <source>Property</source>
-        <translation>属性</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>值</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Search for</source>
+        <translation>Suche läuft</translation>
+    </message>
+    <message>
+        <source>Waiting for</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>LAN Configuration</source>
+        <translation>LAN-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Printer Network Information</source>
+        <translation>Netzwerkinformationen des Druckers</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Launch Browser</source>
+        <translation>Browser starten</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>MAC-Adresse:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnetzmaske:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>Portnummer:</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Netzwerkkonfiguration</translation>
+    </message>
+    <message>
+        <source>IP Address Assignment </source>
+        <translation>IP-Adresszuweisung </translation>
+    </message>
+    <message>
+        <source>DHCP (Dynamic Host Configuration Protocol)</source>
+        <translation>DHCP (Dynamic Host Configuration Protocol)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>Portnummer</translation>
+    </message>
+    <message>
+        <source>[0 - 32767]</source>
+        <translation>[0 - 32767]</translation>
+    </message>
+    <message>
+        <source>Inactivity Time</source>
+        <translation>Inaktivitätszeit</translation>
+    </message>
+    <message>
+        <source>Inactivity Time:</source>
+        <translation>Inaktivitätszeit:</translation>
+    </message>
+    <message>
+        <source>[0 - 3600] sec.</source>
+        <translation>[0 - 3600] Sek.</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>Systemname</translation>
+    </message>
+    <message>
+        <source>System Name:</source>
+        <translation>Systemname:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Schnittstellentyp</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>SERIELL</translation>
+    </message>
+    <message>
+        <source>Communication Setting</source>
+        <translation>Kommunikationseinstellungen</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Anschluss:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Baudrate:</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>Datenbits:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parität:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Stoppbits:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Flusssteuerung:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Kennwort anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>WLAN (Advanced)</source>
+        <translation>WLAN (Erweitert)</translation>
+    </message>
+    <message>
+        <source>WLAN Configuration</source>
+        <translation>WLAN-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Als Datei speichern</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Corvane Tool</source>
@@ -772,221 +987,6 @@
         <source>Corvane Tool</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
-    </message>
-</context>
-<context>
-    <name>Dialogs</name>
-    <message>
-        <source>Search for</source>
-        <translation>Suche läuft</translation>
-    </message>
-    <message>
-        <source>Waiting for</source>
-        <translation>Bitte warten</translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation>LAN</translation>
-    </message>
-    <message>
-        <source>LAN Configuration</source>
-        <translation>LAN-Konfiguration</translation>
-    </message>
-    <message>
-        <source>Printer Network Information</source>
-        <translation>Netzwerkinformationen des Druckers</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguration</translation>
-    </message>
-    <message>
-        <source>Launch Browser</source>
-        <translation>Browser starten</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>MAC Address:</source>
-        <translation>MAC-Adresse:</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP-Adresse:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnetzmaske:</translation>
-    </message>
-    <message>
-        <source>Gateway:</source>
-        <translation>Gateway:</translation>
-    </message>
-    <message>
-        <source>Port Number:</source>
-        <translation>Portnummer:</translation>
-    </message>
-    <message>
-        <source>Network Configuration</source>
-        <translation>Netzwerkkonfiguration</translation>
-    </message>
-    <message>
-        <source>IP Address Assignment </source>
-        <translation>IP-Adresszuweisung </translation>
-    </message>
-    <message>
-        <source>DHCP (Dynamic Host Configuration Protocol)</source>
-        <translation>DHCP (Dynamic Host Configuration Protocol)</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>GateWay:</source>
-        <translation>Gateway:</translation>
-    </message>
-    <message>
-        <source>Port Number</source>
-        <translation>Portnummer</translation>
-    </message>
-    <message>
-        <source>[0 - 32767]</source>
-        <translation>[0 - 32767]</translation>
-    </message>
-    <message>
-        <source>Inactivity Time</source>
-        <translation>Inaktivitätszeit</translation>
-    </message>
-    <message>
-        <source>Inactivity Time:</source>
-        <translation>Inaktivitätszeit:</translation>
-    </message>
-    <message>
-        <source>[0 - 3600] sec.</source>
-        <translation>[0 - 3600] Sek.</translation>
-    </message>
-    <message>
-        <source>System Name</source>
-        <translation>Systemname</translation>
-    </message>
-    <message>
-        <source>System Name:</source>
-        <translation>Systemname:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Interface Type</source>
-        <translation>Schnittstellentyp</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SERIAL</source>
-        <translation>SERIELL</translation>
-    </message>
-    <message>
-        <source>Communication Setting</source>
-        <translation>Kommunikationseinstellungen</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Anschluss:</translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation>Baudrate:</translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
-        <translation>Datenbits:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Parität:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Stoppbits:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Flusssteuerung:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Verbinden</translation>
-    </message>
-    <message>
-        <source>Show Password</source>
-        <translation>Kennwort anzeigen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Netzwerk</translation>
-    </message>
-    <message>
-        <source>WLAN (Advanced)</source>
-        <translation>WLAN (Erweitert)</translation>
-    </message>
-    <message>
-        <source>WLAN Configuration</source>
-        <translation>WLAN-Konfiguration</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Trennen</translation>
-    </message>
-    <message>
-        <source>Save as a file</source>
-        <translation>Als Datei speichern</translation>
-    </message>
-    <message>
-        <source>File Open</source>
-        <translation>Datei öffnen</translation>
-    </message>
-    <message>
-        <source>Property</source>
-        <translation>Eigenschaft</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
     </message>
 </context>
 </TS>

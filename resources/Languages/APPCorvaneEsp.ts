@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Search for</source>
+        <translation>Buscando</translation>
+    </message>
+    <message>
+        <source>Waiting for</source>
+        <translation>Espere</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>LAN Configuration</source>
+        <translation>Configuración de LAN</translation>
+    </message>
+    <message>
+        <source>Printer Network Information</source>
+        <translation>Información de red de la impresora</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Launch Browser</source>
+        <translation>Abrir navegador</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>Dirección MAC:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Máscara de subred:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Puerta de enlace:</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>Número de puerto:</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Configuración de red</translation>
+    </message>
+    <message>
+        <source>IP Address Assignment </source>
+        <translation>Asignación de dirección IP </translation>
+    </message>
+    <message>
+        <source>DHCP (Dynamic Host Configuration Protocol)</source>
+        <translation>DHCP (protocolo de configuración dinámica de host)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>Puerta de enlace:</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>Número de puerto</translation>
+    </message>
+    <message>
+        <source>[0 - 32767]</source>
+        <translation>[0 - 32767]</translation>
+    </message>
+    <message>
+        <source>Inactivity Time</source>
+        <translation>Tiempo de inactividad</translation>
+    </message>
+    <message>
+        <source>Inactivity Time:</source>
+        <translation>Tiempo de inactividad:</translation>
+    </message>
+    <message>
+        <source>[0 - 3600] sec.</source>
+        <translation>[0 - 3600] s</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>Nombre del sistema</translation>
+    </message>
+    <message>
+        <source>System Name:</source>
+        <translation>Nombre del sistema:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Tipo de interfaz</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>SERIE</translation>
+    </message>
+    <message>
+        <source>Communication Setting</source>
+        <translation>Configuración de comunicación</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Velocidad en baudios:</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>Bits de datos:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Paridad:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Bits de parada:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Control de flujo:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>WLAN (Advanced)</source>
+        <translation>WLAN (avanzado)</translation>
+    </message>
+    <message>
+        <source>WLAN Configuration</source>
+        <translation>Configuración de WLAN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Guardar como archivo</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Corvane Tool</source>
@@ -772,221 +987,6 @@
         <source>Corvane Tool</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
-    </message>
-</context>
-<context>
-    <name>Dialogs</name>
-    <message>
-        <source>Search for</source>
-        <translation>Buscando</translation>
-    </message>
-    <message>
-        <source>Waiting for</source>
-        <translation>Espere</translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation>LAN</translation>
-    </message>
-    <message>
-        <source>LAN Configuration</source>
-        <translation>Configuración de LAN</translation>
-    </message>
-    <message>
-        <source>Printer Network Information</source>
-        <translation>Información de red de la impresora</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>Launch Browser</source>
-        <translation>Abrir navegador</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>MAC Address:</source>
-        <translation>Dirección MAC:</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>Dirección IP:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Máscara de subred:</translation>
-    </message>
-    <message>
-        <source>Gateway:</source>
-        <translation>Puerta de enlace:</translation>
-    </message>
-    <message>
-        <source>Port Number:</source>
-        <translation>Número de puerto:</translation>
-    </message>
-    <message>
-        <source>Network Configuration</source>
-        <translation>Configuración de red</translation>
-    </message>
-    <message>
-        <source>IP Address Assignment </source>
-        <translation>Asignación de dirección IP </translation>
-    </message>
-    <message>
-        <source>DHCP (Dynamic Host Configuration Protocol)</source>
-        <translation>DHCP (protocolo de configuración dinámica de host)</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>GateWay:</source>
-        <translation>Puerta de enlace:</translation>
-    </message>
-    <message>
-        <source>Port Number</source>
-        <translation>Número de puerto</translation>
-    </message>
-    <message>
-        <source>[0 - 32767]</source>
-        <translation>[0 - 32767]</translation>
-    </message>
-    <message>
-        <source>Inactivity Time</source>
-        <translation>Tiempo de inactividad</translation>
-    </message>
-    <message>
-        <source>Inactivity Time:</source>
-        <translation>Tiempo de inactividad:</translation>
-    </message>
-    <message>
-        <source>[0 - 3600] sec.</source>
-        <translation>[0 - 3600] s</translation>
-    </message>
-    <message>
-        <source>System Name</source>
-        <translation>Nombre del sistema</translation>
-    </message>
-    <message>
-        <source>System Name:</source>
-        <translation>Nombre del sistema:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Interface Type</source>
-        <translation>Tipo de interfaz</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SERIAL</source>
-        <translation>SERIE</translation>
-    </message>
-    <message>
-        <source>Communication Setting</source>
-        <translation>Configuración de comunicación</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Puerto:</translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation>Velocidad en baudios:</translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
-        <translation>Bits de datos:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Paridad:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Bits de parada:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Control de flujo:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Conectar</translation>
-    </message>
-    <message>
-        <source>Show Password</source>
-        <translation>Mostrar contraseña</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>WLAN (Advanced)</source>
-        <translation>WLAN (avanzado)</translation>
-    </message>
-    <message>
-        <source>WLAN Configuration</source>
-        <translation>Configuración de WLAN</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Desconectar</translation>
-    </message>
-    <message>
-        <source>Save as a file</source>
-        <translation>Guardar como archivo</translation>
-    </message>
-    <message>
-        <source>File Open</source>
-        <translation>Abrir archivo</translation>
-    </message>
-    <message>
-        <source>Property</source>
-        <translation>Propiedad</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
     </message>
 </context>
 </TS>

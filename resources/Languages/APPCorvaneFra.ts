@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Search for</source>
+        <translation>Recherche en cours</translation>
+    </message>
+    <message>
+        <source>Waiting for</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>LAN Configuration</source>
+        <translation>Configuration LAN</translation>
+    </message>
+    <message>
+        <source>Printer Network Information</source>
+        <translation>Informations réseau de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Launch Browser</source>
+        <translation>Ouvrir le navigateur</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>Adresse MAC :</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Masque de sous-réseau :</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Passerelle :</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>Numéro de port :</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Configuration réseau</translation>
+    </message>
+    <message>
+        <source>IP Address Assignment </source>
+        <translation>Attribution de l&apos;adresse IP </translation>
+    </message>
+    <message>
+        <source>DHCP (Dynamic Host Configuration Protocol)</source>
+        <translation>DHCP (protocole de configuration dynamique des hôtes)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuelle</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>Passerelle :</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>Numéro de port</translation>
+    </message>
+    <message>
+        <source>[0 - 32767]</source>
+        <translation>[0 - 32767]</translation>
+    </message>
+    <message>
+        <source>Inactivity Time</source>
+        <translation>Délai d&apos;inactivité</translation>
+    </message>
+    <message>
+        <source>Inactivity Time:</source>
+        <translation>Délai d&apos;inactivité :</translation>
+    </message>
+    <message>
+        <source>[0 - 3600] sec.</source>
+        <translation>[0 - 3600] s</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>Nom du système</translation>
+    </message>
+    <message>
+        <source>System Name:</source>
+        <translation>Nom du système :</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Type d&apos;interface</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>SÉRIE</translation>
+    </message>
+    <message>
+        <source>Communication Setting</source>
+        <translation>Paramètres de communication</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Débit en bauds :</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>Bits de données :</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parité :</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Bits d&apos;arrêt :</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Contrôle de flux :</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>WLAN (Advanced)</source>
+        <translation>WLAN (avancé)</translation>
+    </message>
+    <message>
+        <source>WLAN Configuration</source>
+        <translation>Configuration WLAN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Corvane Tool</source>
@@ -51,7 +266,7 @@
     <message>
         <source>This application have to restart for switching the language. Would you like to continue ?</source>
         <comment>111</comment>
-        <translation>L'application doit redémarrer pour changer de langue. Voulez-vous continuer ?</translation>
+        <translation>L&apos;application doit redémarrer pour changer de langue. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Configuration #1</source>
@@ -71,7 +286,7 @@
     <message>
         <source>Failed to save the network information.</source>
         <comment>115</comment>
-        <translation>Échec de l'enregistrement des informations réseau.</translation>
+        <translation>Échec de l&apos;enregistrement des informations réseau.</translation>
     </message>
     <message>
         <source>SYSTEM NAME LENGTH ERROR</source>
@@ -181,7 +396,7 @@
     <message>
         <source>Device Connection</source>
         <comment>146</comment>
-        <translation>Connexion de l'appareil</translation>
+        <translation>Connexion de l&apos;appareil</translation>
     </message>
     <message>
         <source>No Available Ports</source>
@@ -236,7 +451,7 @@
     <message>
         <source>The changes have been applied. Please reset the printer.</source>
         <comment>162</comment>
-        <translation>Les modifications ont été appliquées. Veuillez redémarrer l'imprimante.</translation>
+        <translation>Les modifications ont été appliquées. Veuillez redémarrer l&apos;imprimante.</translation>
     </message>
     <message>
         <source>Are you sure to save the new configuration?</source>
@@ -246,7 +461,7 @@
     <message>
         <source>Failed to save the new configuration information.</source>
         <comment>165</comment>
-        <translation>Échec de l'enregistrement de la nouvelle configuration.</translation>
+        <translation>Échec de l&apos;enregistrement de la nouvelle configuration.</translation>
     </message>
     <message>
         <source>WLAN Basic Configuration</source>
@@ -291,7 +506,7 @@
     <message>
         <source>Enter a sequence of up to 32 letters.</source>
         <comment>174</comment>
-        <translation>Saisissez jusqu'à 32 caractères.</translation>
+        <translation>Saisissez jusqu&apos;à 32 caractères.</translation>
     </message>
     <message>
         <source>PIN Code</source>
@@ -426,12 +641,12 @@
     <message>
         <source>IP Address Configuration</source>
         <comment>206</comment>
-        <translation>Configuration de l'adresse IP</translation>
+        <translation>Configuration de l&apos;adresse IP</translation>
     </message>
     <message>
         <source>IP Address Assignment</source>
         <comment>207</comment>
-        <translation>Attribution de l'adresse IP</translation>
+        <translation>Attribution de l&apos;adresse IP</translation>
     </message>
     <message>
         <source>IP Address</source>
@@ -506,7 +721,7 @@
     <message>
         <source>Inactivity Time (Sec.)</source>
         <comment>222</comment>
-        <translation>Délai d'inactivité (s)</translation>
+        <translation>Délai d&apos;inactivité (s)</translation>
     </message>
     <message>
         <source>Wireless frequency</source>
@@ -651,7 +866,7 @@
     <message>
         <source>EAP ID LENGTH ERROR</source>
         <comment>251</comment>
-        <translation>ERREUR DE LONGUEUR DE L'IDENTIFIANT EAP</translation>
+        <translation>ERREUR DE LONGUEUR DE L&apos;IDENTIFIANT EAP</translation>
     </message>
     <message>
         <source>EAP PASSWORD LENGTH ERROR</source>
@@ -696,7 +911,7 @@
     <message>
         <source>USER ID LENGTH ERROR</source>
         <comment>260</comment>
-        <translation>ERREUR DE LONGUEUR DE L'IDENTIFIANT UTILISATEUR</translation>
+        <translation>ERREUR DE LONGUEUR DE L&apos;IDENTIFIANT UTILISATEUR</translation>
     </message>
     <message>
         <source>USER PASSWORD LENGTH ERROR</source>
@@ -716,12 +931,12 @@
     <message>
         <source>Trap IP Address LENGTH ERROR</source>
         <comment>264</comment>
-        <translation>Erreur de longueur de l'adresse IP des traps</translation>
+        <translation>Erreur de longueur de l&apos;adresse IP des traps</translation>
     </message>
     <message>
         <source>TRAP IP ADDRESS FORMAT ERROR</source>
         <comment>265</comment>
-        <translation>ERREUR DE FORMAT DE L'ADRESSE IP DES TRAPS</translation>
+        <translation>ERREUR DE FORMAT DE L&apos;ADRESSE IP DES TRAPS</translation>
     </message>
     <message>
         <source>Trap Community Name LENGTH ERROR</source>
@@ -772,221 +987,6 @@
         <source>Corvane Tool</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
-    </message>
-</context>
-<context>
-    <name>Dialogs</name>
-    <message>
-        <source>Search for</source>
-        <translation>Recherche en cours</translation>
-    </message>
-    <message>
-        <source>Waiting for</source>
-        <translation>Veuillez patienter</translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation>LAN</translation>
-    </message>
-    <message>
-        <source>LAN Configuration</source>
-        <translation>Configuration LAN</translation>
-    </message>
-    <message>
-        <source>Printer Network Information</source>
-        <translation>Informations réseau de l'imprimante</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuration</translation>
-    </message>
-    <message>
-        <source>Launch Browser</source>
-        <translation>Ouvrir le navigateur</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>MAC Address:</source>
-        <translation>Adresse MAC :</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>Adresse IP :</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Masque de sous-réseau :</translation>
-    </message>
-    <message>
-        <source>Gateway:</source>
-        <translation>Passerelle :</translation>
-    </message>
-    <message>
-        <source>Port Number:</source>
-        <translation>Numéro de port :</translation>
-    </message>
-    <message>
-        <source>Network Configuration</source>
-        <translation>Configuration réseau</translation>
-    </message>
-    <message>
-        <source>IP Address Assignment </source>
-        <translation>Attribution de l'adresse IP </translation>
-    </message>
-    <message>
-        <source>DHCP (Dynamic Host Configuration Protocol)</source>
-        <translation>DHCP (protocole de configuration dynamique des hôtes)</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuelle</translation>
-    </message>
-    <message>
-        <source>GateWay:</source>
-        <translation>Passerelle :</translation>
-    </message>
-    <message>
-        <source>Port Number</source>
-        <translation>Numéro de port</translation>
-    </message>
-    <message>
-        <source>[0 - 32767]</source>
-        <translation>[0 - 32767]</translation>
-    </message>
-    <message>
-        <source>Inactivity Time</source>
-        <translation>Délai d'inactivité</translation>
-    </message>
-    <message>
-        <source>Inactivity Time:</source>
-        <translation>Délai d'inactivité :</translation>
-    </message>
-    <message>
-        <source>[0 - 3600] sec.</source>
-        <translation>[0 - 3600] s</translation>
-    </message>
-    <message>
-        <source>System Name</source>
-        <translation>Nom du système</translation>
-    </message>
-    <message>
-        <source>System Name:</source>
-        <translation>Nom du système :</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Interface Type</source>
-        <translation>Type d'interface</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SERIAL</source>
-        <translation>SÉRIE</translation>
-    </message>
-    <message>
-        <source>Communication Setting</source>
-        <translation>Paramètres de communication</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port :</translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation>Débit en bauds :</translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
-        <translation>Bits de données :</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Parité :</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Bits d'arrêt :</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Contrôle de flux :</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Connecter</translation>
-    </message>
-    <message>
-        <source>Show Password</source>
-        <translation>Afficher le mot de passe</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Réseau</translation>
-    </message>
-    <message>
-        <source>WLAN (Advanced)</source>
-        <translation>WLAN (avancé)</translation>
-    </message>
-    <message>
-        <source>WLAN Configuration</source>
-        <translation>Configuration WLAN</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Déconnecter</translation>
-    </message>
-    <message>
-        <source>Save as a file</source>
-        <translation>Enregistrer dans un fichier</translation>
-    </message>
-    <message>
-        <source>File Open</source>
-        <translation>Ouvrir un fichier</translation>
-    </message>
-    <message>
-        <source>Property</source>
-        <translation>Propriété</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valeur</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
     </message>
 </context>
 </TS>

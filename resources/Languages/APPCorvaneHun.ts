@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="en_US">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Search for</source>
+        <translation>Keresés folyamatban</translation>
+    </message>
+    <message>
+        <source>Waiting for</source>
+        <translation>Kérem, várjon</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>LAN Configuration</source>
+        <translation>LAN-konfiguráció</translation>
+    </message>
+    <message>
+        <source>Printer Network Information</source>
+        <translation>Nyomtató hálózati adatai</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguráció</translation>
+    </message>
+    <message>
+        <source>Launch Browser</source>
+        <translation>Böngésző indítása</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Keresés</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>MAC-cím:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-cím:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Alhálózati maszk:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Átjáró:</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>Portszám:</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Hálózati konfiguráció</translation>
+    </message>
+    <message>
+        <source>IP Address Assignment </source>
+        <translation>IP-cím kiosztása </translation>
+    </message>
+    <message>
+        <source>DHCP (Dynamic Host Configuration Protocol)</source>
+        <translation>DHCP (dinamikus állomáskonfigurációs protokoll)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Kézi</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>Átjáró:</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>Portszám</translation>
+    </message>
+    <message>
+        <source>[0 - 32767]</source>
+        <translation>[0 - 32767]</translation>
+    </message>
+    <message>
+        <source>Inactivity Time</source>
+        <translation>Inaktivitási idő</translation>
+    </message>
+    <message>
+        <source>Inactivity Time:</source>
+        <translation>Inaktivitási idő:</translation>
+    </message>
+    <message>
+        <source>[0 - 3600] sec.</source>
+        <translation>[0 - 3600] mp</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>Rendszernév</translation>
+    </message>
+    <message>
+        <source>System Name:</source>
+        <translation>Rendszernév:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Interfész típusa</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>SOROS</translation>
+    </message>
+    <message>
+        <source>Communication Setting</source>
+        <translation>Kommunikációs beállítások</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Átviteli sebesség:</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>Adatbitek:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Paritás:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Stopbitek:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Átvitelvezérlés:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Csatlakozás</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Jelszó megjelenítése</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Hálózat</translation>
+    </message>
+    <message>
+        <source>WLAN (Advanced)</source>
+        <translation>WLAN (speciális)</translation>
+    </message>
+    <message>
+        <source>WLAN Configuration</source>
+        <translation>WLAN-konfiguráció</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Leválasztás</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Mentés fájlba</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>Fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Tulajdonság</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Érték</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Corvane Tool</source>
@@ -772,221 +987,6 @@
         <source>Corvane Tool</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
-    </message>
-</context>
-<context>
-    <name>Dialogs</name>
-    <message>
-        <source>Search for</source>
-        <translation>Keresés folyamatban</translation>
-    </message>
-    <message>
-        <source>Waiting for</source>
-        <translation>Kérem, várjon</translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation>LAN</translation>
-    </message>
-    <message>
-        <source>LAN Configuration</source>
-        <translation>LAN-konfiguráció</translation>
-    </message>
-    <message>
-        <source>Printer Network Information</source>
-        <translation>Nyomtató hálózati adatai</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguráció</translation>
-    </message>
-    <message>
-        <source>Launch Browser</source>
-        <translation>Böngésző indítása</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Keresés</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Bezárás</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Nyelv</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>MAC Address:</source>
-        <translation>MAC-cím:</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP-cím:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Alhálózati maszk:</translation>
-    </message>
-    <message>
-        <source>Gateway:</source>
-        <translation>Átjáró:</translation>
-    </message>
-    <message>
-        <source>Port Number:</source>
-        <translation>Portszám:</translation>
-    </message>
-    <message>
-        <source>Network Configuration</source>
-        <translation>Hálózati konfiguráció</translation>
-    </message>
-    <message>
-        <source>IP Address Assignment </source>
-        <translation>IP-cím kiosztása </translation>
-    </message>
-    <message>
-        <source>DHCP (Dynamic Host Configuration Protocol)</source>
-        <translation>DHCP (dinamikus állomáskonfigurációs protokoll)</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Kézi</translation>
-    </message>
-    <message>
-        <source>GateWay:</source>
-        <translation>Átjáró:</translation>
-    </message>
-    <message>
-        <source>Port Number</source>
-        <translation>Portszám</translation>
-    </message>
-    <message>
-        <source>[0 - 32767]</source>
-        <translation>[0 - 32767]</translation>
-    </message>
-    <message>
-        <source>Inactivity Time</source>
-        <translation>Inaktivitási idő</translation>
-    </message>
-    <message>
-        <source>Inactivity Time:</source>
-        <translation>Inaktivitási idő:</translation>
-    </message>
-    <message>
-        <source>[0 - 3600] sec.</source>
-        <translation>[0 - 3600] mp</translation>
-    </message>
-    <message>
-        <source>System Name</source>
-        <translation>Rendszernév</translation>
-    </message>
-    <message>
-        <source>System Name:</source>
-        <translation>Rendszernév:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Mentés</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
-    </message>
-    <message>
-        <source>Interface Type</source>
-        <translation>Interfész típusa</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SERIAL</source>
-        <translation>SOROS</translation>
-    </message>
-    <message>
-        <source>Communication Setting</source>
-        <translation>Kommunikációs beállítások</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation>Átviteli sebesség:</translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
-        <translation>Adatbitek:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Paritás:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Stopbitek:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Átvitelvezérlés:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Csatlakozás</translation>
-    </message>
-    <message>
-        <source>Show Password</source>
-        <translation>Jelszó megjelenítése</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Hálózat</translation>
-    </message>
-    <message>
-        <source>WLAN (Advanced)</source>
-        <translation>WLAN (speciális)</translation>
-    </message>
-    <message>
-        <source>WLAN Configuration</source>
-        <translation>WLAN-konfiguráció</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Leválasztás</translation>
-    </message>
-    <message>
-        <source>Save as a file</source>
-        <translation>Mentés fájlba</translation>
-    </message>
-    <message>
-        <source>File Open</source>
-        <translation>Fájl megnyitása</translation>
-    </message>
-    <message>
-        <source>Property</source>
-        <translation>Tulajdonság</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Érték</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Igen</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nem</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_US">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Search for</source>
+        <translation>Ricerca in corso</translation>
+    </message>
+    <message>
+        <source>Waiting for</source>
+        <translation>Attendere</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>LAN Configuration</source>
+        <translation>Configurazione LAN</translation>
+    </message>
+    <message>
+        <source>Printer Network Information</source>
+        <translation>Informazioni di rete della stampante</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Launch Browser</source>
+        <translation>Apri browser</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>Indirizzo MAC:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Indirizzo IP:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet mask:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>Numero di porta:</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Configurazione di rete</translation>
+    </message>
+    <message>
+        <source>IP Address Assignment </source>
+        <translation>Assegnazione indirizzo IP </translation>
+    </message>
+    <message>
+        <source>DHCP (Dynamic Host Configuration Protocol)</source>
+        <translation>DHCP (Dynamic Host Configuration Protocol)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>Numero di porta</translation>
+    </message>
+    <message>
+        <source>[0 - 32767]</source>
+        <translation>[0 - 32767]</translation>
+    </message>
+    <message>
+        <source>Inactivity Time</source>
+        <translation>Tempo di inattività</translation>
+    </message>
+    <message>
+        <source>Inactivity Time:</source>
+        <translation>Tempo di inattività:</translation>
+    </message>
+    <message>
+        <source>[0 - 3600] sec.</source>
+        <translation>[0 - 3600] sec.</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>Nome del sistema</translation>
+    </message>
+    <message>
+        <source>System Name:</source>
+        <translation>Nome del sistema:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Tipo di interfaccia</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>SERIALE</translation>
+    </message>
+    <message>
+        <source>Communication Setting</source>
+        <translation>Impostazioni di comunicazione</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Velocità in baud:</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>Bit di dati:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parità:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Bit di stop:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Controllo di flusso:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>WLAN (Advanced)</source>
+        <translation>WLAN (avanzate)</translation>
+    </message>
+    <message>
+        <source>WLAN Configuration</source>
+        <translation>Configurazione WLAN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Salva su file</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Corvane Tool</source>
@@ -51,7 +266,7 @@
     <message>
         <source>This application have to restart for switching the language. Would you like to continue ?</source>
         <comment>111</comment>
-        <translation>Per cambiare la lingua è necessario riavviare l'applicazione. Continuare?</translation>
+        <translation>Per cambiare la lingua è necessario riavviare l&apos;applicazione. Continuare?</translation>
     </message>
     <message>
         <source>Configuration #1</source>
@@ -91,7 +306,7 @@
     <message>
         <source>The IP address cannot be used.</source>
         <comment>120</comment>
-        <translation>Impossibile utilizzare l'indirizzo IP.</translation>
+        <translation>Impossibile utilizzare l&apos;indirizzo IP.</translation>
     </message>
     <message>
         <source>BSS Information</source>
@@ -646,12 +861,12 @@
     <message>
         <source>SSID LENGTH ERROR</source>
         <comment>250</comment>
-        <translation>ERRORE DI LUNGHEZZA DELL'SSID</translation>
+        <translation>ERRORE DI LUNGHEZZA DELL&apos;SSID</translation>
     </message>
     <message>
         <source>EAP ID LENGTH ERROR</source>
         <comment>251</comment>
-        <translation>ERRORE DI LUNGHEZZA DELL'ID EAP</translation>
+        <translation>ERRORE DI LUNGHEZZA DELL&apos;ID EAP</translation>
     </message>
     <message>
         <source>EAP PASSWORD LENGTH ERROR</source>
@@ -696,7 +911,7 @@
     <message>
         <source>USER ID LENGTH ERROR</source>
         <comment>260</comment>
-        <translation>ERRORE DI LUNGHEZZA DELL'ID UTENTE</translation>
+        <translation>ERRORE DI LUNGHEZZA DELL&apos;ID UTENTE</translation>
     </message>
     <message>
         <source>USER PASSWORD LENGTH ERROR</source>
@@ -716,12 +931,12 @@
     <message>
         <source>Trap IP Address LENGTH ERROR</source>
         <comment>264</comment>
-        <translation>Errore di lunghezza dell'indirizzo IP trap</translation>
+        <translation>Errore di lunghezza dell&apos;indirizzo IP trap</translation>
     </message>
     <message>
         <source>TRAP IP ADDRESS FORMAT ERROR</source>
         <comment>265</comment>
-        <translation>ERRORE DI FORMATO DELL'INDIRIZZO IP TRAP</translation>
+        <translation>ERRORE DI FORMATO DELL&apos;INDIRIZZO IP TRAP</translation>
     </message>
     <message>
         <source>Trap Community Name LENGTH ERROR</source>
@@ -772,221 +987,6 @@
         <source>Corvane Tool</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
-    </message>
-</context>
-<context>
-    <name>Dialogs</name>
-    <message>
-        <source>Search for</source>
-        <translation>Ricerca in corso</translation>
-    </message>
-    <message>
-        <source>Waiting for</source>
-        <translation>Attendere</translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation>LAN</translation>
-    </message>
-    <message>
-        <source>LAN Configuration</source>
-        <translation>Configurazione LAN</translation>
-    </message>
-    <message>
-        <source>Printer Network Information</source>
-        <translation>Informazioni di rete della stampante</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configurazione</translation>
-    </message>
-    <message>
-        <source>Launch Browser</source>
-        <translation>Apri browser</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>MAC Address:</source>
-        <translation>Indirizzo MAC:</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>Indirizzo IP:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnet mask:</translation>
-    </message>
-    <message>
-        <source>Gateway:</source>
-        <translation>Gateway:</translation>
-    </message>
-    <message>
-        <source>Port Number:</source>
-        <translation>Numero di porta:</translation>
-    </message>
-    <message>
-        <source>Network Configuration</source>
-        <translation>Configurazione di rete</translation>
-    </message>
-    <message>
-        <source>IP Address Assignment </source>
-        <translation>Assegnazione indirizzo IP </translation>
-    </message>
-    <message>
-        <source>DHCP (Dynamic Host Configuration Protocol)</source>
-        <translation>DHCP (Dynamic Host Configuration Protocol)</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuale</translation>
-    </message>
-    <message>
-        <source>GateWay:</source>
-        <translation>Gateway:</translation>
-    </message>
-    <message>
-        <source>Port Number</source>
-        <translation>Numero di porta</translation>
-    </message>
-    <message>
-        <source>[0 - 32767]</source>
-        <translation>[0 - 32767]</translation>
-    </message>
-    <message>
-        <source>Inactivity Time</source>
-        <translation>Tempo di inattività</translation>
-    </message>
-    <message>
-        <source>Inactivity Time:</source>
-        <translation>Tempo di inattività:</translation>
-    </message>
-    <message>
-        <source>[0 - 3600] sec.</source>
-        <translation>[0 - 3600] sec.</translation>
-    </message>
-    <message>
-        <source>System Name</source>
-        <translation>Nome del sistema</translation>
-    </message>
-    <message>
-        <source>System Name:</source>
-        <translation>Nome del sistema:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Interface Type</source>
-        <translation>Tipo di interfaccia</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SERIAL</source>
-        <translation>SERIALE</translation>
-    </message>
-    <message>
-        <source>Communication Setting</source>
-        <translation>Impostazioni di comunicazione</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Porta:</translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation>Velocità in baud:</translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
-        <translation>Bit di dati:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Parità:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Bit di stop:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Controllo di flusso:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Connetti</translation>
-    </message>
-    <message>
-        <source>Show Password</source>
-        <translation>Mostra password</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Rete</translation>
-    </message>
-    <message>
-        <source>WLAN (Advanced)</source>
-        <translation>WLAN (avanzate)</translation>
-    </message>
-    <message>
-        <source>WLAN Configuration</source>
-        <translation>Configurazione WLAN</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Disconnetti</translation>
-    </message>
-    <message>
-        <source>Save as a file</source>
-        <translation>Salva su file</translation>
-    </message>
-    <message>
-        <source>File Open</source>
-        <translation>Apri file</translation>
-    </message>
-    <message>
-        <source>Property</source>
-        <translation>Proprietà</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valore</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
     </message>
 </context>
 </TS>

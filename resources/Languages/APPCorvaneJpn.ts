@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Search for</source>
+        <translation>検索中</translation>
+    </message>
+    <message>
+        <source>Waiting for</source>
+        <translation>お待ちください</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>LAN Configuration</source>
+        <translation>LAN 設定</translation>
+    </message>
+    <message>
+        <source>Printer Network Information</source>
+        <translation>プリンターのネットワーク情報</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Launch Browser</source>
+        <translation>ブラウザーを起動</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>MAC アドレス:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP アドレス:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>サブネットマスク:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>ゲートウェイ:</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>ポート番号:</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>ネットワーク設定</translation>
+    </message>
+    <message>
+        <source>IP Address Assignment </source>
+        <translation>IP アドレスの割り当て </translation>
+    </message>
+    <message>
+        <source>DHCP (Dynamic Host Configuration Protocol)</source>
+        <translation>DHCP (動的ホスト構成プロトコル)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>ゲートウェイ:</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>[0 - 32767]</source>
+        <translation>[0 - 32767]</translation>
+    </message>
+    <message>
+        <source>Inactivity Time</source>
+        <translation>無操作時間</translation>
+    </message>
+    <message>
+        <source>Inactivity Time:</source>
+        <translation>無操作時間:</translation>
+    </message>
+    <message>
+        <source>[0 - 3600] sec.</source>
+        <translation>[0 - 3600] 秒</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>システム名</translation>
+    </message>
+    <message>
+        <source>System Name:</source>
+        <translation>システム名:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>インターフェイスの種類</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>シリアル</translation>
+    </message>
+    <message>
+        <source>Communication Setting</source>
+        <translation>通信設定</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>ポート:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>ボーレート:</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>データビット:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>パリティ:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>ストップビット:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>フロー制御:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>WLAN (Advanced)</source>
+        <translation>WLAN (詳細)</translation>
+    </message>
+    <message>
+        <source>WLAN Configuration</source>
+        <translation>WLAN 設定</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>ファイルに保存</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Corvane Tool</source>
@@ -772,221 +987,6 @@
         <source>Corvane Tool</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
-    </message>
-</context>
-<context>
-    <name>Dialogs</name>
-    <message>
-        <source>Search for</source>
-        <translation>検索中</translation>
-    </message>
-    <message>
-        <source>Waiting for</source>
-        <translation>お待ちください</translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation>LAN</translation>
-    </message>
-    <message>
-        <source>LAN Configuration</source>
-        <translation>LAN 設定</translation>
-    </message>
-    <message>
-        <source>Printer Network Information</source>
-        <translation>プリンターのネットワーク情報</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Launch Browser</source>
-        <translation>ブラウザーを起動</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>検索</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>MAC Address:</source>
-        <translation>MAC アドレス:</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP アドレス:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>サブネットマスク:</translation>
-    </message>
-    <message>
-        <source>Gateway:</source>
-        <translation>ゲートウェイ:</translation>
-    </message>
-    <message>
-        <source>Port Number:</source>
-        <translation>ポート番号:</translation>
-    </message>
-    <message>
-        <source>Network Configuration</source>
-        <translation>ネットワーク設定</translation>
-    </message>
-    <message>
-        <source>IP Address Assignment </source>
-        <translation>IP アドレスの割り当て </translation>
-    </message>
-    <message>
-        <source>DHCP (Dynamic Host Configuration Protocol)</source>
-        <translation>DHCP (動的ホスト構成プロトコル)</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>手動</translation>
-    </message>
-    <message>
-        <source>GateWay:</source>
-        <translation>ゲートウェイ:</translation>
-    </message>
-    <message>
-        <source>Port Number</source>
-        <translation>ポート番号</translation>
-    </message>
-    <message>
-        <source>[0 - 32767]</source>
-        <translation>[0 - 32767]</translation>
-    </message>
-    <message>
-        <source>Inactivity Time</source>
-        <translation>無操作時間</translation>
-    </message>
-    <message>
-        <source>Inactivity Time:</source>
-        <translation>無操作時間:</translation>
-    </message>
-    <message>
-        <source>[0 - 3600] sec.</source>
-        <translation>[0 - 3600] 秒</translation>
-    </message>
-    <message>
-        <source>System Name</source>
-        <translation>システム名</translation>
-    </message>
-    <message>
-        <source>System Name:</source>
-        <translation>システム名:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Interface Type</source>
-        <translation>インターフェイスの種類</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SERIAL</source>
-        <translation>シリアル</translation>
-    </message>
-    <message>
-        <source>Communication Setting</source>
-        <translation>通信設定</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>ポート:</translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation>ボーレート:</translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
-        <translation>データビット:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>パリティ:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>ストップビット:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>フロー制御:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>接続</translation>
-    </message>
-    <message>
-        <source>Show Password</source>
-        <translation>パスワードを表示</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>ネットワーク</translation>
-    </message>
-    <message>
-        <source>WLAN (Advanced)</source>
-        <translation>WLAN (詳細)</translation>
-    </message>
-    <message>
-        <source>WLAN Configuration</source>
-        <translation>WLAN 設定</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>切断</translation>
-    </message>
-    <message>
-        <source>Save as a file</source>
-        <translation>ファイルに保存</translation>
-    </message>
-    <message>
-        <source>File Open</source>
-        <translation>ファイルを開く</translation>
-    </message>
-    <message>
-        <source>Property</source>
-        <translation>プロパティ</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>値</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en_US">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Search for</source>
+        <translation>검색 중</translation>
+    </message>
+    <message>
+        <source>Waiting for</source>
+        <translation>잠시 기다려 주십시오</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>LAN Configuration</source>
+        <translation>LAN 구성</translation>
+    </message>
+    <message>
+        <source>Printer Network Information</source>
+        <translation>프린터 네트워크 정보</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>구성</translation>
+    </message>
+    <message>
+        <source>Launch Browser</source>
+        <translation>브라우저 실행</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>MAC 주소:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP 주소:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>서브넷 마스크:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>게이트웨이:</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>포트 번호:</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>네트워크 구성</translation>
+    </message>
+    <message>
+        <source>IP Address Assignment </source>
+        <translation>IP 주소 할당 </translation>
+    </message>
+    <message>
+        <source>DHCP (Dynamic Host Configuration Protocol)</source>
+        <translation>DHCP(동적 호스트 구성 프로토콜)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>게이트웨이:</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>포트 번호</translation>
+    </message>
+    <message>
+        <source>[0 - 32767]</source>
+        <translation>[0 - 32767]</translation>
+    </message>
+    <message>
+        <source>Inactivity Time</source>
+        <translation>비활성 시간</translation>
+    </message>
+    <message>
+        <source>Inactivity Time:</source>
+        <translation>비활성 시간:</translation>
+    </message>
+    <message>
+        <source>[0 - 3600] sec.</source>
+        <translation>[0 - 3600] 초</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>시스템 이름</translation>
+    </message>
+    <message>
+        <source>System Name:</source>
+        <translation>시스템 이름:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>인터페이스 유형</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>직렬</translation>
+    </message>
+    <message>
+        <source>Communication Setting</source>
+        <translation>통신 설정</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>포트:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>전송 속도:</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>데이터 비트:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>패리티:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>정지 비트:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>흐름 제어:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>암호 표시</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>네트워크</translation>
+    </message>
+    <message>
+        <source>WLAN (Advanced)</source>
+        <translation>WLAN(고급)</translation>
+    </message>
+    <message>
+        <source>WLAN Configuration</source>
+        <translation>WLAN 구성</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>연결 끊기</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>파일로 저장</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Corvane Tool</source>
@@ -772,221 +987,6 @@
         <source>Corvane Tool</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
-    </message>
-</context>
-<context>
-    <name>Dialogs</name>
-    <message>
-        <source>Search for</source>
-        <translation>검색 중</translation>
-    </message>
-    <message>
-        <source>Waiting for</source>
-        <translation>잠시 기다려 주십시오</translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation>LAN</translation>
-    </message>
-    <message>
-        <source>LAN Configuration</source>
-        <translation>LAN 구성</translation>
-    </message>
-    <message>
-        <source>Printer Network Information</source>
-        <translation>프린터 네트워크 정보</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>구성</translation>
-    </message>
-    <message>
-        <source>Launch Browser</source>
-        <translation>브라우저 실행</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>검색</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>닫기</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>언어</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>MAC Address:</source>
-        <translation>MAC 주소:</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP 주소:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>서브넷 마스크:</translation>
-    </message>
-    <message>
-        <source>Gateway:</source>
-        <translation>게이트웨이:</translation>
-    </message>
-    <message>
-        <source>Port Number:</source>
-        <translation>포트 번호:</translation>
-    </message>
-    <message>
-        <source>Network Configuration</source>
-        <translation>네트워크 구성</translation>
-    </message>
-    <message>
-        <source>IP Address Assignment </source>
-        <translation>IP 주소 할당 </translation>
-    </message>
-    <message>
-        <source>DHCP (Dynamic Host Configuration Protocol)</source>
-        <translation>DHCP(동적 호스트 구성 프로토콜)</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>수동</translation>
-    </message>
-    <message>
-        <source>GateWay:</source>
-        <translation>게이트웨이:</translation>
-    </message>
-    <message>
-        <source>Port Number</source>
-        <translation>포트 번호</translation>
-    </message>
-    <message>
-        <source>[0 - 32767]</source>
-        <translation>[0 - 32767]</translation>
-    </message>
-    <message>
-        <source>Inactivity Time</source>
-        <translation>비활성 시간</translation>
-    </message>
-    <message>
-        <source>Inactivity Time:</source>
-        <translation>비활성 시간:</translation>
-    </message>
-    <message>
-        <source>[0 - 3600] sec.</source>
-        <translation>[0 - 3600] 초</translation>
-    </message>
-    <message>
-        <source>System Name</source>
-        <translation>시스템 이름</translation>
-    </message>
-    <message>
-        <source>System Name:</source>
-        <translation>시스템 이름:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>저장</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Interface Type</source>
-        <translation>인터페이스 유형</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SERIAL</source>
-        <translation>직렬</translation>
-    </message>
-    <message>
-        <source>Communication Setting</source>
-        <translation>통신 설정</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>포트:</translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation>전송 속도:</translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
-        <translation>데이터 비트:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>패리티:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>정지 비트:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>흐름 제어:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>연결</translation>
-    </message>
-    <message>
-        <source>Show Password</source>
-        <translation>암호 표시</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>네트워크</translation>
-    </message>
-    <message>
-        <source>WLAN (Advanced)</source>
-        <translation>WLAN(고급)</translation>
-    </message>
-    <message>
-        <source>WLAN Configuration</source>
-        <translation>WLAN 구성</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>연결 끊기</translation>
-    </message>
-    <message>
-        <source>Save as a file</source>
-        <translation>파일로 저장</translation>
-    </message>
-    <message>
-        <source>File Open</source>
-        <translation>파일 열기</translation>
-    </message>
-    <message>
-        <source>Property</source>
-        <translation>속성</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>값</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>예</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>아니요</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_US">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Search for</source>
+        <translation>Wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Waiting for</source>
+        <translation>Proszę czekać</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>LAN Configuration</source>
+        <translation>Konfiguracja LAN</translation>
+    </message>
+    <message>
+        <source>Printer Network Information</source>
+        <translation>Informacje sieciowe drukarki</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>Launch Browser</source>
+        <translation>Otwórz przeglądarkę</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>Adres MAC:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Adres IP:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Maska podsieci:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Brama:</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>Numer portu:</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Konfiguracja sieci</translation>
+    </message>
+    <message>
+        <source>IP Address Assignment </source>
+        <translation>Przydzielanie adresu IP </translation>
+    </message>
+    <message>
+        <source>DHCP (Dynamic Host Configuration Protocol)</source>
+        <translation>DHCP (protokół dynamicznej konfiguracji hosta)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ręcznie</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>Brama:</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>Numer portu</translation>
+    </message>
+    <message>
+        <source>[0 - 32767]</source>
+        <translation>[0 - 32767]</translation>
+    </message>
+    <message>
+        <source>Inactivity Time</source>
+        <translation>Czas bezczynności</translation>
+    </message>
+    <message>
+        <source>Inactivity Time:</source>
+        <translation>Czas bezczynności:</translation>
+    </message>
+    <message>
+        <source>[0 - 3600] sec.</source>
+        <translation>[0 - 3600] s</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>Nazwa systemu</translation>
+    </message>
+    <message>
+        <source>System Name:</source>
+        <translation>Nazwa systemu:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Typ interfejsu</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>SZEREGOWY</translation>
+    </message>
+    <message>
+        <source>Communication Setting</source>
+        <translation>Ustawienia komunikacji</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Szybkość transmisji:</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>Bity danych:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parzystość:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Bity stopu:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Sterowanie przepływem:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Pokaż hasło</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Sieć</translation>
+    </message>
+    <message>
+        <source>WLAN (Advanced)</source>
+        <translation>WLAN (zaawansowane)</translation>
+    </message>
+    <message>
+        <source>WLAN Configuration</source>
+        <translation>Konfiguracja WLAN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Rozłącz</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Zapisz do pliku</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Właściwość</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Corvane Tool</source>
@@ -772,221 +987,6 @@
         <source>Corvane Tool</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
-    </message>
-</context>
-<context>
-    <name>Dialogs</name>
-    <message>
-        <source>Search for</source>
-        <translation>Wyszukiwanie</translation>
-    </message>
-    <message>
-        <source>Waiting for</source>
-        <translation>Proszę czekać</translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation>LAN</translation>
-    </message>
-    <message>
-        <source>LAN Configuration</source>
-        <translation>Konfiguracja LAN</translation>
-    </message>
-    <message>
-        <source>Printer Network Information</source>
-        <translation>Informacje sieciowe drukarki</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguracja</translation>
-    </message>
-    <message>
-        <source>Launch Browser</source>
-        <translation>Otwórz przeglądarkę</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Szukaj</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Język</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>MAC Address:</source>
-        <translation>Adres MAC:</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>Adres IP:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Maska podsieci:</translation>
-    </message>
-    <message>
-        <source>Gateway:</source>
-        <translation>Brama:</translation>
-    </message>
-    <message>
-        <source>Port Number:</source>
-        <translation>Numer portu:</translation>
-    </message>
-    <message>
-        <source>Network Configuration</source>
-        <translation>Konfiguracja sieci</translation>
-    </message>
-    <message>
-        <source>IP Address Assignment </source>
-        <translation>Przydzielanie adresu IP </translation>
-    </message>
-    <message>
-        <source>DHCP (Dynamic Host Configuration Protocol)</source>
-        <translation>DHCP (protokół dynamicznej konfiguracji hosta)</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Ręcznie</translation>
-    </message>
-    <message>
-        <source>GateWay:</source>
-        <translation>Brama:</translation>
-    </message>
-    <message>
-        <source>Port Number</source>
-        <translation>Numer portu</translation>
-    </message>
-    <message>
-        <source>[0 - 32767]</source>
-        <translation>[0 - 32767]</translation>
-    </message>
-    <message>
-        <source>Inactivity Time</source>
-        <translation>Czas bezczynności</translation>
-    </message>
-    <message>
-        <source>Inactivity Time:</source>
-        <translation>Czas bezczynności:</translation>
-    </message>
-    <message>
-        <source>[0 - 3600] sec.</source>
-        <translation>[0 - 3600] s</translation>
-    </message>
-    <message>
-        <source>System Name</source>
-        <translation>Nazwa systemu</translation>
-    </message>
-    <message>
-        <source>System Name:</source>
-        <translation>Nazwa systemu:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Interface Type</source>
-        <translation>Typ interfejsu</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SERIAL</source>
-        <translation>SZEREGOWY</translation>
-    </message>
-    <message>
-        <source>Communication Setting</source>
-        <translation>Ustawienia komunikacji</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation>Szybkość transmisji:</translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
-        <translation>Bity danych:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Parzystość:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Bity stopu:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Sterowanie przepływem:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Połącz</translation>
-    </message>
-    <message>
-        <source>Show Password</source>
-        <translation>Pokaż hasło</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Sieć</translation>
-    </message>
-    <message>
-        <source>WLAN (Advanced)</source>
-        <translation>WLAN (zaawansowane)</translation>
-    </message>
-    <message>
-        <source>WLAN Configuration</source>
-        <translation>Konfiguracja WLAN</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Rozłącz</translation>
-    </message>
-    <message>
-        <source>Save as a file</source>
-        <translation>Zapisz do pliku</translation>
-    </message>
-    <message>
-        <source>File Open</source>
-        <translation>Otwórz plik</translation>
-    </message>
-    <message>
-        <source>Property</source>
-        <translation>Właściwość</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wartość</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Tak</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nie</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Search for</source>
+        <translation>Идёт поиск</translation>
+    </message>
+    <message>
+        <source>Waiting for</source>
+        <translation>Подождите</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>LAN Configuration</source>
+        <translation>Настройка LAN</translation>
+    </message>
+    <message>
+        <source>Printer Network Information</source>
+        <translation>Сетевые параметры принтера</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Launch Browser</source>
+        <translation>Открыть в браузере</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>MAC-адрес:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Маска подсети:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Шлюз:</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>Номер порта:</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Настройка сети</translation>
+    </message>
+    <message>
+        <source>IP Address Assignment </source>
+        <translation>Назначение IP-адреса </translation>
+    </message>
+    <message>
+        <source>DHCP (Dynamic Host Configuration Protocol)</source>
+        <translation>DHCP (протокол динамической настройки узла)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>Шлюз:</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>Номер порта</translation>
+    </message>
+    <message>
+        <source>[0 - 32767]</source>
+        <translation>[0 - 32767]</translation>
+    </message>
+    <message>
+        <source>Inactivity Time</source>
+        <translation>Время бездействия</translation>
+    </message>
+    <message>
+        <source>Inactivity Time:</source>
+        <translation>Время бездействия:</translation>
+    </message>
+    <message>
+        <source>[0 - 3600] sec.</source>
+        <translation>[0 - 3600] с</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>Имя системы</translation>
+    </message>
+    <message>
+        <source>System Name:</source>
+        <translation>Имя системы:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Тип интерфейса</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>ПОСЛЕДОВАТЕЛЬНЫЙ</translation>
+    </message>
+    <message>
+        <source>Communication Setting</source>
+        <translation>Параметры связи</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Скорость (бод):</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>Биты данных:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Чётность:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Стоповые биты:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Управление потоком:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Показать пароль</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>WLAN (Advanced)</source>
+        <translation>WLAN (дополнительно)</translation>
+    </message>
+    <message>
+        <source>WLAN Configuration</source>
+        <translation>Настройка WLAN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Сохранить в файл</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Свойство</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Corvane Tool</source>
@@ -772,221 +987,6 @@
         <source>Corvane Tool</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
-    </message>
-</context>
-<context>
-    <name>Dialogs</name>
-    <message>
-        <source>Search for</source>
-        <translation>Идёт поиск</translation>
-    </message>
-    <message>
-        <source>Waiting for</source>
-        <translation>Подождите</translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation>LAN</translation>
-    </message>
-    <message>
-        <source>LAN Configuration</source>
-        <translation>Настройка LAN</translation>
-    </message>
-    <message>
-        <source>Printer Network Information</source>
-        <translation>Сетевые параметры принтера</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Настройка</translation>
-    </message>
-    <message>
-        <source>Launch Browser</source>
-        <translation>Открыть в браузере</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>MAC Address:</source>
-        <translation>MAC-адрес:</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP-адрес:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Маска подсети:</translation>
-    </message>
-    <message>
-        <source>Gateway:</source>
-        <translation>Шлюз:</translation>
-    </message>
-    <message>
-        <source>Port Number:</source>
-        <translation>Номер порта:</translation>
-    </message>
-    <message>
-        <source>Network Configuration</source>
-        <translation>Настройка сети</translation>
-    </message>
-    <message>
-        <source>IP Address Assignment </source>
-        <translation>Назначение IP-адреса </translation>
-    </message>
-    <message>
-        <source>DHCP (Dynamic Host Configuration Protocol)</source>
-        <translation>DHCP (протокол динамической настройки узла)</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Вручную</translation>
-    </message>
-    <message>
-        <source>GateWay:</source>
-        <translation>Шлюз:</translation>
-    </message>
-    <message>
-        <source>Port Number</source>
-        <translation>Номер порта</translation>
-    </message>
-    <message>
-        <source>[0 - 32767]</source>
-        <translation>[0 - 32767]</translation>
-    </message>
-    <message>
-        <source>Inactivity Time</source>
-        <translation>Время бездействия</translation>
-    </message>
-    <message>
-        <source>Inactivity Time:</source>
-        <translation>Время бездействия:</translation>
-    </message>
-    <message>
-        <source>[0 - 3600] sec.</source>
-        <translation>[0 - 3600] с</translation>
-    </message>
-    <message>
-        <source>System Name</source>
-        <translation>Имя системы</translation>
-    </message>
-    <message>
-        <source>System Name:</source>
-        <translation>Имя системы:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Interface Type</source>
-        <translation>Тип интерфейса</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SERIAL</source>
-        <translation>ПОСЛЕДОВАТЕЛЬНЫЙ</translation>
-    </message>
-    <message>
-        <source>Communication Setting</source>
-        <translation>Параметры связи</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Порт:</translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation>Скорость (бод):</translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
-        <translation>Биты данных:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Чётность:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Стоповые биты:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Управление потоком:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Подключить</translation>
-    </message>
-    <message>
-        <source>Show Password</source>
-        <translation>Показать пароль</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Сеть</translation>
-    </message>
-    <message>
-        <source>WLAN (Advanced)</source>
-        <translation>WLAN (дополнительно)</translation>
-    </message>
-    <message>
-        <source>WLAN Configuration</source>
-        <translation>Настройка WLAN</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Отключить</translation>
-    </message>
-    <message>
-        <source>Save as a file</source>
-        <translation>Сохранить в файл</translation>
-    </message>
-    <message>
-        <source>File Open</source>
-        <translation>Открыть файл</translation>
-    </message>
-    <message>
-        <source>Property</source>
-        <translation>Свойство</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Нет</translation>
     </message>
 </context>
 </TS>

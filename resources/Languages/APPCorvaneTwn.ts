@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en_US">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Search for</source>
+        <translation>正在搜尋</translation>
+    </message>
+    <message>
+        <source>Waiting for</source>
+        <translation>請稍候</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>LAN Configuration</source>
+        <translation>LAN 設定</translation>
+    </message>
+    <message>
+        <source>Printer Network Information</source>
+        <translation>印表機網路資訊</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Launch Browser</source>
+        <translation>啟動瀏覽器</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>MAC 位址:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP 位址:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子網路遮罩:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>閘道:</translation>
+    </message>
+    <message>
+        <source>Port Number:</source>
+        <translation>連接埠號碼:</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>IP Address Assignment </source>
+        <translation>IP 位址指派 </translation>
+    </message>
+    <message>
+        <source>DHCP (Dynamic Host Configuration Protocol)</source>
+        <translation>DHCP (動態主機設定通訊協定)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>閘道:</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>連接埠號碼</translation>
+    </message>
+    <message>
+        <source>[0 - 32767]</source>
+        <translation>[0 - 32767]</translation>
+    </message>
+    <message>
+        <source>Inactivity Time</source>
+        <translation>閒置時間</translation>
+    </message>
+    <message>
+        <source>Inactivity Time:</source>
+        <translation>閒置時間:</translation>
+    </message>
+    <message>
+        <source>[0 - 3600] sec.</source>
+        <translation>[0 - 3600] 秒</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>系統名稱</translation>
+    </message>
+    <message>
+        <source>System Name:</source>
+        <translation>系統名稱:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>介面類型</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>序列埠</translation>
+    </message>
+    <message>
+        <source>Communication Setting</source>
+        <translation>通訊設定</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>連接埠:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>鮑率:</translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation>資料位元:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>同位檢查:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>停止位元:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>流量控制:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>WLAN (Advanced)</source>
+        <translation>WLAN (進階)</translation>
+    </message>
+    <message>
+        <source>WLAN Configuration</source>
+        <translation>WLAN 設定</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>中斷連線</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>儲存為檔案</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Corvane Tool</source>
@@ -772,221 +987,6 @@
         <source>Corvane Tool</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
-    </message>
-</context>
-<context>
-    <name>Dialogs</name>
-    <message>
-        <source>Search for</source>
-        <translation>正在搜尋</translation>
-    </message>
-    <message>
-        <source>Waiting for</source>
-        <translation>請稍候</translation>
-    </message>
-    <message>
-        <source>LAN</source>
-        <translation>LAN</translation>
-    </message>
-    <message>
-        <source>LAN Configuration</source>
-        <translation>LAN 設定</translation>
-    </message>
-    <message>
-        <source>Printer Network Information</source>
-        <translation>印表機網路資訊</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Launch Browser</source>
-        <translation>啟動瀏覽器</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜尋</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>語言</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>MAC Address:</source>
-        <translation>MAC 位址:</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP 位址:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>子網路遮罩:</translation>
-    </message>
-    <message>
-        <source>Gateway:</source>
-        <translation>閘道:</translation>
-    </message>
-    <message>
-        <source>Port Number:</source>
-        <translation>連接埠號碼:</translation>
-    </message>
-    <message>
-        <source>Network Configuration</source>
-        <translation>網路設定</translation>
-    </message>
-    <message>
-        <source>IP Address Assignment </source>
-        <translation>IP 位址指派 </translation>
-    </message>
-    <message>
-        <source>DHCP (Dynamic Host Configuration Protocol)</source>
-        <translation>DHCP (動態主機設定通訊協定)</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>手動</translation>
-    </message>
-    <message>
-        <source>GateWay:</source>
-        <translation>閘道:</translation>
-    </message>
-    <message>
-        <source>Port Number</source>
-        <translation>連接埠號碼</translation>
-    </message>
-    <message>
-        <source>[0 - 32767]</source>
-        <translation>[0 - 32767]</translation>
-    </message>
-    <message>
-        <source>Inactivity Time</source>
-        <translation>閒置時間</translation>
-    </message>
-    <message>
-        <source>Inactivity Time:</source>
-        <translation>閒置時間:</translation>
-    </message>
-    <message>
-        <source>[0 - 3600] sec.</source>
-        <translation>[0 - 3600] 秒</translation>
-    </message>
-    <message>
-        <source>System Name</source>
-        <translation>系統名稱</translation>
-    </message>
-    <message>
-        <source>System Name:</source>
-        <translation>系統名稱:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>儲存</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Interface Type</source>
-        <translation>介面類型</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SERIAL</source>
-        <translation>序列埠</translation>
-    </message>
-    <message>
-        <source>Communication Setting</source>
-        <translation>通訊設定</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>連接埠:</translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation>鮑率:</translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
-        <translation>資料位元:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>同位檢查:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>停止位元:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>流量控制:</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>連線</translation>
-    </message>
-    <message>
-        <source>Show Password</source>
-        <translation>顯示密碼</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>網路</translation>
-    </message>
-    <message>
-        <source>WLAN (Advanced)</source>
-        <translation>WLAN (進階)</translation>
-    </message>
-    <message>
-        <source>WLAN Configuration</source>
-        <translation>WLAN 設定</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>中斷連線</translation>
-    </message>
-    <message>
-        <source>Save as a file</source>
-        <translation>儲存為檔案</translation>
-    </message>
-    <message>
-        <source>File Open</source>
-        <translation>開啟檔案</translation>
-    </message>
-    <message>
-        <source>Property</source>
-        <translation>內容</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>值</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
     </message>
 </context>
 </TS>

@@ -222,8 +222,11 @@ int main(int argc, char *argv[])
         return runLive(args.at(1), index);
     }
     if (args.isEmpty()) {
-        QTextStream(stderr) << "usage: corvane-screenshots OUTPUT_DIR [Eng|Deu|...]\n"
-                               "       corvane-screenshots --live FILE.png [Deu|...]"
+        QStringList languages;
+        for (const LanguageEntry &e : kLanguageTable)
+            languages << (e.nIndex == 0 ? QStringLiteral("Eng") : QString::fromLatin1(e.szSuffix));
+        QTextStream(stderr) << "usage: corvane-screenshots OUTPUT_DIR [" << languages.join(u'|') << " ...]\n"
+                            << "       corvane-screenshots --live FILE.png [" << languages.mid(1).join(u'|') << "]"
                             << Qt::endl;
         return 2;
     }

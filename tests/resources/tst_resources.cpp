@@ -1,14 +1,20 @@
-// The English string table, the dialog texts, the eleven catalogues built
-// from them, and the uses of both in the source tree.
+// The English string table, the dialog texts, the eleven catalogues
+// (resources/Languages/*.ts, the only place translations live) and the .qm
+// files built from them, and the uses of the texts in the source tree.
 #include "DialogText.h"
+#include "LanguageTable.h"
+#include "LinguistSetup.h"
 #include "StringTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
+#include <QFileInfo>
 #include <QHash>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,15 +23,229 @@
 
 namespace {
 
-const QStringList kLanguageSuffixes = {"Deu", "Fra", "Esp", "Ita", "Pol", "Hun",
-                                       "Rus", "Kor", "Jpn", "Chn", "Twn"};
-
 // Folders whose code shows texts to the user.
 const QStringList kSourceFolders = {"shell", "lan_ui", "wlan_ui", "controls", "ports",
                                     "discovery", "wlan_protocol", "cli"};
 
 QString sourceDir() { return qEnvironmentVariable("CORVANE_SOURCE_DIR"); }
 QString binDir() { return qEnvironmentVariable("CORVANE_BIN_DIR"); }
+
+// The catalogue suffixes, from the language table (English has none).
+QStringList catalogueSuffixes()
+{
+    QStringList suffixes;
+    for (const LanguageEntry &e : kLanguageTable) {
+        if (e.nIndex != LANGUAGE_ENGLISH)
+            suffixes << QString::fromLatin1(e.szSuffix);
+    }
+    return suffixes;
+}
+
+QString tsPath(const QString &suffix)
+{
+    return sourceDir() + QStringLiteral("/resources/Languages/APPCorvane%1.ts").arg(suffix);
+}
+
+QStringList splitList(const char *joined)
+{
+    return QString::fromUtf8(joined).split(u'|', Qt::SkipEmptyParts);
+}
+
+// ---- .ts files ----
+
+// One message of a .ts file: what the program looks up (context, source,
+// disambiguation, which the format calls comment) and what it gets.
+struct TsMessage
+{
+    QString context;
+    QString source;
+    QString comment;
+    QString translation;
+    QString type; // empty when finished; unfinished, obsolete, vanished
+    bool numerus = false;
+
+    QString key() const { return context + u'\x1f' + source + u'\x1f' + comment; }
+    QString describe() const
+    {
+        return comment.isEmpty() ? QStringLiteral("%1 \"%2\"").arg(context, source)
+                                 : QStringLiteral("%1 \"%2\" (%3)").arg(context, source, comment);
+    }
+};
+
+struct TsFile
+{
+    QString language;
+    QString sourceLanguage;
+    QList<TsMessage> messages;
+    QString error; // empty when the file was read
+
+    // The messages by key; a key seen twice is an error.
+    QMap<QString, TsMessage> byKey(QStringList *duplicates = nullptr) const
+    {
+        QMap<QString, TsMessage> map;
+        for (const TsMessage &m : messages) {
+            if (map.contains(m.key()) && duplicates)
+                *duplicates << m.describe();
+            map.insert(m.key(), m);
+        }
+        return map;
+    }
+};
+
+// Reads a .ts file as Qt Linguist, lupdate and lconvert write it; elements
+// that carry no lookup data (location, extracomment, translatorcomment,
+// oldsource, ...) are skipped.
+TsFile readTs(const QString &path)
+{
+    TsFile ts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ts.error = QStringLiteral("cannot open %1").arg(path);
+        return ts;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    TsMessage message;
+    bool inMessage = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == u"TS") {
+                ts.language = xml.attributes().value(QStringLiteral("language")).toString();
+                ts.sourceLanguage = xml.attributes().value(QStringLiteral("sourcelanguage")).toString();
+            } else if (name == u"context") {
+                context.clear();
+            } else if (name == u"name" && !inMessage) {
+                context = xml.readElementText();
+            } else if (name == u"message") {
+                message = TsMessage{};
+                message.context = context;
+                message.numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+                inMessage = true;
+            } else if (inMessage && name == u"source") {
+                message.source = xml.readElementText();
+            } else if (inMessage && name == u"comment") {
+                message.comment = xml.readElementText();
+            } else if (inMessage && name == u"translation") {
+                message.type = xml.attributes().value(QStringLiteral("type")).toString();
+                message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (inMessage) {
+                xml.skipCurrentElement();
+            }
+        } else if (xml.isEndElement() && xml.name() == u"message") {
+            ts.messages.append(message);
+            inMessage = false;
+        }
+    }
+    if (xml.hasError())
+        ts.error = QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+    else if (ts.language.isEmpty() && ts.messages.isEmpty())
+        ts.error = QStringLiteral("%1: not a TS file").arg(path);
+    return ts;
+}
+
+// Runs one of the Linguist tools; returns an empty text on success,
+// otherwise the command and what it printed.
+QString runTool(const char *program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QString::fromUtf8(program), arguments);
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return QStringLiteral("%1 did not finish: %2").arg(QString::fromUtf8(program), process.errorString());
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return QStringLiteral("%1 %2 failed (%3):\n%4")
+            .arg(QString::fromUtf8(program), arguments.join(u' '))
+            .arg(process.exitCode())
+            .arg(QString::fromUtf8(process.readAll()));
+    }
+    return {};
+}
+
+// Copies the named .ts files into `dir`; returns the copies' paths.
+QStringList copyCatalogues(const QStringList &tsFiles, const QString &dir)
+{
+    QStringList copies;
+    for (const QString &ts : tsFiles) {
+        const QString copy = QDir(dir).filePath(QFileInfo(ts).fileName());
+        QFile::remove(copy);
+        if (QFile::copy(ts, copy)) {
+            QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            copies << copy;
+        }
+    }
+    return copies;
+}
+
+// The lupdate run of the corvane_lupdate target, over `sources` (relative
+// ones taken from baseDir), into `tsFiles`.
+QString runLupdate(const QString &baseDir, const QStringList &sources, const QStringList &includeDirs,
+                   const QStringList &tsFiles)
+{
+    QStringList args = splitList(LUPDATE_OPTIONS);
+    args << QStringLiteral("-silent");
+    for (const QString &dir : includeDirs)
+        args << QStringLiteral("-I") << QDir(baseDir).absoluteFilePath(dir);
+    for (const QString &source : sources) {
+        const QString path = QDir(baseDir).absoluteFilePath(source);
+        if (QFileInfo::exists(path)) // as qt_add_lupdate: generated files that do not exist are left out
+            args << path;
+    }
+    args << QStringLiteral("-ts") << tsFiles;
+    return runTool(LUPDATE_EXECUTABLE, args);
+}
+
+// Compares a catalogue with what lupdate made of a copy of it: the same
+// messages (context, source, disambiguation) with the same translations,
+// and nothing unfinished, obsolete or vanished. Returns what differs.
+QStringList updateFaults(const QString &name, const TsFile &committed, const TsFile &updated)
+{
+    QStringList faults;
+    if (!committed.error.isEmpty())
+        return {committed.error};
+    if (!updated.error.isEmpty())
+        return {updated.error};
+    const QMap<QString, TsMessage> before = committed.byKey();
+    const QMap<QString, TsMessage> after = updated.byKey();
+    for (const TsMessage &m : updated.messages) {
+        if (!before.contains(m.key()))
+            faults << QStringLiteral("%1: lupdate adds %2").arg(name, m.describe());
+        else if (m.translation != before.value(m.key()).translation)
+            faults << QStringLiteral("%1: lupdate changes the translation of %2").arg(name, m.describe());
+        if (!m.type.isEmpty())
+            faults << QStringLiteral("%1: %2 after lupdate: %3").arg(name, m.type, m.describe());
+    }
+    for (const TsMessage &m : committed.messages) {
+        if (!after.contains(m.key()))
+            faults << QStringLiteral("%1: lupdate drops %2").arg(name, m.describe());
+    }
+    return faults;
+}
+
+// Runs lupdate as corvane_lupdate does over copies of `tsFiles` in a
+// temporary folder and returns everything that shows the catalogues out of
+// date against the sources.
+QStringList outOfDateFaults(const QString &baseDir, const QStringList &sources, const QStringList &includeDirs,
+                            const QStringList &tsFiles)
+{
+    QTemporaryDir work;
+    if (!work.isValid())
+        return {QStringLiteral("no temporary folder")};
+    const QStringList copies = copyCatalogues(tsFiles, work.path());
+    if (copies.size() != tsFiles.size())
+        return {QStringLiteral("could not copy the catalogues")};
+    const QString failure = runLupdate(baseDir, sources, includeDirs, copies);
+    if (!failure.isEmpty())
+        return {failure};
+    QStringList faults;
+    for (qsizetype i = 0; i < tsFiles.size(); ++i)
+        faults << updateFaults(QFileInfo(tsFiles[i]).fileName(), readTs(tsFiles[i]), readTs(copies[i]));
+    return faults;
+}
 
 // printf conversions as the callers build messages ("%s (%d)" and the like).
 QStringList placeholders(const QString &text)
@@ -77,6 +297,18 @@ QString unescapeCString(QString s)
     return s;
 }
 
+QString stringKey(int id)
+{
+    return TsMessage{QString::fromLatin1(STRING_TABLE_CONTEXT), QString::fromUtf8(EnglishResString(id)),
+                     QString::number(id), {}, {}, false}
+        .key();
+}
+
+QString dialogKey(const char *english)
+{
+    return TsMessage{QString::fromLatin1(DIALOG_TEXT_CONTEXT), QString::fromUtf8(english), {}, {}, {}, false}.key();
+}
+
 } // namespace
 
 class TestResources : public QObject
@@ -88,11 +320,15 @@ private slots:
     void unknownIdsGiveNothing();
     void placeholderScanner_data();
     void placeholderScanner();
+    void catalogueListsAgree();
     void catalogue_data();
     void catalogue();
     void sameEnglishTextsStaySeparate();
     void catalogueSourcesMatchTables_data();
     void catalogueSourcesMatchTables();
+    void cataloguesAreUpToDate();
+    void outOfDateCheckFindsChangedTexts();
+    void lconvertRoundTripKeepsCatalogues();
     void sourceScanFindsUnknownTexts();
     void sourceTreeUsesOnlyKnownTexts();
 };
@@ -160,32 +396,53 @@ void TestResources::placeholderScanner()
     }
 }
 
+// The build's list of catalogues (resources/CMakeLists.txt) is the language
+// table's: one .ts file per language after English, in table order, and
+// lrelease names each .qm file as start-up looks for it.
+void TestResources::catalogueListsAgree()
+{
+    const QStringList fromBuild = splitList(TS_FILES);
+    QCOMPARE(fromBuild.size(), LANGUAGE_COUNT - 1);
+    for (const LanguageEntry &e : kLanguageTable) {
+        if (e.nIndex == LANGUAGE_ENGLISH)
+            continue;
+        const QFileInfo ts(fromBuild.value(e.nIndex - 1));
+        QCOMPARE(ts.canonicalFilePath(), QFileInfo(tsPath(QString::fromLatin1(e.szSuffix))).canonicalFilePath());
+        QVERIFY2(ts.exists(), qPrintable(ts.filePath()));
+        QCOMPARE(ts.completeBaseName() + QStringLiteral(".qm"), LanguageCatalogueFileName(e.nIndex));
+    }
+}
+
 void TestResources::catalogue_data()
 {
     QTest::addColumn<QString>("suffix");
-    for (const QString &s : kLanguageSuffixes)
-        QTest::newRow(qPrintable(s)) << s;
+    QTest::addColumn<int>("index");
+    for (const LanguageEntry &e : kLanguageTable) {
+        if (e.nIndex != LANGUAGE_ENGLISH)
+            QTest::newRow(e.szSuffix) << QString::fromLatin1(e.szSuffix) << e.nIndex;
+    }
 }
 
+// Every text has a usable translation in the .ts file, and the .qm file
+// built from it gives exactly those translations.
 void TestResources::catalogue()
 {
     QFETCH(QString, suffix);
-    const QString path = binDir() + QStringLiteral("/Languages/APPCorvane%1.qm").arg(suffix);
-    QTranslator translator;
-    QVERIFY2(translator.load(path), qPrintable(path));
+    const TsFile ts = readTs(tsPath(suffix));
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    QStringList duplicates;
+    const QMap<QString, TsMessage> messages = ts.byKey(&duplicates);
+    QVERIFY2(duplicates.isEmpty(), qPrintable(duplicates.join(u'\n')));
+    const auto translation = [&messages](const QString &key) { return messages.value(key).translation; };
 
     QStringList faults;
     for (int id : ResStringIds()) {
-        const char *english = EnglishResString(id);
-        const QByteArray disambiguation = QByteArray::number(id);
-        const QString tr = translator.translate(STRING_TABLE_CONTEXT, english, disambiguation.constData());
-        const QString fault = translationFault(QString::fromUtf8(english), tr);
+        const QString fault = translationFault(QString::fromUtf8(EnglishResString(id)), translation(stringKey(id)));
         if (!fault.isEmpty())
             faults << QStringLiteral("string %1: %2").arg(id).arg(fault);
     }
     for (const char *english : AllDialogTexts()) {
-        const QString tr = translator.translate(DIALOG_TEXT_CONTEXT, english);
-        const QString fault = translationFault(QString::fromUtf8(english), tr);
+        const QString fault = translationFault(QString::fromUtf8(english), translation(dialogKey(english)));
         if (!fault.isEmpty())
             faults << QStringLiteral("dialog text \"%1\": %2").arg(QString::fromUtf8(english), fault);
     }
@@ -194,22 +451,27 @@ void TestResources::catalogue()
     // The configuration page recognises a printer's type by comparing the
     // LAN page's text (109/110) with its own (118/119): they must agree in
     // every language.
-    const auto tr = [&translator](int id) {
-        return translator.translate(STRING_TABLE_CONTEXT, EnglishResString(id),
-                                    QByteArray::number(id).constData());
-    };
-    QCOMPARE(tr(118), tr(109));
-    QCOMPARE(tr(119), tr(110));
-    QVERIFY(tr(109) != tr(110));
+    QCOMPARE(translation(stringKey(118)), translation(stringKey(109)));
+    QCOMPARE(translation(stringKey(119)), translation(stringKey(110)));
+    QVERIFY(translation(stringKey(109)) != translation(stringKey(110)));
+
+    // The built catalogue carries the .ts file's translations.
+    QFETCH(int, index);
+    const QString path = binDir() + QStringLiteral("/Languages/") + LanguageCatalogueFileName(index);
+    QTranslator translator;
+    QVERIFY2(translator.load(path), qPrintable(path));
+    for (const TsMessage &m : ts.messages) {
+        QCOMPARE(translator.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
+                                      m.comment.isEmpty() ? nullptr : m.comment.toUtf8().constData()),
+                 m.translation);
+    }
 
     // Installed, the catalogue is what LoadResString and DlgText return.
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    for (int id : ResStringIds()) {
-        QCOMPARE(LoadResString(id),
-                 translator.translate(STRING_TABLE_CONTEXT, EnglishResString(id),
-                                      QByteArray::number(id).constData()));
-    }
-    QCOMPARE(DlgText("Cancel"), translator.translate(DIALOG_TEXT_CONTEXT, "Cancel"));
+    for (int id : ResStringIds())
+        QCOMPARE(LoadResString(id), translation(stringKey(id)));
+    for (const char *english : AllDialogTexts())
+        QCOMPARE(DlgText(english), translation(dialogKey(english)));
     QVERIFY(LoadResString(107) != QStringLiteral("Refresh"));
     QVERIFY(QCoreApplication::removeTranslator(&translator));
     QCOMPARE(LoadResString(107), QStringLiteral("Refresh"));
@@ -242,52 +504,34 @@ void TestResources::catalogueSourcesMatchTables_data()
 void TestResources::catalogueSourcesMatchTables()
 {
     QFETCH(QString, suffix);
-    QFile file(sourceDir() + QStringLiteral("/resources/Languages/APPCorvane%1.ts").arg(suffix));
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const TsFile ts = readTs(tsPath(suffix));
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    QVERIFY(!ts.language.isEmpty());
+    QCOMPARE(ts.sourceLanguage, QStringLiteral("en_US"));
 
     QSet<int> idsSeen;
     QSet<QString> dialogsSeen;
     QStringList faults;
-    QXmlStreamReader xml(&file);
-    QString context, source, comment, translationType;
-    bool haveTranslation = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto name = xml.name();
-            if (name == u"name")
-                context = xml.readElementText();
-            else if (name == u"message") {
-                source.clear();
-                comment.clear();
-                translationType.clear();
-                haveTranslation = false;
-            } else if (name == u"source")
-                source = xml.readElementText();
-            else if (name == u"comment")
-                comment = xml.readElementText();
-            else if (name == u"translation") {
-                translationType = xml.attributes().value(QStringLiteral("type")).toString();
-                haveTranslation = !xml.readElementText().isEmpty();
-            }
-        } else if (xml.isEndElement() && xml.name() == u"message") {
-            if (!translationType.isEmpty() || !haveTranslation)
-                faults << QStringLiteral("unfinished: %1").arg(source);
-            if (context == u"StringTable") {
-                bool ok = false;
-                const int id = comment.toInt(&ok);
-                const char *english = ok ? EnglishResString(id) : nullptr;
-                if (!english || QString::fromUtf8(english) != source)
-                    faults << QStringLiteral("stale string %1: %2").arg(comment, source);
-                idsSeen.insert(id);
-            } else if (context == u"Dialogs") {
-                dialogsSeen.insert(source);
-            } else {
-                faults << QStringLiteral("unknown context %1").arg(context);
-            }
+    for (const TsMessage &m : ts.messages) {
+        if (!m.type.isEmpty() || m.translation.isEmpty())
+            faults << QStringLiteral("unfinished: %1").arg(m.describe());
+        if (m.numerus)
+            faults << QStringLiteral("numerus form: %1").arg(m.describe());
+        if (m.context == QLatin1String(STRING_TABLE_CONTEXT)) {
+            bool ok = false;
+            const int id = m.comment.toInt(&ok);
+            const char *english = ok ? EnglishResString(id) : nullptr;
+            if (!english || QString::fromUtf8(english) != m.source || QString::number(id) != m.comment)
+                faults << QStringLiteral("stale string %1: %2").arg(m.comment, m.source);
+            idsSeen.insert(id);
+        } else if (m.context == QLatin1String(DIALOG_TEXT_CONTEXT)) {
+            if (!m.comment.isEmpty())
+                faults << QStringLiteral("dialog text with a disambiguation: %1").arg(m.describe());
+            dialogsSeen.insert(m.source);
+        } else {
+            faults << QStringLiteral("unknown context %1").arg(m.context);
         }
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     for (int id : ResStringIds()) {
         if (!idsSeen.contains(id))
             faults << QStringLiteral("missing string %1").arg(id);
@@ -298,10 +542,112 @@ void TestResources::catalogueSourcesMatchTables()
         if (!dialogsSeen.contains(QString::fromUtf8(english)))
             faults << QStringLiteral("missing dialog text %1").arg(QString::fromUtf8(english));
     }
-    for (const QString &s : dialogsSeen) {
+    for (const QString &s : std::as_const(dialogsSeen)) {
         if (!known.contains(s))
             faults << QStringLiteral("dialog text not in the table: %1").arg(s);
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// lupdate over the sources, as corvane_lupdate runs it, finds nothing to
+// change in the committed catalogues. When this fails: build the target
+// corvane_lupdate, translate what it marks unfinished (Qt Linguist) and
+// commit the .ts files.
+void TestResources::cataloguesAreUpToDate()
+{
+    const QStringList faults = outOfDateFaults(QString::fromUtf8(LUPDATE_BASE_DIR), splitList(LUPDATE_SOURCES),
+                                               splitList(LUPDATE_INCLUDE_DIRS), splitList(TS_FILES));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// The check itself: a changed English text, a new text and a removed one
+// in a copy of the sources each make the catalogues out of date.
+void TestResources::outOfDateCheckFindsChangedTexts()
+{
+    QTemporaryDir sources;
+    QVERIFY(sources.isValid());
+    const QString baseDir = QString::fromUtf8(LUPDATE_BASE_DIR);
+    QStringList copied;
+    for (const QString &source : splitList(LUPDATE_SOURCES)) {
+        const QFileInfo info(QDir(baseDir).absoluteFilePath(source));
+        if (!info.exists())
+            continue;
+        QVERIFY(QFile::copy(info.filePath(), sources.filePath(info.fileName())));
+        copied << info.fileName();
+    }
+    QVERIFY(copied.contains(QStringLiteral("StringTable.cpp")));
+    QVERIFY(copied.contains(QStringLiteral("DialogTexts.cpp")));
+    const auto edit = [&sources](const QString &file, const QByteArray &from, const QByteArray &to) {
+        QFile f(sources.filePath(file));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray code = f.readAll();
+        f.close();
+        if (!code.contains(from) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        f.write(code.replace(from, to));
+        return true;
+    };
+    const QStringList tsFiles = {tsPath(QStringLiteral("Deu")), tsPath(QStringLiteral("Jpn"))};
+
+    // Unchanged copies: up to date.
+    QStringList faults = outOfDateFaults(sources.path(), copied, {sources.path()}, tsFiles);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+    QVERIFY(edit(QStringLiteral("StringTable.cpp"), R"("StringTable", "Wired", "109")",
+                 R"("StringTable", "Wired link", "109")"));
+    QVERIFY(edit(QStringLiteral("DialogTexts.cpp"), R"(QT_TRANSLATE_NOOP("Dialogs", "Yes"),)",
+                 R"(QT_TRANSLATE_NOOP("Dialogs", "Yes"), QT_TRANSLATE_NOOP("Dialogs", "Maybe"),)"));
+    QVERIFY(edit(QStringLiteral("DialogTexts.cpp"), R"(QT_TRANSLATE_NOOP("Dialogs", "No"),)", ""));
+    faults = outOfDateFaults(sources.path(), copied, {sources.path()}, tsFiles);
+    const QString all = faults.join(u'\n');
+    for (const QString &ts : {QStringLiteral("APPCorvaneDeu.ts"), QStringLiteral("APPCorvaneJpn.ts")}) {
+        QVERIFY2(all.contains(ts + QStringLiteral(": lupdate adds StringTable \"Wired link\" (109)")), qPrintable(all));
+        QVERIFY2(all.contains(ts + QStringLiteral(": unfinished after lupdate: StringTable \"Wired link\" (109)")),
+                 qPrintable(all));
+        QVERIFY2(all.contains(ts + QStringLiteral(": lupdate drops StringTable \"Wired\" (109)")), qPrintable(all));
+        QVERIFY2(all.contains(ts + QStringLiteral(": lupdate adds Dialogs \"Maybe\"")), qPrintable(all));
+        QVERIFY2(all.contains(ts + QStringLiteral(": unfinished after lupdate: Dialogs \"Maybe\"")), qPrintable(all));
+        QVERIFY2(all.contains(ts + QStringLiteral(": lupdate drops Dialogs \"No\"")), qPrintable(all));
+    }
+    QCOMPARE(faults.size(), 2 * 6);
+}
+
+// Qt Linguist saves a catalogue as lconvert writes it: such a round trip
+// keeps every message and translation, stays up to date for lupdate and
+// still builds.
+void TestResources::lconvertRoundTripKeepsCatalogues()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QStringList tsFiles;
+    for (const QString &suffix : catalogueSuffixes())
+        tsFiles << tsPath(suffix);
+    const QStringList copies = copyCatalogues(tsFiles, work.path());
+    QCOMPARE(copies.size(), tsFiles.size());
+    for (qsizetype i = 0; i < copies.size(); ++i) {
+        const QString failure = runTool(LCONVERT_EXECUTABLE, {QStringLiteral("-i"), copies[i],
+                                                              QStringLiteral("-o"), copies[i]});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const TsFile before = readTs(tsFiles[i]);
+        const TsFile after = readTs(copies[i]);
+        QVERIFY2(after.error.isEmpty(), qPrintable(after.error));
+        QCOMPARE(after.language, before.language);
+        QCOMPARE(after.sourceLanguage, before.sourceLanguage);
+        QCOMPARE(after.messages.size(), before.messages.size());
+        const QMap<QString, TsMessage> converted = after.byKey();
+        for (const TsMessage &m : before.messages) {
+            QVERIFY2(converted.contains(m.key()), qPrintable(m.describe()));
+            QCOMPARE(converted.value(m.key()).translation, m.translation);
+            QCOMPARE(converted.value(m.key()).type, m.type);
+        }
+        const QString qm = QDir(work.path()).filePath(QStringLiteral("converted.qm"));
+        const QString built = runTool(LRELEASE_EXECUTABLE, {QStringLiteral("-silent"), copies[i],
+                                                            QStringLiteral("-qm"), qm});
+        QVERIFY2(built.isEmpty(), qPrintable(built));
+    }
+    const QStringList faults = outOfDateFaults(QString::fromUtf8(LUPDATE_BASE_DIR), splitList(LUPDATE_SOURCES),
+                                               splitList(LUPDATE_INCLUDE_DIRS), copies);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 

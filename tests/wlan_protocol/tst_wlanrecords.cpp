@@ -203,6 +203,80 @@ private slots:
         }
     }
 
+    // The English option texts, code by code, as the CLI prints them; one
+    // past the last option shows the code.
+    void optionTexts_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("network mode") << "byNetworkMode"
+                                      << QStringList{"Infrastructure", "Adhoc", "Wi-Fi Direct", "Soft AP"};
+        QTest::newRow("address assignment") << "byIPConfigMode" << QStringList{"Manual", "DHCP"};
+        QTest::newRow("authentication") << "byAuthentication"
+                                        << QStringList{"Open System", "Shared Key", "WPA-PSK", "WPA2-PSK",
+                                                       "WPA-EAP", "WPA2-EAP"};
+        QTest::newRow("encryption") << "byEncryption"
+                                    << QStringList{"None", "WEP-64", "WEP-128", "TKIP", "AES", "AES + TKIP"};
+        QTest::newRow("EAP mode") << "byEAPMode"
+                                  << QStringList{"EAP-PEAP", "EAP-TTLS", "EAP-TLS", "EAP-LEAP", "EAP-FAST"};
+        QTest::newRow("frequency") << "byRFMode"
+                                   << QStringList{"2.4GHz", "5GHz", "2.4GHz/5GHz (Priority: 2.4GHz)",
+                                                  "2.4GHz/5Ghz (Priority: 5GHz)"};
+    }
+    void optionTexts()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, texts);
+        const ConfigField *f = FindConfigField(field);
+        QVERIFY(f);
+        QCOMPARE(f->kind, FieldKind::Option);
+        QCOMPARE(f->optionIds.size(), texts.size());
+        WLAN_ADVANCED_CONFIG_INFO r;
+        std::memset(&r, 0, sizeof r);
+        auto *code = reinterpret_cast<uint8_t *>(&r) + f->offset;
+        for (qsizetype i = 0; i <= texts.size(); ++i) {
+            *code = uint8_t(i);
+            QCOMPARE(FieldDisplayText(*f, r),
+                     i < texts.size() ? texts[i] : QStringLiteral("UNKNOWN (%1)").arg(i));
+        }
+        // Every option field is in this table.
+        int optionFields = 0;
+        for (const ConfigField &c : ConfigFields())
+            optionFields += c.kind == FieldKind::Option ? 1 : 0;
+        QCOMPARE(optionFields, 6);
+    }
+
+    // Switch and site-survey texts, including the codes outside their lists.
+    void codeTexts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        const QList<std::pair<int, QString>> switches{{0, "Disable"}, {1, "Enable"}, {2, "Not Supported"},
+                                                      {255, "Not Supported"}};
+        for (const auto &[code, text] : switches)
+            QTest::addRow("switch %d", code) << "switch" << code << text;
+        const QList<std::pair<int, QString>> security{{0, "None"}, {1, "WEP-64"}, {2, "WEP-128"},
+                                                      {3, "WEP-64/WEP-128"}, {4, "WPA"}, {5, "UNKNOWN"},
+                                                      {8, "WPA2"}, {12, "WPA/WPA2"}, {255, "UNKNOWN"}};
+        for (const auto &[code, text] : security)
+            QTest::addRow("security %d", code) << "security" << code << text;
+        const QList<std::pair<int, QString>> modes{{0, "Infrastructure"}, {1, "Adhoc"}, {2, "UNKNOWN"}};
+        for (const auto &[code, text] : modes)
+            QTest::addRow("mode %d", code) << "mode" << code << text;
+    }
+    void codeTexts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        const char *english = kind == u"switch" ? SwitchText(uint8_t(code))
+                              : kind == u"security" ? BssSecurityText(uint8_t(code))
+                                                    : BssNetworkModeText(uint8_t(code));
+        QVERIFY(english);
+        QCOMPARE(QString::fromUtf8(english), text);
+    }
+
     void mergeCopiesOnlyChangedFields()
     {
         WLAN_ADVANCED_CONFIG_INFO received = patternRecord();

@@ -7,6 +7,11 @@
 // built in; the others load Languages/APPCorvane<suffix>.qm beside the
 // executable. Command numbers are not consecutive and not in menu order:
 // bind handlers by command, never by position.
+//
+// This is the program's one list of languages: tests and tools take the
+// catalogue suffixes from here. The build lists the same catalogues
+// (resources/CMakeLists.txt, the .ts files); the resources test checks
+// that the two agree.
 struct LanguageEntry
 {
     int nIndex;
