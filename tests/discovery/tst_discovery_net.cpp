@@ -79,6 +79,13 @@ private slots:
         QCOMPARE(SystemNameText(w), QStringLiteral("Printer-0001"));
         // Each printer saw the request five times.
         QCOMPARE(first.events(QStringLiteral("FIND")).size(), 10);
+
+        // Each call on its own returns the running total of its kind.
+        client.ClearPrinterTables();
+        QCOMPARE(client.SearchPrinter(0, QEL_WIRED_PRINTER), 2);
+        QCOMPARE(client.SearchPrinter(0, QEL_WIRELESS_PRINTER), 0);
+        QCOMPARE(client.SearchPrinter(1, QEL_WIRED_PRINTER), 3);
+        QCOMPARE(client.SearchPrinter(1, QEL_WIRELESS_PRINTER), 1);
     }
 
     void hostilePrintersOnBothSubnets()
@@ -107,21 +114,31 @@ private slots:
         QCOMPARE(sim.events(QStringLiteral("FIND")).size(), 20); // 5 x 2 kinds x 2 interfaces
     }
 
+    // An answer of the other kind (a printer answering both requests) lands
+    // in its own table; the search returns the count of the kind searched.
+    void replyStoredByItsOwnKind_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<int>("searched");
+        QTest::newRow("wired answer to the wireless request") << "--wired" << int(QEL_WIRELESS_PRINTER);
+        QTest::newRow("wireless answer to the wired request") << "--wireless" << int(QEL_WIRED_PRINTER);
+    }
     void replyStoredByItsOwnKind()
     {
-        // A wired answer to the wireless request lands in the wired table;
-        // the wireless count stays 0.
-        Simulator sim({"--id", "7", "--device", testnet::printerDevice(0), "--wired", "1", "--wireless", "0",
-                       "--cross-replies"});
+        QFETCH(QString, printer);
+        QFETCH(int, searched);
+        const bool wiredPrinter = printer == QLatin1String("--wired");
+        Simulator sim({"--id", "7", "--device", testnet::printerDevice(0), "--wired", wiredPrinter ? "1" : "0",
+                       "--wireless", wiredPrinter ? "0" : "1", "--cross-replies"});
         QVERIFY(sim.ok());
         CQELNetworkClient client;
         QVERIFY(client.InitLocalNetworkInterface());
-        QCOMPARE(client.SearchPrinter(0, QEL_WIRELESS_PRINTER), 0);
+        QCOMPARE(client.SearchPrinter(0, searched), 0);
         EthernetInfoMap wired;
         WLanInfoMap wireless;
-        QCOMPARE(client.CopyEthernetInfo(wired), 1);
-        QCOMPARE(client.CopyWLanInfo(wireless), 0);
-        QVERIFY(wired.contains(mac(7, 0, 0)));
+        QCOMPARE(client.CopyEthernetInfo(wired), wiredPrinter ? 1 : 0);
+        QCOMPARE(client.CopyWLanInfo(wireless), wiredPrinter ? 0 : 1);
+        QVERIFY(wiredPrinter ? wired.contains(mac(7, 0, 0)) : wireless.contains(mac(7, 1, 0)));
     }
 
     void thousandPrintersOfEachKindNoneLost()
