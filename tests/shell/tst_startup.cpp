@@ -1,5 +1,9 @@
+#include "CQELPageBasicSetting.h"
 #include "CQelCorvane2ndApp.h"
+#include "CQelCorvane2ndDlg.h"
+#include "FakeLanBackend.h"
 #include "LanguageTable.h"
+#include "MessageBox.h"
 #include "Preferences.h"
 #include "UserUILanguage.h"
 #include "VersionTitle.h"
@@ -70,6 +74,7 @@ private slots:
     void restartDecision_data();
     void restartDecision();
     void restartStartsTheSameExecutableWithoutArguments();
+    void languageChangeFromMenuToRestartedWindow();
 };
 
 void TestStartup::titleRule_data()
@@ -206,6 +211,10 @@ void TestStartup::setLanguageResourceStoresAndFallsBack()
     app.SetLanguageResource(2);
     QCOMPARE(app.CurrentLanguage(), 2);
     QCOMPARE(*ReadPreference(QString::fromLatin1(PREFERENCE_LANGUAGE)), QStringLiteral("2"));
+    // In the file: one section named after the executable.
+    QFile ini(inst.dir.filePath(QStringLiteral("corvane.INI")));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), QByteArray("[corvane]\r\nPREFERENCE[1]=2\r\n"));
     QCOMPARE(translatedTitle(), QStringLiteral("Corvane-Werkzeug"));
 
     app.SetLanguageResource(0);
@@ -293,6 +302,53 @@ void TestStartup::restartStartsTheSameExecutableWithoutArguments()
     QVERIFY(started.open(QIODevice::ReadOnly));
     // No arguments, started in the executable's own folder.
     QCOMPARE(QString::fromUtf8(started.readAll()).trimmed(), QStringLiteral("0:") + inst.dir.path());
+}
+
+// The whole chain as a user meets it: the language menu, Yes to the
+// restart question, the restart, and the new instance in the new language.
+void TestStartup::languageChangeFromMenuToRestartedWindow()
+{
+    Installation inst;
+    inst.addGermanCatalogue();
+    msgbox::ScriptedMessageBox box; // answers Yes
+    FakeLanBackend network;
+    QStringList restarted;
+    {
+        CQelCorvane2ndApp first;
+        first.SetExecutablePathForTesting(inst.exe());
+        first.SetRestarter([&](const QString &program, const QString &) {
+            restarted << program;
+            return true;
+        });
+        first.SetMainWindowRunner([&](CQelCorvane2ndApp &self) {
+            CQelCorvane2ndDlg dialog(nullptr, &network);
+            dialog.SetLanguageHooks([&self] { return self.CurrentLanguage(); },
+                                    [&self](int index) { self.SetLanguageResource(index); });
+            QTimer::singleShot(0, &dialog, [&dialog] {
+                dialog.LanPage()->OnLanguageCommand(LanguageCommandFromIndex(1)); // Deutsch
+            });
+            return dialog.exec() == QDialog::Accepted ? int(CQelCorvane2ndApp::IDOK)
+                                                      : int(CQelCorvane2ndApp::IDCANCEL);
+        });
+        QCOMPARE(first.InitInstance(), false);
+    }
+    QCOMPARE(box.shown.size(), 1);
+    QCOMPARE(box.shown.first().buttons, msgbox::Buttons::YesNo);
+    QCOMPARE(restarted, QStringList{inst.exe()});
+    QCOMPARE(inst.storedLanguage().value_or(kNoValue), QStringLiteral("1"));
+
+    // The new instance starts in German without being told.
+    CQelCorvane2ndApp second;
+    second.SetExecutablePathForTesting(inst.exe());
+    QString title;
+    second.SetMainWindowRunner([&](CQelCorvane2ndApp &) {
+        title = translatedTitle();
+        return int(CQelCorvane2ndApp::IDCANCEL);
+    });
+    QCOMPARE(second.InitInstance(), false);
+    QCOMPARE(second.CurrentLanguage(), 1);
+    QCOMPARE(title, QStringLiteral("Corvane-Werkzeug"));
+    second.SetLanguageResource(0);
 }
 
 QTEST_MAIN(TestStartup)
