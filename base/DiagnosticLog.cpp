@@ -1,14 +1,18 @@
 #include "DiagnosticLog.h"
 
 #include "Preferences.h"
+#include "SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QStringEncoder>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,9 +81,11 @@ void WriteLogText(const QString &message)
     const QString path = logFilePathAt(when);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    // The folder is made at start-up only; if it went away the line is dropped.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // The folder is made at start-up only; if it went away the line is
+    // dropped. Anything but a regular file at the path (a link, a FIFO, a
+    // device) is left alone: no log rather than a write elsewhere or a hang.
+    const int fd = safefile::OpenForAppend(path, 0644);
+    if (fd < 0)
         return;
 
     const QTime t = when.time();
@@ -92,11 +98,20 @@ void WriteLogText(const QString &message)
                              LOG_TEXT_CHARS);
     QStringEncoder encode(QStringEncoder::Utf16LE);
     QByteArray bytes = encode(line);
-    if (file.size() == 0)
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size == 0)
         bytes.prepend("\xFF\xFE", 2);
-    file.write(bytes);
-    const qint64 size = file.size();
-    file.close();
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    const qint64 size = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : 0;
+    ::close(fd);
     if (size > LOG_SIZE_CAP)
         QFile::remove(path);
 }

@@ -1,5 +1,7 @@
 #include "ProfileFile.h"
 
+#include "SafeFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -7,6 +9,9 @@
 #include <QStringList>
 
 namespace {
+
+// Far more than any preferences file; a larger one is not read.
+constexpr qint64 MAX_PROFILE_BYTES = 4 * 1024 * 1024;
 
 // One line as it stands in the file: its bytes and its line break, kept
 // exactly so that lines the tool never touches are written back unchanged
@@ -46,10 +51,10 @@ struct LoadedProfile
 LoadedProfile loadProfile(const QString &path)
 {
     LoadedProfile profile;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO or a device at the path reads as no file rather than hanging.
+    QByteArray bytes;
+    if (!safefile::ReadRegularFile(path, MAX_PROFILE_BYTES, &bytes))
         return profile;
-    const QByteArray bytes = file.readAll();
     qsizetype pos = 0;
     if (bytes.startsWith("\xFF\xFE")) {
         profile.utf16 = true;
@@ -200,6 +205,8 @@ bool ProfileFile::write(const QString &path, const QString &section, const QStri
     // Replaced whole through a new file in the same folder where that folder
     // lets us; an INI file that is writable in a folder that is not is
     // rewritten in place.
+    if (safefile::KindAt(path) == safefile::Kind::Other)
+        return false; // never write into a FIFO, a device or a folder
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(bytes);

@@ -4,6 +4,7 @@
 
 #include "CPortMng.h"
 #include "LogScope.h"
+#include "SafeFile.h"
 
 #include <QFile>
 
@@ -24,13 +25,16 @@ constexpr char PEM_END[] = "-----END";
 bool CWlanConfigSession::DataValidation4Certificate(const QString &path)
 {
     LogScope scope("DataValidation4Certificate");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        WriteLog("DataValidation4Certificate : open failed (%s)", qUtf8Printable(file.errorString()));
-        fail(Error::File, file.errorString());
+    // Read as a regular file only: a FIFO or a device never blocks here.
+    // One byte more than fits tells a file that is too big.
+    QByteArray bytes;
+    QString error;
+    if (!safefile::ReadRegularFile(path, CERTIFICATE_BUFFER_SIZE, &bytes, &error)) {
+        WriteLog("DataValidation4Certificate : open failed (%s)", qUtf8Printable(error));
+        fail(Error::File, error);
         return false;
     }
-    const qint64 size = file.size();
+    const qint64 size = bytes.size();
     WriteLog("DataValidation4Certificate : size = %lld", static_cast<long long>(size));
     if (size >= CERTIFICATE_BUFFER_SIZE) {
         WriteLog("DataValidation4Certificate : bigger than 3K");
@@ -39,12 +43,7 @@ bool CWlanConfigSession::DataValidation4Certificate(const QString &path)
     }
     m_dwCertificateSize = 0;
     std::memset(m_certificateBuffer, 0, sizeof m_certificateBuffer);
-    const qint64 got = file.read(reinterpret_cast<char *>(m_certificateBuffer), size);
-    if (got != size) {
-        WriteLog("DataValidation4Certificate : short read");
-        fail(Error::File, QStringLiteral("short read"));
-        return false;
-    }
+    std::memcpy(m_certificateBuffer, bytes.constData(), size_t(size));
     const auto *begin = reinterpret_cast<const char *>(m_certificateBuffer);
     if (size < qint64(sizeof PEM_BEGIN - 1) || std::memcmp(begin, PEM_BEGIN, sizeof PEM_BEGIN - 1) != 0) {
         WriteLog("DataValidation4Certificate : not start with \"-----BEGIN \"");

@@ -2,8 +2,8 @@
 
 #include "WlanFraming.h"
 #include "LogScope.h"
+#include "SafeFile.h"
 
-#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -63,26 +63,21 @@ const char *ConfigDecodeStatusText(ConfigDecodeStatus status)
 int ReadWiFiConfigurationDataFromFile(const QString &path, QByteArray *data, QString *error)
 {
     LogScope scope("ReadWiFiConfigurationDataFromFile");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        WriteLog("ReadWiFiConfigurationDataFromFile : open failed (%s)", qUtf8Printable(file.errorString()));
+    // A regular file only: a FIFO or a device given as a file never blocks.
+    QByteArray bytes;
+    QString reason;
+    if (!safefile::ReadRegularFile(path, CONFIG_WORK_BUFFER, &bytes, &reason)) {
+        WriteLog("ReadWiFiConfigurationDataFromFile : open failed (%s)", qUtf8Printable(reason));
         if (error)
-            *error = file.errorString();
+            *error = reason;
         return 0;
     }
-    const qint64 size = file.size();
+    const qint64 size = bytes.size();
     WriteLog("ReadWiFiConfigurationDataFromFile : size = %lld", static_cast<long long>(size));
-    if (size > CONFIG_WORK_BUFFER) {
-        WriteLog("ReadWiFiConfigurationDataFromFile : larger than the work buffer");
-        if (error)
-            *error = QStringLiteral("file is larger than a configuration (%1 bytes)").arg(size);
-        return 0;
-    }
-    const QByteArray bytes = file.read(size);
-    if (bytes.size() != size || size == 0) {
+    if (size == 0) {
         WriteLog("ReadWiFiConfigurationDataFromFile : short read");
         if (error)
-            *error = size == 0 ? QStringLiteral("file is empty") : QStringLiteral("short read");
+            *error = QStringLiteral("file is empty");
         return 0;
     }
     if (data)
@@ -93,39 +88,16 @@ int ReadWiFiConfigurationDataFromFile(const QString &path, QByteArray *data, QSt
 bool WriteConfigurationFile(const QString &path, const QByteArray &message, QString *error)
 {
     LogScope scope("WriteConfigurationFile");
-    const QByteArray native = QFile::encodeName(path);
-    // Replace, not rewrite in place: an existing file may carry wider rights.
-    ::unlink(native.constData());
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        const int code = errno;
-        WriteLog("WriteConfigurationFile : open failed with (%d)", code);
+    // Replaced through a new file (never rewritten in place: an existing
+    // file may carry wider rights), so a failed write keeps the old file.
+    QString reason;
+    if (!safefile::ReplaceFile(path, message, S_IRUSR | S_IWUSR, &reason)) {
+        WriteLog("WriteConfigurationFile : failed (%s)", qUtf8Printable(reason));
         if (error)
-            *error = QString::fromLocal8Bit(std::strerror(code));
+            *error = reason;
         return false;
     }
-    qsizetype done = 0;
-    while (done < message.size()) {
-        const ssize_t n = ::write(fd, message.constData() + done, size_t(message.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int code = errno;
-            WriteLog("WriteConfigurationFile : write failed with (%d)", code);
-            if (error)
-                *error = QString::fromLocal8Bit(std::strerror(code));
-            ::close(fd);
-            ::unlink(native.constData());
-            return false;
-        }
-        done += n;
-    }
-    if (::close(fd) != 0) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    WriteLog("WriteConfigurationFile : %lld bytes written", static_cast<long long>(done));
+    WriteLog("WriteConfigurationFile : %lld bytes written", static_cast<long long>(message.size()));
     return true;
 }
 

@@ -1,0 +1,197 @@
+#include "DiagnosticLog.h"
+#include "Preferences.h"
+#include "SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Whatever stands at a path the tool reads or writes as a file: it never
+// hangs on a FIFO, never writes through a link or into a device, and a
+// failed replace keeps the old file.
+class TestSafeFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    static void write(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    static QByteArray read(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    static int modeOf(const QString &file)
+    {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        write(path("regular"), "0123456789");
+        QVERIFY(QFile::link(path("regular"), path("link")));
+        QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
+    }
+
+    void readOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qint64>("max");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("regular") << path("regular") << qint64(10) << true << QString();
+        QTest::newRow("link to a regular file") << path("link") << qint64(10) << true << QString();
+        QTest::newRow("larger than allowed") << path("regular") << qint64(9) << false << "larger than 9 bytes";
+        QTest::newRow("fifo") << path("fifo") << qint64(10) << false << "not a regular file";
+        QTest::newRow("folder") << path("folder") << qint64(10) << false << "not a regular file";
+        QTest::newRow("device") << "/dev/null" << qint64(10) << false << "not a regular file";
+        QTest::newRow("missing") << path("missing") << qint64(10) << false << "No such file";
+    }
+    void readOnlyRegularFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(qint64, max);
+        QFETCH(bool, ok);
+        QFETCH(QString, reason);
+        QByteArray data;
+        QString error;
+        QCOMPARE(safefile::ReadRegularFile(file, max, &data, &error), ok);
+        if (ok)
+            QCOMPARE(data, QByteArray("0123456789"));
+        else
+            QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    void replaceWritesANewFileWithItsMode()
+    {
+        const QString target = path("replace-me");
+        write(target, "old");
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+        QString error;
+        QVERIFY2(safefile::ReplaceFile(target, "new", 0600, &error), qPrintable(error));
+        QCOMPARE(read(target), QByteArray("new"));
+        QCOMPARE(modeOf(target), 0600);
+        // Nothing left behind in the folder.
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".replace-me*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void replaceTakesTheLinkNotItsTarget()
+    {
+        const QString target = path("link-target");
+        const QString link = path("link-to-replace");
+        write(target, "keep");
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(safefile::ReplaceFile(link, "new", 0600));
+        QCOMPARE(read(target), QByteArray("keep"));
+        QCOMPARE(safefile::KindAt(link), safefile::Kind::Regular);
+        QCOMPARE(read(link), QByteArray("new"));
+    }
+
+    void replaceRefusesSpecialFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("fifo") << path("fifo");
+        QTest::newRow("folder") << path("folder");
+        QTest::newRow("device") << "/dev/null";
+    }
+    void replaceRefusesSpecialFiles()
+    {
+        QFETCH(QString, file);
+        QString error;
+        QVERIFY(!safefile::ReplaceFile(file, "x", 0600, &error));
+        QVERIFY2(error.contains(QLatin1String("not a regular file")), qPrintable(error));
+        QCOMPARE(safefile::KindAt(file), safefile::Kind::Other);
+    }
+
+    // A write that fails (here: the file size limit) keeps the old file whole.
+    void failedReplaceKeepsTheOldFile()
+    {
+        const QString target = path("precious");
+        write(target, "the old settings");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{8, 8};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::_exit(safefile::ReplaceFile(target, QByteArray(100, 'x'), 0600) ? 1 : 0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(read(target), QByteArray("the old settings"));
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".precious*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void appendOnlyToRegularFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("missing: created") << path("new-log") << true;
+        QTest::newRow("regular") << path("regular") << true;
+        QTest::newRow("link") << path("link") << false;
+        QTest::newRow("fifo") << path("fifo") << false;
+        QTest::newRow("device") << "/dev/null" << false;
+    }
+    void appendOnlyToRegularFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, opened);
+        const int fd = safefile::OpenForAppend(file, 0644);
+        QCOMPARE(fd >= 0, opened);
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    // The log and the preferences on top: a link at the log path is not
+    // followed, a FIFO at the log or INI path neither hangs nor is written.
+    void logAndPreferencesLeaveSpecialFilesAlone()
+    {
+        QTemporaryDir app;
+        const QString logDir = app.filePath(QStringLiteral("LOG"));
+        QVERIFY(QDir().mkpath(logDir));
+        write(app.filePath(QStringLiteral("tool.INI")), "[tool]\r\nPREFERENCE[0]=1\r\n");
+        InitPreferencesForExecutable(app.filePath(QStringLiteral("tool")));
+        QVERIFY(IsLogEnabled());
+
+        const QString victim = path("victim");
+        write(victim, "untouched");
+        QVERIFY(QFile::link(victim, CurrentLogFilePath()));
+        WriteLog("must not land in the link's target");
+        QCOMPARE(read(victim), QByteArray("untouched"));
+        QVERIFY(QFile::remove(CurrentLogFilePath()));
+
+        QVERIFY(::mkfifo(QFile::encodeName(CurrentLogFilePath()).constData(), 0600) == 0);
+        WriteLog("dropped, without waiting for a reader");
+        QVERIFY(QFile::remove(CurrentLogFilePath()));
+
+        const QString ini = app.filePath(QStringLiteral("tool.INI"));
+        QVERIFY(QFile::remove(ini));
+        QVERIFY(::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0);
+        QVERIFY(!ReadPreference(QString::fromLatin1(PREFERENCE_LANGUAGE)));
+        QVERIFY(!WritePreference(QString::fromLatin1(PREFERENCE_LANGUAGE), QStringLiteral("3")));
+        QCOMPARE(safefile::KindAt(ini), safefile::Kind::Other);
+        InitPreferencesForExecutable(QString());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSafeFile)
+#include "tst_safefile.moc"
