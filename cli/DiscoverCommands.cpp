@@ -7,6 +7,7 @@
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 #include "NetworkRecords.h"
+#include "NetworkSettingRules.h"
 #include "SearchProcedure.h"
 
 #include <QJsonArray>
