@@ -19,8 +19,7 @@ int runCvn(const QStringList &input)
 {
     QStringList args = input;
     QTextStream err(stderr);
-    if (const int done = FinishFamilyUnlessSubcommand(args, CvnOverview());
-        done >= 0)
+    if (const int done = FinishFamilyUnlessSubcommand(args, CvnOverview()); done >= 0)
         return done;
     const QString command = args.takeFirst();
     if (command != QLatin1String("show")) {

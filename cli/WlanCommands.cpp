@@ -268,21 +268,24 @@ int runCert(const CommandLine &line, const Connection &c)
 int runWlan(const QStringList &input)
 {
     QStringList args = input;
-    if (const int done = FinishFamilyUnlessSubcommand(args, WlanOverview());
-        done >= 0)
+    if (const int done = FinishFamilyUnlessSubcommand(args, WlanOverview()); done >= 0)
         return done;
+    struct Subcommand
+    {
+        const CommandDefinition &(*definition)();
+        int (*run)(const CommandLine &, const Connection &);
+    };
+    static const std::map<QString, Subcommand> subcommands = {
+        {QStringLiteral("read"), {WlanReadDefinition, runRead}},
+        {QStringLiteral("write"), {WlanWriteDefinition, runWrite}},
+        {QStringLiteral("survey"), {WlanSurveyDefinition, runSurvey}},
+        {QStringLiteral("cert"), {WlanCertDefinition, runCert}},
+    };
     const QString command = args.takeFirst();
-    static const std::map<QString, std::pair<const CommandDefinition &(*)(), int (*)(const CommandLine &, const Connection &)>>
-        subcommands = {
-            {QStringLiteral("read"), {WlanReadDefinition, runRead}},
-            {QStringLiteral("write"), {WlanWriteDefinition, runWrite}},
-            {QStringLiteral("survey"), {WlanSurveyDefinition, runSurvey}},
-            {QStringLiteral("cert"), {WlanCertDefinition, runCert}},
-        };
     const auto it = subcommands.find(command);
     if (it == subcommands.end())
         return overviewUsageError(QStringLiteral("unknown command '%1'").arg(command));
-    const CommandLine line(it->second.first(), args);
+    const CommandLine line(it->second.definition(), args);
     if (const int done = FinishUnlessRun(line); done >= 0)
         return done;
     Connection c;
@@ -294,7 +297,7 @@ int runWlan(const QStringList &input)
     // of the port meanwhile. A failure here is logged and never stops us.
     if (moveQueues)
         CPortUtility::ChangeWinDrvPortName(c.option.dwInterfaceType);
-    const int result = it->second.second(line, c);
+    const int result = it->second.run(line, c);
     if (moveQueues)
         CPortUtility::RestoreWinDrvPortName();
     return result;
