@@ -1,5 +1,7 @@
 // corvanectl cvn show: decodes a saved configuration without a printer.
+#include "CommandLine.h"
 #include "CommandRegistry.h"
+#include "CommandDefinitions.h"
 #include "WlanCliSupport.h"
 
 #include "WlanConfigFile.h"
@@ -13,27 +15,25 @@ using namespace wlan;
 
 namespace {
 
-const char kUsage[] = "Usage: corvanectl cvn show FILE.cvn [--json] [--show-secrets]\n";
-
 int runCvn(const QStringList &input)
 {
     QStringList args = input;
     QTextStream err(stderr);
-    if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
-        QTextStream(args.isEmpty() ? stderr : stdout) << kUsage << kExitCodeHelp;
-        return args.isEmpty() ? ExitUsage : ExitOk;
-    }
-    if (args.takeFirst() != "show") {
-        err << "corvanectl cvn: unknown command\n" << kUsage;
+    if (const int done = FinishFamilyUnlessSubcommand(args, CvnOverview()); done >= 0)
+        return done;
+    const QString command = args.takeFirst();
+    if (command != QLatin1String("show")) {
+        err << "corvanectl cvn: unknown command '" << command << "'\n" << CvnOverview();
         return ExitUsage;
     }
-    const bool json = TakeFlag(args, "--json");
-    const bool showSecrets = TakeFlag(args, "--show-secrets");
-    if (args.size() != 1) {
-        err << "corvanectl cvn: give exactly one file\n" << kUsage;
-        return ExitUsage;
-    }
-    const QString path = args.first();
+    const CommandLine line(CvnShowDefinition(), args);
+    if (const int done = FinishUnlessRun(line); done >= 0)
+        return done;
+    const bool json = line.isSet(QStringLiteral("json"));
+    const bool showSecrets = line.isSet(QStringLiteral("show-secrets"));
+    if (line.positionalArguments().size() != 1)
+        return UsageError(CvnShowDefinition(), QStringLiteral("give exactly one file"), true);
+    const QString path = line.positionalArguments().first();
     QByteArray raw;
     QString error;
     if (ReadWiFiConfigurationDataFromFile(path, &raw, &error) == 0) {

@@ -1,9 +1,12 @@
 #include "WlanCliSupport.h"
 
 #include "CommandRegistry.h"
+#include "DeviceConnection.h"
 #include "DeviceOption.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
 
 using namespace wlan;
 
@@ -39,99 +42,177 @@ QString FailureText(const CWlanConfigSession &session)
     return text;
 }
 
-bool TakeFlag(QStringList &args, const QString &flag)
+namespace {
+
+using SerialSetting = DeviceConnection::SerialSetting;
+
+// The serial settings as options: each reads the dialog's list. Numbers
+// (baud rate, data bits) are compared by value, so "09600" is 9600; words
+// are the list's entries in lower case with '/' written '-' ("xon-xoff"),
+// in any letter case.
+struct SerialOption
 {
-    return args.removeAll(flag) > 0;
+    const char *name;
+    SerialSetting setting;
+    enum Kind { Number, NumberRange, Word } kind;
+    const char *what;              // for the help
+};
+
+constexpr SerialOption kSerialOptions[] = {
+    {"baud", SerialSetting::BaudRate, SerialOption::Number, "baud rate"},
+    {"data-bits", SerialSetting::DataBits, SerialOption::NumberRange, "data bits"},
+    {"parity", SerialSetting::Parity, SerialOption::Word, "parity"},
+    {"stop-bits", SerialSetting::StopBits, SerialOption::Word, "stop bits"},
+    {"flow", SerialSetting::FlowControl, SerialOption::Word, "flow control"},
+};
+
+QString spelling(const SerialOption &o, int entry)
+{
+    QString text = DeviceConnection::Entries(o.setting).at(entry).toLower();
+    return text.replace(u'/', u'-');
 }
 
-bool TakeValue(QStringList &args, const QString &flag, QString *value, bool *present)
+// The values the option offers, as typed, in the order of their
+// DEVICE_OPTION codes, each once (the baud list has 38400 twice).
+QStringList offered(const SerialOption &o)
 {
-    *present = false;
-    const int i = int(args.indexOf(flag));
-    if (i < 0)
-        return true;
-    *present = true;
-    if (i + 1 >= args.size())
-        return false;
-    *value = args.at(i + 1);
-    args.remove(i, 2);
-    return true;
-}
-
-bool TakeConnection(QStringList &args, Connection *connection, QString *error)
-{
-    QString serial, usb, baud, dataBits, parity, stopBits, flow;
-    bool hasSerial = false, hasUsb = false, hasBaud = false, hasData = false, hasParity = false, hasStop = false,
-         hasFlow = false;
-    const struct { const char *flag; QString *value; bool *present; } options[] = {
-        {"--serial", &serial, &hasSerial}, {"--usb", &usb, &hasUsb}, {"--baud", &baud, &hasBaud},
-        {"--data-bits", &dataBits, &hasData}, {"--parity", &parity, &hasParity},
-        {"--stop-bits", &stopBits, &hasStop}, {"--flow", &flow, &hasFlow},
-    };
-    for (const auto &o : options) {
-        if (!TakeValue(args, QLatin1String(o.flag), o.value, o.present)) {
-            *error = QStringLiteral("%1 needs a value").arg(QLatin1String(o.flag));
-            return false;
-        }
+    QList<uint32_t> values;
+    for (int i = 0; i < DeviceConnection::Entries(o.setting).size(); ++i) {
+        const uint32_t v = DeviceConnection::OptionValue(o.setting, i);
+        if (!values.contains(v))
+            values << v;
     }
+    std::sort(values.begin(), values.end());
+    QStringList out;
+    for (uint32_t v : values)
+        out << spelling(o, DeviceConnection::EntryIndex(o.setting, v));
+    return out;
+}
+
+QString valueName(const SerialOption &o)
+{
+    const QStringList values = offered(o);
+    switch (o.kind) {
+    case SerialOption::Number: return QStringLiteral("N");
+    case SerialOption::NumberRange: return values.first() + u'-' + values.last();
+    case SerialOption::Word: return values.join(u'|');
+    }
+    return {};
+}
+
+QString mustBe(const SerialOption &o)
+{
+    const QStringList values = offered(o);
+    QString list;
+    switch (o.kind) {
+    case SerialOption::Number:
+        list = QStringLiteral("one of ") + values.join(u' ');
+        break;
+    case SerialOption::NumberRange:
+        list = values.first() + QStringLiteral(" to ") + values.last();
+        break;
+    case SerialOption::Word:
+        list = values.mid(0, values.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + values.last();
+        break;
+    }
+    return QStringLiteral("--%1 must be %2").arg(QLatin1String(o.name), list);
+}
+
+QString defaultText(const SerialOption &o)
+{
+    const uint32_t value = DEVICE_OPTION{}.*DeviceConnection::OptionField(o.setting);
+    return spelling(o, DeviceConnection::EntryIndex(o.setting, value));
+}
+
+// The entry the text names; -1 when none does.
+int entryFor(const SerialOption &o, const QString &text)
+{
+    if (o.kind == SerialOption::Word) {
+        const QString typed = text.toLower();
+        for (int i = 0; i < DeviceConnection::Entries(o.setting).size(); ++i) {
+            if (spelling(o, i) == typed)
+                return i;
+        }
+        return -1;
+    }
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    return ok ? DeviceConnection::EntryIndex(o.setting, value) : -1;
+}
+
+const QString kSerial = QStringLiteral("serial");
+const QString kUsb = QStringLiteral("usb");
+
+} // namespace
+
+QList<OptionDefinition> ConnectionOptions()
+{
+    QList<OptionDefinition> options = {
+        {kSerial, QStringLiteral("DEVICE"), QStringLiteral("the serial line (a tty device)"), {}},
+        {kUsb, QStringLiteral("PATH"), QStringLiteral("a USB printer device path as the device list shows it"), {}},
+    };
+    for (const SerialOption &o : kSerialOptions) {
+        options.append({QLatin1String(o.name), valueName(o),
+                        QStringLiteral("%1 of the serial line (default %2)").arg(QLatin1String(o.what), defaultText(o)),
+                        {}});
+    }
+    options.append({QStringLiteral("move-queues"), {},
+                    QStringLiteral("move print queues on such ports aside (CUPS) while the command runs"), {}});
+    return options;
+}
+
+QString ConnectionHelp()
+{
+    // Wrapped like the option list, below "--serial".
+    QStringList words{QStringLiteral("CONNECTION is --serial DEVICE")};
+    for (const SerialOption &o : kSerialOptions)
+        words << QStringLiteral("[--%1 %2]").arg(QLatin1String(o.name), valueName(o));
+    words << QStringLiteral("or --usb PATH.");
+    const QString indent(int(QStringLiteral("CONNECTION is ").size()), u' ');
+    QString text, line;
+    for (const QString &word : words) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > 79) {
+            text += line + u'\n';
+            line = indent;
+        } else if (!line.isEmpty()) {
+            line += u' ';
+        }
+        line += word;
+    }
+    return text + line + u'\n';
+}
+
+bool ConnectionFromCommandLine(const CommandLine &line, Connection *connection, QString *error)
+{
+    const bool hasSerial = line.isSet(kSerial);
+    const bool hasUsb = line.isSet(kUsb);
     if (hasSerial == hasUsb) {
         *error = QStringLiteral("give exactly one of --serial DEVICE or --usb PATH");
         return false;
     }
     DEVICE_OPTION option;
     if (hasUsb) {
-        if (hasBaud || hasData || hasParity || hasStop || hasFlow) {
-            *error = QStringLiteral("serial settings do not apply to --usb");
-            return false;
+        for (const SerialOption &o : kSerialOptions) {
+            if (line.isSet(QLatin1String(o.name))) {
+                *error = QStringLiteral("serial settings do not apply to --usb");
+                return false;
+            }
         }
-        option.strPort = usb;
+        option.strPort = line.value(kUsb);
         option.dwInterfaceType = DEVICE_INTERFACE_USB;
     } else {
-        option.strPort = serial;
+        option.strPort = line.value(kSerial);
         option.dwInterfaceType = DEVICE_INTERFACE_SERIAL;
-        if (hasBaud) {
-            bool ok = false;
-            option.dwBaudRate = baud.toUInt(&ok);
-            static const QList<uint32_t> rates = {2400, 4800, 9600, 19200, 38400, 57600, 115200};
-            if (!ok || !rates.contains(option.dwBaudRate)) {
-                *error = QStringLiteral("--baud must be one of 2400 4800 9600 19200 38400 57600 115200");
+        for (const SerialOption &o : kSerialOptions) {
+            const QString name = QLatin1String(o.name);
+            if (!line.isSet(name))
+                continue;
+            const int entry = entryFor(o, line.value(name));
+            if (entry < 0) {
+                *error = mustBe(o);
                 return false;
             }
-        }
-        if (hasData) {
-            bool ok = false;
-            option.dwDataBits = dataBits.toUInt(&ok);
-            if (!ok || option.dwDataBits < 5 || option.dwDataBits > 8) {
-                *error = QStringLiteral("--data-bits must be 5 to 8");
-                return false;
-            }
-        }
-        if (hasParity) {
-            static const QStringList names = {"none", "odd", "even"};
-            const int code = int(names.indexOf(parity.toLower()));
-            if (code < 0) {
-                *error = QStringLiteral("--parity must be none, odd or even");
-                return false;
-            }
-            option.dwParity = uint32_t(code);
-        }
-        if (hasStop) {
-            static const QStringList names = {"1", "1.5", "2"};
-            const int code = int(names.indexOf(stopBits));
-            if (code < 0) {
-                *error = QStringLiteral("--stop-bits must be 1, 1.5 or 2");
-                return false;
-            }
-            option.dwStopBits = uint32_t(code);
-        }
-        if (hasFlow) {
-            static const QStringList names = {"hardware", "xon-xoff", "none"};
-            const int code = int(names.indexOf(flow.toLower()));
-            if (code < 0) {
-                *error = QStringLiteral("--flow must be hardware, xon-xoff or none");
-                return false;
-            }
-            option.dwFlowControl = uint32_t(code);
+            option.*DeviceConnection::OptionField(o.setting) = DeviceConnection::OptionValue(o.setting, entry);
         }
     }
     if (option.strPort.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CWlanConfigSession.h"
+#include "CommandLine.h"
 #include "DeviceOption.h"
 
 #include <QJsonObject>
@@ -34,13 +35,15 @@ struct Connection
     DEVICE_OPTION option;
 };
 
-// Takes --serial/--usb and the serial settings out of args. False with a
-// message in 'error' for bad values.
-bool TakeConnection(QStringList &args, Connection *connection, QString *error);
-// Removes a flag, returning whether it was there.
-bool TakeFlag(QStringList &args, const QString &flag);
-// Removes "--name VALUE"; false when the value is missing.
-bool TakeValue(QStringList &args, const QString &flag, QString *value, bool *present);
+// The connection options every WLAN command takes: --serial or --usb, the
+// serial settings (the device connection dialog's lists, see
+// DeviceConnection::SerialSetting) and --move-queues.
+QList<OptionDefinition> ConnectionOptions();
+// "CONNECTION is --serial DEVICE [--baud N] ..." for the help texts.
+QString ConnectionHelp();
+// The connection the options describe; false with a message in 'error' for
+// a missing, doubled or bad one.
+bool ConnectionFromCommandLine(const CommandLine &line, Connection *connection, QString *error);
 
 void PrintConfiguration(QTextStream &out, const WLAN_ADVANCED_CONFIG_INFO &record, bool showSecrets);
 void PrintSystemInfo(QTextStream &out, const WLAN_ADVANCED_SYS_INFO &info);

@@ -1,6 +1,8 @@
 // corvanectl wlan read|write|survey|cert: the WLAN module of one printer
 // over a serial line or USB.
+#include "CommandLine.h"
 #include "CommandRegistry.h"
+#include "CommandDefinitions.h"
 #include "WlanCliSupport.h"
 
 #include "CPortCom.h"
@@ -15,37 +17,29 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <map>
+
 using namespace corvanectl;
 using namespace corvanectl::wlancli;
 using namespace wlan;
 
 namespace {
 
-const char kUsage[] =
-    "Usage: corvanectl wlan COMMAND CONNECTION [OPTIONS]\n"
-    "\n"
-    "Commands:\n"
-    "  read   [--json] [--show-secrets] [--save FILE.cvn]   system information and configuration\n"
-    "  write  --from FILE.cvn                               write a saved configuration to the printer\n"
-    "  survey [--json]                                      networks the printer can see\n"
-    "  cert   --type ca|client-key|client-pem FILE          upload a PEM certificate (under 3 KB)\n"
-    "\n"
-    "Connection (one of):\n"
-    "  --serial DEVICE [--baud N] [--data-bits 5-8] [--parity none|odd|even]\n"
-    "                  [--stop-bits 1|1.5|2] [--flow hardware|xon-xoff|none]\n"
-    "                  (defaults: 115200 baud, 8 data bits, no parity, 1 stop bit, hardware flow)\n"
-    "  --usb PATH      a USB printer device path as the device list shows it\n"
-    "\n"
-    "  --move-queues   move print queues on such ports aside (CUPS) while the command runs\n"
-    "\n"
-    "Passwords, keys and the PIN are shown masked unless --show-secrets is given.\n"
-    "A saved .cvn file holds them in the clear and is created readable by its owner only.\n";
-
-int usageError(const QString &message)
+int usageError(const CommandLine &line, const QString &message)
 {
-    QTextStream err(stderr);
-    err << "corvanectl wlan: " << message << "\n\n" << kUsage << '\n' << kExitCodeHelp;
+    return UsageError(line.definition(), message, true);
+}
+
+int overviewUsageError(const QString &message)
+{
+    QTextStream(stderr) << "corvanectl wlan: " << message << "\n\n" << WlanOverview();
     return ExitUsage;
+}
+
+// Stray words after the options.
+int refuseArguments(const CommandLine &line)
+{
+    return usageError(line, QStringLiteral("unexpected argument '%1'").arg(line.positionalArguments().first()));
 }
 
 int failed(const CWlanConfigSession &session, const QString &what)
@@ -68,20 +62,18 @@ bool prepare(CWlanConfigSession &session, const Connection &c)
     return true;
 }
 
-int runRead(QStringList args, const Connection &c)
+int runRead(const CommandLine &line, const Connection &c)
 {
-    const bool json = TakeFlag(args, "--json");
-    const bool showSecrets = TakeFlag(args, "--show-secrets");
-    QString savePath;
-    bool save = false;
-    if (!TakeValue(args, "--save", &savePath, &save))
-        return usageError("--save needs a file name");
-    if (!args.isEmpty())
-        return usageError(QStringLiteral("unexpected argument '%1'").arg(args.first()));
+    const bool json = line.isSet(QStringLiteral("json"));
+    const bool showSecrets = line.isSet(QStringLiteral("show-secrets"));
+    const bool save = line.isSet(QStringLiteral("save"));
+    const QString savePath = line.value(QStringLiteral("save"));
+    if (!line.positionalArguments().isEmpty())
+        return refuseArguments(line);
 
     CWlanConfigSession session;
     if (!prepare(session, c))
-        return usageError("the device path is empty");
+        return usageError(line, "the device path is empty");
     int startBytes = 0;
     if (!session.GetCurrentConfiguration(&startBytes))
         return failed(session, "reading the configuration failed");
@@ -126,14 +118,13 @@ int runRead(QStringList args, const Connection &c)
     return ExitOk;
 }
 
-int runWrite(QStringList args, const Connection &c)
+int runWrite(const CommandLine &line, const Connection &c)
 {
-    QString from;
-    bool hasFrom = false;
-    if (!TakeValue(args, "--from", &from, &hasFrom) || !hasFrom)
-        return usageError("write needs --from FILE.cvn");
-    if (!args.isEmpty())
-        return usageError(QStringLiteral("unexpected argument '%1'").arg(args.first()));
+    if (!line.isSet(QStringLiteral("from")))
+        return usageError(line, "write needs --from FILE.cvn");
+    const QString from = line.value(QStringLiteral("from"));
+    if (!line.positionalArguments().isEmpty())
+        return refuseArguments(line);
 
     QByteArray raw;
     QString error;
@@ -152,7 +143,7 @@ int runWrite(QStringList args, const Connection &c)
     // and the bytes the file does not describe stay the target's own.
     CWlanConfigSession session;
     if (!prepare(session, c))
-        return usageError("the device path is empty");
+        return usageError(line, "the device path is empty");
     if (!session.GetCurrentConfiguration(nullptr))
         return failed(session, "reading the printer before the write failed");
     QStringList fields;
@@ -183,14 +174,14 @@ int runWrite(QStringList args, const Connection &c)
     return ExitOk;
 }
 
-int runSurvey(QStringList args, const Connection &c)
+int runSurvey(const CommandLine &line, const Connection &c)
 {
-    const bool json = TakeFlag(args, "--json");
-    if (!args.isEmpty())
-        return usageError(QStringLiteral("unexpected argument '%1'").arg(args.first()));
+    const bool json = line.isSet(QStringLiteral("json"));
+    if (!line.positionalArguments().isEmpty())
+        return refuseArguments(line);
     CWlanConfigSession session;
     if (!prepare(session, c))
-        return usageError("the device path is empty");
+        return usageError(line, "the device path is empty");
     if (!session.GetBSSInfoList())
         return failed(session, "the site survey failed");
     BSS_INFO entries[BSS_MAX_ENTRIES];
@@ -231,22 +222,21 @@ int runSurvey(QStringList args, const Connection &c)
     return ExitOk;
 }
 
-int runCert(QStringList args, const Connection &c)
+int runCert(const CommandLine &line, const Connection &c)
 {
-    QString type;
-    bool hasType = false;
-    if (!TakeValue(args, "--type", &type, &hasType) || !hasType)
-        return usageError("cert needs --type ca|client-key|client-pem");
+    if (!line.isSet(QStringLiteral("type")))
+        return usageError(line, "cert needs --type ca|client-key|client-pem");
     static const QStringList types = {"ca", "client-key", "client-pem"};
-    const int code = int(types.indexOf(type.toLower()));
+    const int code = int(types.indexOf(line.value(QStringLiteral("type")).toLower()));
     if (code < 0)
-        return usageError("--type must be ca, client-key or client-pem");
-    if (args.size() != 1)
-        return usageError("cert needs exactly one certificate file");
+        return usageError(line, "--type must be ca, client-key or client-pem");
+    const QStringList files = line.positionalArguments();
+    if (files.size() != 1)
+        return usageError(line, "cert needs exactly one certificate file");
     CWlanConfigSession session;
     if (!prepare(session, c))
-        return usageError("the device path is empty");
-    if (!session.DataValidation4Certificate(args.first())) {
+        return usageError(line, "the device path is empty");
+    if (!session.DataValidation4Certificate(files.first())) {
         QTextStream(stderr) << "corvanectl wlan: Invalid Certificate. " << FailureText(session) << '\n';
         return ExitBadFile;
     }
@@ -278,36 +268,36 @@ int runCert(QStringList args, const Connection &c)
 int runWlan(const QStringList &input)
 {
     QStringList args = input;
-    if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
-        QTextStream(args.isEmpty() ? stderr : stdout) << kUsage << '\n' << kExitCodeHelp;
-        return args.isEmpty() ? ExitUsage : ExitOk;
-    }
+    if (const int done = FinishFamilyUnlessSubcommand(args, WlanOverview()); done >= 0)
+        return done;
+    struct Subcommand
+    {
+        const CommandDefinition &(*definition)();
+        int (*run)(const CommandLine &, const Connection &);
+    };
+    static const std::map<QString, Subcommand> subcommands = {
+        {QStringLiteral("read"), {WlanReadDefinition, runRead}},
+        {QStringLiteral("write"), {WlanWriteDefinition, runWrite}},
+        {QStringLiteral("survey"), {WlanSurveyDefinition, runSurvey}},
+        {QStringLiteral("cert"), {WlanCertDefinition, runCert}},
+    };
     const QString command = args.takeFirst();
-    if (args.contains("--help") || args.contains("-h")) {
-        QTextStream(stdout) << kUsage << '\n' << kExitCodeHelp;
-        return ExitOk;
-    }
+    const auto it = subcommands.find(command);
+    if (it == subcommands.end())
+        return overviewUsageError(QStringLiteral("unknown command '%1'").arg(command));
+    const CommandLine line(it->second.definition(), args);
+    if (const int done = FinishUnlessRun(line); done >= 0)
+        return done;
     Connection c;
     QString error;
-    const bool moveQueues = TakeFlag(args, "--move-queues");
-    if (!TakeConnection(args, &c, &error))
-        return usageError(error);
-    int (*run)(QStringList, const Connection &) = nullptr;
-    if (command == "read")
-        run = runRead;
-    else if (command == "write")
-        run = runWrite;
-    else if (command == "survey")
-        run = runSurvey;
-    else if (command == "cert")
-        run = runCert;
-    else
-        return usageError(QStringLiteral("unknown command '%1'").arg(command));
+    if (!ConnectionFromCommandLine(line, &c, &error))
+        return usageError(line, error);
+    const bool moveQueues = line.isSet(QStringLiteral("move-queues"));
     // As the WLAN page does around Connect and Save: printer drivers let go
     // of the port meanwhile. A failure here is logged and never stops us.
     if (moveQueues)
         CPortUtility::ChangeWinDrvPortName(c.option.dwInterfaceType);
-    const int result = run(args, c);
+    const int result = it->second.run(line, c);
     if (moveQueues)
         CPortUtility::RestoreWinDrvPortName();
     return result;

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "CommandRegistry.h"
 
 #include "DeviceIds.h"
@@ -33,6 +34,10 @@ int main(int argc, char *argv[])
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         printUsage(args.isEmpty() ? err : out);
         return args.isEmpty() ? corvanectl::ExitUsage : corvanectl::ExitOk;
+    }
+    if (args.first() == QLatin1String("--version")) {
+        out << corvanectl::VersionText() << '\n';
+        return corvanectl::ExitOk;
     }
     const QString name = args.takeFirst();
     const auto it = corvanectl::commands().find(name);

@@ -266,6 +266,7 @@ static void fillCommonTexts(_PRINTER_NETWORK_INFO_ &p, const Record &r)
 _PRINTER_NETWORK_INFO_ MakePrinterNetworkInfo(const _ETHERNET_INFO_ &info, const QString &wiredText)
 {
     _PRINTER_NETWORK_INFO_ p;
+    p.nPrinterNetworkType = QEL_WIRED_PRINTER;
     p.stEthernetInfo = info;
     fillCommonTexts(p, info);
     p.strNetworkType = wiredText;
@@ -275,6 +276,7 @@ _PRINTER_NETWORK_INFO_ MakePrinterNetworkInfo(const _ETHERNET_INFO_ &info, const
 _PRINTER_NETWORK_INFO_ MakePrinterNetworkInfo(const _WLAN_INFO_ &info, const QString &wirelessText)
 {
     _PRINTER_NETWORK_INFO_ p;
+    p.nPrinterNetworkType = QEL_WIRELESS_PRINTER;
     p.stWLANInfo = info;
     fillCommonTexts(p, info);
     p.strMask = QStringLiteral("%1.%2").arg(info.Mask[0]).arg(info.Mask[1]);

@@ -49,10 +49,6 @@ inline constexpr quint8 QEL_MASK0_WEB_PAGE = 0x01;
 // The address a DHCP setting carries: the printers' factory default.
 inline constexpr quint8 QEL_DHCP_SETTING_ADDRESS[4] = {192, 168, 192, 123};
 
-// Highest values a setting may carry.
-inline constexpr quint32 QEL_PORT_MAX = 32767;
-inline constexpr quint32 QEL_INACTIVITY_MAX = 3600;
-
 #pragma pack(push, 1)
 // One wired printer as it answered. Bytes 0..26 come from the reply,
 // byte 27 is the index of the local interface the reply arrived on.
@@ -111,9 +107,12 @@ struct _LOCAL_INTERFACE_INFO_
     int nIndex = 0;          // system interface index, 0 = unknown
 };
 
-// One listed printer: both records and their display texts.
+// One listed printer: both records and their display texts. The type goes
+// from the list to the configuration page as a code; strNetworkType is only
+// the text the list shows for it.
 struct _PRINTER_NETWORK_INFO_
 {
+    int nPrinterNetworkType = 0;   // QEL_WIRED_PRINTER, QEL_WIRELESS_PRINTER; 0 unknown
     _ETHERNET_INFO_ stEthernetInfo{};
     _WLAN_INFO_ stWLANInfo{};
     QString strMACAddress;
@@ -209,7 +208,7 @@ QByteArray BuildWLanSettingCommand(const _WLAN_INFO_ &edited);
 QByteArray BuildSettingCommand(_PRINTER_NETWORK_INFO_ &info, int nPrinterNetworkType,
                                const NetworkSettingValues &values);
 
-// The combined record of one printer with its display texts. The texts of
-// the two types come from the string table of the current language.
+// The combined record of one printer with its display texts and its type
+// code. The type's text comes from the caller (the list's string table).
 _PRINTER_NETWORK_INFO_ MakePrinterNetworkInfo(const _ETHERNET_INFO_ &info, const QString &wiredText);
 _PRINTER_NETWORK_INFO_ MakePrinterNetworkInfo(const _WLAN_INFO_ &info, const QString &wirelessText);

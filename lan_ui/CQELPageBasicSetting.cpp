@@ -371,7 +371,7 @@ void CQELPageBasicSetting::UpdateNetworkInformation(int nItem)
             m_strPortNumber = info.strPortNumber;
             if (info.strDhcp != QLatin1String("0"))
                 m_strIPAddress += QStringLiteral(" (") + LoadResString(IDS_DHCP) + QStringLiteral(")");
-            if (info.strNetworkType == LoadResString(IDS_WIRELESS))
+            if (info.nPrinterNetworkType == QEL_WIRELESS_PRINTER)
                 CheckSupportedFunction4WLAN(mac);
         } else {
             WriteLog("CQELPageBasicSetting::UpdateNetworkInformation : %s not in the table", qUtf8Printable(mac));
@@ -473,7 +473,7 @@ void CQELPageBasicSetting::OnBnClickedBtnConfiguration()
 QString CQELPageBasicSetting::BrowserCommandFor(const _PRINTER_NETWORK_INFO_ &info)
 {
     bool https = false;
-    if (info.strNetworkType == LoadResString(IDS_WIRED))
+    if (info.nPrinterNetworkType == QEL_WIRED_PRINTER)
         https = info.stEthernetInfo.Http == 1;
     else
         https = info.stWLANInfo.Http == 1;

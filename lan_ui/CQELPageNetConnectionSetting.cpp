@@ -6,6 +6,7 @@
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 #include "MessageBox.h"
+#include "NetworkSettingRules.h"
 #include "StringTable.h"
 
 #include <QApplication>
@@ -26,16 +27,7 @@ constexpr int IDS_INVALID_PORT = 113;
 constexpr int IDS_SAVE_QUESTION = 114;
 constexpr int IDS_SAVE_FAILED = 115;
 constexpr int IDS_SYSTEM_NAME_LENGTH = 117;
-constexpr int IDS_WIRED_TYPE = 118;
-constexpr int IDS_WIRELESS_TYPE = 119;
 constexpr int IDS_IP_UNUSABLE = 120;
-// The LAN page fills strNetworkType from these; a catalogue may word them
-// apart from 118/119, so both are accepted.
-constexpr int IDS_LIST_WIRED = 109;
-constexpr int IDS_LIST_WIRELESS = 110;
-
-// Ports the printers keep for their own services.
-constexpr std::uint32_t kReservedPorts[] = {21, 23, 25, 80, 443, 3318};
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
 {
@@ -122,7 +114,7 @@ CQELPageNetConnectionSetting::CQELPageNetConnectionSetting(QWidget *parent)
     m_pLabelSystemName = plainLabel(DlgText("System Name:"), m_pGroupSystemName);
     m_pEditSystemName = new QLineEdit(m_pGroupSystemName);
     m_pEditSystemName->setObjectName(QStringLiteral("editSystemName1130"));
-    m_pEditSystemName->setMaxLength(SYSTEM_NAME_BYTES);
+    m_pEditSystemName->setMaxLength(QEL_SYSTEM_NAME_LEN);
     nameLayout->addWidget(m_pLabelSystemName);
     nameLayout->addWidget(m_pEditSystemName, 1);
     layout->addWidget(m_pGroupSystemName);
@@ -163,16 +155,16 @@ void CQELPageNetConnectionSetting::SetNetworkBackend(LanNetworkBackend *backend)
     m_pBackend = backend ? backend : DefaultLanNetworkBackend();
 }
 
+// The type comes with the record as a code: the list's texts are for the
+// eye only and may be worded in any way a catalogue likes.
 bool CQELPageNetConnectionSetting::IsWired() const
 {
-    const QString &type = m_stNetInfo.strNetworkType;
-    return type == LoadResString(IDS_WIRED_TYPE) || type == LoadResString(IDS_LIST_WIRED);
+    return m_stNetInfo.nPrinterNetworkType == QEL_WIRED_PRINTER;
 }
 
 bool CQELPageNetConnectionSetting::IsWireless() const
 {
-    const QString &type = m_stNetInfo.strNetworkType;
-    return type == LoadResString(IDS_WIRELESS_TYPE) || type == LoadResString(IDS_LIST_WIRELESS);
+    return m_stNetInfo.nPrinterNetworkType == QEL_WIRELESS_PRINTER;
 }
 
 int CQELPageNetConnectionSetting::BranchType() const
@@ -186,13 +178,14 @@ int CQELPageNetConnectionSetting::BranchType() const
 
 bool CQELPageNetConnectionSetting::HasSystemNameField() const
 {
-    return IsWireless() && HasSystemName(m_stNetInfo.stWLANInfo);
+    return CheckSystemNameSettable(m_stNetInfo.nPrinterNetworkType, m_stNetInfo.stWLANInfo) == SettingCheck::Ok;
 }
 
 void CQELPageNetConnectionSetting::SetPrinterNetworkInfo(_PRINTER_NETWORK_INFO_ info)
 {
-    WriteLog("CQELPageNetConnectionSetting::SetPrinterNetworkInfo : START (%s, %s)",
-             qUtf8Printable(info.strMACAddress), qUtf8Printable(info.strNetworkType));
+    LogScope scope("CQELPageNetConnectionSetting::SetPrinterNetworkInfo");
+    WriteLog("CQELPageNetConnectionSetting::SetPrinterNetworkInfo : %s, type %d", qUtf8Printable(info.strMACAddress),
+             info.nPrinterNetworkType);
     m_stNetInfo = std::move(info);
     m_pIpAddress->SetAddressText(m_stNetInfo.strIPAddress);
     m_pSubnetMask->SetAddressText(m_stNetInfo.strSubnetMask);
@@ -223,7 +216,6 @@ void CQELPageNetConnectionSetting::SetPrinterNetworkInfo(_PRINTER_NETWORK_INFO_ 
     setFocus();
     WriteLog("CQELPageNetConnectionSetting::SetPrinterNetworkInfo : assignment %d, port %u, inactivity %u",
              m_nIpAssignment, m_dwPortNumber, m_dwInactiveTime);
-    WriteLog("CQELPageNetConnectionSetting::SetPrinterNetworkInfo : END");
 }
 
 void CQELPageNetConnectionSetting::ShowMembers()
@@ -255,24 +247,26 @@ void CQELPageNetConnectionSetting::OnIpAssignmentChanged()
     WriteLog("CQELPageNetConnectionSetting::OnIpAssignmentChanged : %d", m_nIpAssignment);
 }
 
+// The number edits take digits only; a value above the range becomes the
+// highest one as it is typed, so the field shows what would be sent.
 void CQELPageNetConnectionSetting::OnPortChanged()
 {
-    if (m_pEditPort->text().toUInt() > MAX_PORT_NUMBER)
-        m_pEditPort->setText(QString::number(MAX_PORT_NUMBER));
+    const qulonglong typed = m_pEditPort->text().toULongLong();
+    if (CheckPortNumber(typed) == SettingCheck::PortOutOfRange)
+        m_pEditPort->setText(QString::number(ClampPortNumber(typed)));
 }
 
 void CQELPageNetConnectionSetting::OnInactiveTimeChanged()
 {
-    if (m_pEditInactive->text().toUInt() > MAX_INACTIVE_TIME)
-        m_pEditInactive->setText(QString::number(MAX_INACTIVE_TIME));
+    const qulonglong typed = m_pEditInactive->text().toULongLong();
+    if (CheckInactiveTime(typed) == SettingCheck::InactivityOutOfRange)
+        m_pEditInactive->setText(QString::number(ClampInactiveTime(typed)));
 }
 
 bool CQELPageNetConnectionSetting::CheckSystemName(bool bShowMessage)
 {
-    // The field holds 64 bytes of UTF-8: a longer name is refused rather
-    // than cut, and an empty one would erase the printer's name.
-    const int length = SystemNameByteLength(m_pEditSystemName->text());
-    if (length > 0 && length <= SYSTEM_NAME_BYTES)
+    int length = 0;
+    if (::CheckSystemName(m_pEditSystemName->text(), &length) == SettingCheck::Ok)
         return true;
     WriteLog("CQELPageNetConnectionSetting::CheckSystemName : length %d refused", length);
     if (bShowMessage) {
@@ -300,8 +294,8 @@ NetworkSettingValues CQELPageNetConnectionSetting::CollectValues() const
         values.Subnet[i] = mask[i];
         values.Gateway[i] = gateway[i];
     }
-    values.Port = static_cast<quint16>(qMin<std::uint32_t>(m_dwPortNumber, MAX_PORT_NUMBER));
-    values.InactiveTime = static_cast<quint16>(qMin<std::uint32_t>(m_dwInactiveTime, MAX_INACTIVE_TIME));
+    values.Port = static_cast<quint16>(ClampPortNumber(m_dwPortNumber));
+    values.InactiveTime = static_cast<quint16>(ClampInactiveTime(m_dwInactiveTime));
     values.strSystemName = m_strSystemName;
     return values;
 }
@@ -312,16 +306,13 @@ bool CQELPageNetConnectionSetting::NetInfoDataValidation()
     UpdateData();
     const int type = BranchType();
     if (type == 0) {
-        WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : END (type %s)",
-                 qUtf8Printable(m_stNetInfo.strNetworkType));
+        WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : printer type %d unknown, not checked",
+                 m_stNetInfo.nPrinterNetworkType);
         return true;
     }
     const NetworkSettingValues values = CollectValues();
     if (!values.bDhcp) {
-        const auto ip = m_pIpAddress->GetAddress();
-        const bool allZero = ip == std::array<std::uint8_t, 4>{0, 0, 0, 0};
-        const bool allOnes = ip == std::array<std::uint8_t, 4>{255, 255, 255, 255};
-        if (allZero || allOnes) {
+        if (CheckManualAddress(values.Ip) == SettingCheck::AddressUnusable) {
             WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : address %s refused",
                      qUtf8Printable(m_pIpAddress->AddressText()));
             msgbox::show(this, LoadResString(IDS_IP_UNUSABLE), msgbox::Icon::Error);
@@ -342,7 +333,8 @@ bool CQELPageNetConnectionSetting::SendNetInfoSettingCommand()
     UpdateData();
     const int type = BranchType();
     if (type == 0) {
-        WriteLog("CQELPageNetConnectionSetting::SendNetInfoSettingCommand : END (unknown type, nothing sent)");
+        WriteLog("CQELPageNetConnectionSetting::SendNetInfoSettingCommand : printer type %d unknown, nothing sent",
+                 m_stNetInfo.nPrinterNetworkType);
         return false;
     }
     NetworkSettingValues values = CollectValues();
@@ -360,7 +352,7 @@ bool CQELPageNetConnectionSetting::SendNetInfoSettingCommand()
     bool sent = false;
     if (!command.isEmpty())
         sent = m_pBackend->SetCorvaneInfo(localInterface, type, command.constData(), int(command.size()));
-    WriteLog("CQELPageNetConnectionSetting::SendNetInfoSettingCommand : END (%d)", sent ? 1 : 0);
+    WriteLog("CQELPageNetConnectionSetting::SendNetInfoSettingCommand : sent %d", sent ? 1 : 0);
     return sent;
 }
 
@@ -368,36 +360,34 @@ void CQELPageNetConnectionSetting::OnBnClickedBtnSave()
 {
     LogScope scope("CQELPageNetConnectionSetting::OnBnClickedBtnSave");
     UpdateData();
-    if (m_dwInactiveTime > MAX_INACTIVE_TIME) {
+    // The edits clamp while typing, so the ranges only catch values set
+    // past them; those go back to the field without a message.
+    if (CheckInactiveTime(m_dwInactiveTime) != SettingCheck::Ok) {
         m_pEditInactive->setFocus();
-        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (inactivity %u)", m_dwInactiveTime);
+        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : refused, inactivity %u", m_dwInactiveTime);
         return;
     }
-    if (m_dwPortNumber > MAX_PORT_NUMBER) {
-        m_pEditPort->setFocus();
-        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (port %u)", m_dwPortNumber);
-        return;
-    }
-    for (std::uint32_t reserved : kReservedPorts) {
-        if (m_dwPortNumber == reserved) {
+    const SettingCheck port = CheckPortNumber(m_dwPortNumber);
+    if (port != SettingCheck::Ok) {
+        if (port == SettingCheck::PortReserved)
             msgbox::show(this, LoadResString(IDS_INVALID_PORT), msgbox::Icon::Error);
-            m_pEditPort->setFocus();
-            WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (reserved port %u)", m_dwPortNumber);
-            return;
-        }
+        m_pEditPort->setFocus();
+        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : refused, %s %u", SettingCheckName(port),
+                 m_dwPortNumber);
+        return;
     }
     if (HasSystemNameField() && !CheckSystemName(true)) {
-        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (system name)");
+        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : refused, system name");
         return;
     }
     if (!NetInfoDataValidation()) {
         emit saveFinished();
-        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (validation)");
+        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : nothing sent (validation)");
         return;
     }
     if (msgbox::show(this, LoadResString(IDS_SAVE_QUESTION), msgbox::Icon::Question, msgbox::Buttons::YesNo)
         != msgbox::Answer::Yes) {
-        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (not confirmed)");
+        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : not confirmed");
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -410,7 +400,7 @@ void CQELPageNetConnectionSetting::OnBnClickedBtnSave()
     }
     // Posted: the list comes back after this handler has returned.
     QTimer::singleShot(0, this, [this] { emit saveFinished(); });
-    WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : END (sent %d)", sent ? 1 : 0);
+    WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : sent %d", sent ? 1 : 0);
 }
 
 void CQELPageNetConnectionSetting::OnBnClickedBtnCancel()

@@ -16,14 +16,12 @@ class QRadioButton;
 // The "Network Configuration" page: edits one printer's address
 // assignment, port number, inactivity time and (wireless printers that
 // have one) system name, checks them, asks, and sends the setting command.
+// The field rules are those of NetworkSettingRules.h; the page clamps what
+// is typed to the ranges and words the other refusals in message boxes.
 class CQELPageNetConnectionSetting : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr std::uint32_t MAX_PORT_NUMBER = 32767;
-    static constexpr std::uint32_t MAX_INACTIVE_TIME = 3600;
-    static constexpr int SYSTEM_NAME_BYTES = 64;
-
     explicit CQELPageNetConnectionSetting(QWidget *parent = nullptr);
     ~CQELPageNetConnectionSetting() override;
 

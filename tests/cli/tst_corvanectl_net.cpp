@@ -61,36 +61,27 @@ private slots:
         m_sim.reset();
     }
 
-    void refusedBeforeSearching_data()
+    // The argument checks themselves are tst_cliparse's table; here only
+    // that a refused command line never reaches the network.
+    void refusedArgumentsSearchNothing_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no MAC") << QStringList{"--port", "9100"} << QStringLiteral("MAC address comes first");
-        QTest::newRow("bad MAC") << QStringList{"02:C0:06:00:00", "--port", "9100"} << QStringLiteral("not a MAC address");
-        QTest::newRow("reserved port") << QStringList{kWiredMac, "--port", "80"} << QStringLiteral("Invalid Port Number");
-        QTest::newRow("reserved port 3318") << QStringList{kWiredMac, "--port", "3318"} << QStringLiteral("Invalid Port Number");
-        QTest::newRow("port above range, not clamped") << QStringList{kWiredMac, "--port", "32768"} << QStringLiteral("0..32767");
-        QTest::newRow("negative port") << QStringList{kWiredMac, "--port", "-1"} << QStringLiteral("0..32767");
-        QTest::newRow("inactivity above range") << QStringList{kWiredMac, "--inactivity", "3601"} << QStringLiteral("0..3600");
-        QTest::newRow("dhcp and manual") << QStringList{kWiredMac, "--dhcp", "--manual"} << QStringLiteral("exclude");
-        QTest::newRow("bad address") << QStringList{kWiredMac, "--manual", "--ip", "10.1.2"} << QStringLiteral("not an IPv4");
-        QTest::newRow("empty name") << QStringList{kWirelessMac, "--name", "   "} << QStringLiteral("SYSTEM NAME LENGTH ERROR (0)");
-        QTest::newRow("name of 65 bytes") << QStringList{kWirelessMac, "--name", QString(65, u'n')}
-                                          << QStringLiteral("SYSTEM NAME LENGTH ERROR (65)");
-        QTest::newRow("name of 22 three-byte characters")
-            << QStringList{kWirelessMac, "--name", QString(22, QChar(0x6771))} << QStringLiteral("SYSTEM NAME LENGTH ERROR (66)");
-        QTest::newRow("missing value") << QStringList{kWiredMac, "--port"} << QStringLiteral("needs a value");
-        QTest::newRow("unknown option") << QStringList{kWiredMac, "--speed", "3"} << QStringLiteral("unknown option");
+        QTest::newRow("fault of syntax") << QStringList{kWiredMac, "--speed", "3"}
+                                         << QStringLiteral("corvanectl set: unknown option '--speed'\nUsage: ");
+        QTest::newRow("value out of range") << QStringList{kWiredMac, "--port", "32768"}
+                                            << QStringLiteral("corvanectl set: port number '32768' is out of range: "
+                                                              "0..32767\n");
     }
 
-    void refusedBeforeSearching()
+    void refusedArgumentsSearchNothing()
     {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
         const int finds = m_sim->events(QStringLiteral("FIND")).size();
         const Run r = corvanectl(QStringList{"set"} + args);
         QCOMPARE(r.exitCode, 2);
-        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
         QCOMPARE(m_sim->events(QStringLiteral("FIND")).size(), finds); // nothing was searched
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), 0);

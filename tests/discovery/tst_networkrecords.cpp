@@ -299,10 +299,12 @@ private slots:
         QCOMPARE(p.strHttp, QStringLiteral("1"));
         QCOMPARE(p.strMask, QStringLiteral("145.66"));
         QCOMPARE(p.strNetworkType, QStringLiteral("Kabellos"));
+        QCOMPARE(p.nPrinterNetworkType, QEL_WIRELESS_PRINTER); // the code, whatever the text
         QCOMPARE(p.strSystemName, QStringLiteral("Büro"));
 
         const DiscoveryReply w = ParseDiscoveryReply(wiredReply(0).constData(), 30, 0);
-        const _PRINTER_NETWORK_INFO_ q = MakePrinterNetworkInfo(w.ethernet, QStringLiteral("Wired"));
+        const _PRINTER_NETWORK_INFO_ q = MakePrinterNetworkInfo(w.ethernet, QStringLiteral("Wireless"));
+        QCOMPARE(q.nPrinterNetworkType, QEL_WIRED_PRINTER);
         QVERIFY(q.strMask.isEmpty());
         QVERIFY(q.strSystemName.isEmpty());
         QCOMPARE(q.strHttp, QStringLiteral("0"));

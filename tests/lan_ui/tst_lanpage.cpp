@@ -6,6 +6,7 @@
 #include "CQELPageBasicSetting.h"
 #include "FakeLanBackend.h"
 #include "MessageBox.h"
+#include "ScriptedCatalogue.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -213,6 +214,32 @@ private slots:
         QTest::mouseClick(page.BrowserButton(), Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().toString(), url);
+    }
+
+    // A catalogue may word the two types alike in the list: the page still
+    // tells them apart by their code (capability bits only for wireless
+    // printers, the wired record's Http byte only for wired ones).
+    void typesWordedAlikeAreToldApartByCode()
+    {
+        const ScriptedCatalogue catalogue({{109, QStringLiteral("Netz")}, {110, QStringLiteral("Netz")}});
+        CQELPageBasicSetting page;
+        QList<QUrl> opened;
+        page.SetBrowserOpener([&opened](const QUrl &u) {
+            opened << u;
+            return true;
+        });
+        const _ETHERNET_INFO_ e = MakeWired(0x01, 11, 0, 0);
+        const _WLAN_INFO_ w = MakeWireless(0x02, 12, 0x91, {}, 1);
+        page.ShowSearchResults({{MacOf(e.MacAddr), e}}, {{MacOf(w.MacAddr), w}});
+        QCOMPARE(cell(page, 0, CQELPageBasicSetting::COLUMN_TYPE), QStringLiteral("Netz"));
+        QCOMPARE(cell(page, 1, CQELPageBasicSetting::COLUMN_TYPE), QStringLiteral("Netz"));
+
+        QTest::mouseClick(page.BrowserButton(), Qt::LeftButton);
+        page.ListControl()->selectRow(0);
+        QVERIFY2(page.ConfigurationButton()->isEnabled(), "a wired printer has no capability bits");
+        QVERIFY(page.BrowserButton()->isEnabled());
+        QTest::mouseClick(page.BrowserButton(), Qt::LeftButton);
+        QCOMPARE(opened, (QList<QUrl>{QUrl("https://10.250.0.12"), QUrl("http://10.250.0.11")}));
     }
 
     void launchBrowserWithAnEmptyListOpensNothing()

@@ -5,14 +5,18 @@
 #include "CButtonST.h"
 #include "CQELIPAddressCtrl.h"
 #include "CQELPageNetConnectionSetting.h"
+#include "DiagnosticLog.h"
 #include "FakeLanBackend.h"
 #include "MessageBox.h"
+#include "Preferences.h"
 
 #include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using msgbox::Answer;
@@ -75,7 +79,30 @@ class TestNetConfigPage : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_appDir;
+
+    static QString logText()
+    {
+        QFile file(CurrentLogFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = file.readAll().mid(2); // after the byte-order mark
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    }
+
 private slots:
+    void initTestCase()
+    {
+        // The diagnostic log on, in a folder of this test.
+        QVERIFY(m_appDir.isValid());
+        QFile ini(m_appDir.filePath(QStringLiteral("netconfigtest.INI")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[netconfigtest]\r\nPREFERENCE[0]=1\r\n");
+        ini.close();
+        InitPreferencesForExecutable(m_appDir.filePath(QStringLiteral("netconfigtest")));
+        QVERIFY(IsLogEnabled());
+    }
+
     void loadingAPrinterFillsTheForm_data()
     {
         QTest::addColumn<_PRINTER_NETWORK_INFO_>("info");
@@ -259,6 +286,50 @@ private slots:
         QCOMPARE(finished.count(), saveFinished);
     }
 
+    // Save's way out is one START and one END; what it decided is a line of
+    // its own, with the value that decided it.
+    void saveLogsItsDecision_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QStringList>("lines");
+        const QString save = QStringLiteral("CQELPageNetConnectionSetting::OnBnClickedBtnSave : ");
+        QTest::newRow("reserved port") << "443" << QList<Answer>{}
+                                       << QStringList{save + "refused, reserved port 443"};
+        QTest::newRow("nothing changed")
+            << "9100" << QList<Answer>{}
+            << QStringList{"CQELPageNetConnectionSetting::NetInfoDataValidation : The data to be set is same",
+                           save + "nothing sent (validation)"};
+        QTest::newRow("not confirmed") << "9101" << QList<Answer>{Answer::No} << QStringList{save + "not confirmed"};
+        QTest::newRow("sent") << "9101" << QList<Answer>{Answer::Yes}
+                              << QStringList{"CQELPageNetConnectionSetting::SendNetInfoSettingCommand : sent 1",
+                                             save + "sent 1"};
+    }
+    void saveLogsItsDecision()
+    {
+        QFETCH(QString, port);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QStringList, lines);
+        FakeLanBackend backend;
+        msgbox::ScriptedMessageBox box;
+        box.setNextAnswers(answers);
+        CQELPageNetConnectionSetting page;
+        page.SetNetworkBackend(&backend);
+        page.show();
+        page.SetPrinterNetworkInfo(wiredPrinter(0));
+        retype(page.PortEdit(), port);
+        QFile::remove(CurrentLogFilePath());
+        page.OnBnClickedBtnSave();
+
+        const QString text = logText();
+        for (const QString &line : lines)
+            QVERIFY2(text.contains(line + QStringLiteral(" \r\n")), qPrintable(line + QStringLiteral("\n") + text));
+        QCOMPARE(text.count(QStringLiteral("OnBnClickedBtnSave : START \r\n")), 1);
+        QCOMPARE(text.count(QStringLiteral("OnBnClickedBtnSave : END \r\n")), 1);
+        QCOMPARE(text.count(QStringLiteral(" : START ")), text.count(QStringLiteral(" : END ")));
+        QVERIFY2(!text.contains(QStringLiteral(": END (")), qPrintable(text));
+    }
+
     void savedCommandBytes_data()
     {
         QTest::addColumn<_PRINTER_NETWORK_INFO_>("info");
@@ -384,6 +455,50 @@ private slots:
         QVERIFY(box.shown.isEmpty());
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(box.texts(), QStringList{"SYSTEM NAME LENGTH ERROR (0)"});
+    }
+
+    // The page goes by the record's type code: the list's text may read
+    // anything, another language's word or even the other type's.
+    void typeIsTheRecordsCode_data()
+    {
+        QTest::addColumn<_PRINTER_NETWORK_INFO_>("info");
+        QTest::addColumn<bool>("nameShown");
+        QTest::addColumn<int>("sentType"); // 0: nothing sent
+        const auto labelled = [](_PRINTER_NETWORK_INFO_ info, const char *text) {
+            info.strNetworkType = QString::fromUtf8(text);
+            return info;
+        };
+        QTest::newRow("wired, another language") << labelled(wiredPrinter(), "Kabelgebunden") << false << 1;
+        QTest::newRow("wireless, another language") << labelled(wirelessPrinter(0x91), "Kabellos") << true << 2;
+        QTest::newRow("wireless labelled Wired") << labelled(wirelessPrinter(0x91), "Wired") << true << 2;
+        QTest::newRow("wired labelled Wireless") << labelled(wiredPrinter(), "Wireless") << false << 1;
+        _PRINTER_NETWORK_INFO_ unknown = wiredPrinter();
+        unknown.nPrinterNetworkType = 0;
+        QTest::newRow("no type code, labelled Wired") << unknown << false << 0;
+    }
+    void typeIsTheRecordsCode()
+    {
+        QFETCH(_PRINTER_NETWORK_INFO_, info);
+        QFETCH(bool, nameShown);
+        QFETCH(int, sentType);
+        FakeLanBackend backend;
+        msgbox::ScriptedMessageBox box;
+        box.setNextAnswers({Answer::Yes});
+        CQELPageNetConnectionSetting page;
+        page.SetNetworkBackend(&backend);
+        page.show();
+        page.SetPrinterNetworkInfo(info);
+        QCOMPARE(page.SystemNameGroup()->isVisible(), nameShown);
+        retype(page.PortEdit(), QStringLiteral("9101"));
+        QTest::mouseClick(page.SaveButton(), Qt::LeftButton);
+        QTest::qWait(20);
+        if (sentType == 0) {
+            QVERIFY(backend.sent.isEmpty());
+            return;
+        }
+        QCOMPARE(backend.sent.size(), 1);
+        QCOMPARE(backend.sent[0].nType, sentType);
+        QCOMPARE(backend.sent[0].bytes.startsWith("SETT"), sentType == QEL_WIRED_PRINTER);
     }
 
     void cancelAndEscapeGoBack()

@@ -7,10 +7,12 @@
 #include "CQelCorvane2ndPropSheet.h"
 #include "FakeLanBackend.h"
 #include "MessageBox.h"
+#include "ScriptedCatalogue.h"
 #include "StringTable.h"
 #include "VersionTitle.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -72,6 +74,7 @@ private slots:
     void saveSearchesAgainAndReselects_data();
     void saveSearchesAgainAndReselects();
     void ignoredMessages();
+    void typeTravelsAsACode();
     void endings_data();
     void endings();
     void enterAndEscapeNeverClose();
@@ -129,8 +132,9 @@ void TestMainWindow::configureThenCancelKeepsTheRow()
     QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_CONFIGURATION);
     QVERIFY(dlg.Sheet2()->isVisible());
     QVERIFY(!dlg.Sheet1()->isVisible());
-    // The page got a copy of that printer's record.
+    // The page got a copy of that printer's record, its type as a code.
     QCOMPARE(dlg.NetConnectionPage()->PrinterNetworkInfo().strMACAddress, net.wired2);
+    QCOMPARE(dlg.NetConnectionPage()->PrinterNetworkInfo().nPrinterNetworkType, QEL_WIRED_PRINTER);
 
     dlg.NetConnectionPage()->OnBnClickedBtnCancel();
     QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_LAN);
@@ -211,6 +215,35 @@ void TestMainWindow::ignoredMessages()
     QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_CONFIGURATION);
     QCOMPARE(dlg.NetConnectionPage()->PrinterNetworkInfo().strMACAddress, net.wireless);
     QCOMPARE(dlg.result(), 0); // still running
+}
+
+// From the list to the configuration page the type goes as a code, so a
+// catalogue that words the list's types alike (or unlike the page's own
+// words) still configures a wireless printer as a wireless one.
+void TestMainWindow::typeTravelsAsACode()
+{
+    const ScriptedCatalogue catalogue({{109, QStringLiteral("Netz")}, {110, QStringLiteral("Netz")}});
+    Network net;
+    msgbox::ScriptedMessageBox box;
+    box.setNextAnswers({Answer::Yes});
+    CQelCorvane2ndDlg dlg(nullptr, &net.backend);
+    dlg.show();
+    CQELPageBasicSetting *lan = dlg.LanPage();
+    lan->OnBnClickedSearchRefreshBtn();
+    lan->SetListControlFocus(net.wireless);
+    lan->OnBnClickedBtnConfiguration();
+    QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_CONFIGURATION);
+    CQELPageNetConnectionSetting *page = dlg.NetConnectionPage();
+    QCOMPARE(page->PrinterNetworkInfo().nPrinterNetworkType, QEL_WIRELESS_PRINTER);
+    QVERIFY(page->SystemNameGroup()->isVisible());
+    QCOMPARE(page->SystemNameEdit()->text(), QStringLiteral("Kitchen"));
+
+    page->PortEdit()->setText(QStringLiteral("9101"));
+    page->OnBnClickedBtnSave();
+    QCOMPARE(net.backend.sent.size(), 1);
+    QCOMPARE(net.backend.sent[0].nType, QEL_WIRELESS_PRINTER);
+    QCOMPARE(net.backend.sent[0].bytes.size(), 112); // with the system name
+    QTRY_COMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_LAN);
 }
 
 void TestMainWindow::endings_data()

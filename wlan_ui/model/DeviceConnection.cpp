@@ -43,6 +43,71 @@ const QStringList &DeviceConnection::FlowControlEntries()
     return entries;
 }
 
+const QStringList &DeviceConnection::Entries(SerialSetting setting)
+{
+    switch (setting) {
+    case SerialSetting::BaudRate: return BaudRateEntries();
+    case SerialSetting::DataBits: return DataBitsEntries();
+    case SerialSetting::Parity: return ParityEntries();
+    case SerialSetting::StopBits: return StopBitsEntries();
+    case SerialSetting::FlowControl: return FlowControlEntries();
+    }
+    return BaudRateEntries();
+}
+
+uint32_t DEVICE_OPTION::*DeviceConnection::OptionField(SerialSetting setting)
+{
+    switch (setting) {
+    case SerialSetting::BaudRate: return &DEVICE_OPTION::dwBaudRate;
+    case SerialSetting::DataBits: return &DEVICE_OPTION::dwDataBits;
+    case SerialSetting::Parity: return &DEVICE_OPTION::dwParity;
+    case SerialSetting::StopBits: return &DEVICE_OPTION::dwStopBits;
+    case SerialSetting::FlowControl: return &DEVICE_OPTION::dwFlowControl;
+    }
+    return &DEVICE_OPTION::dwBaudRate;
+}
+
+uint32_t DeviceConnection::OptionValue(SerialSetting setting, int index)
+{
+    const QStringList &entries = Entries(setting);
+    index = clampIndex(index, entries);
+    switch (setting) {
+    case SerialSetting::BaudRate:
+    case SerialSetting::DataBits:
+        return entries.at(index).toUInt();
+    case SerialSetting::Parity: {
+        static constexpr uint32_t parityCodes[] = {2, 1, 0}; // Even, Odd, None
+        return parityCodes[index];
+    }
+    case SerialSetting::StopBits:     // 1, 1.5, 2: the codes are the positions
+    case SerialSetting::FlowControl:  // FLOW_CONTROL_HARDWARE, _XON_XOFF, _NONE
+        return uint32_t(index);
+    }
+    return 0;
+}
+
+int DeviceConnection::EntryIndex(SerialSetting setting, uint32_t value)
+{
+    const int count = int(Entries(setting).size());
+    for (int i = 0; i < count; ++i) {
+        if (OptionValue(setting, i) == value)
+            return i;
+    }
+    return -1;
+}
+
+int DeviceConnection::SelectedIndex(SerialSetting setting) const
+{
+    switch (setting) {
+    case SerialSetting::BaudRate: return m_baud;
+    case SerialSetting::DataBits: return m_dataBits;
+    case SerialSetting::Parity: return m_parity;
+    case SerialSetting::StopBits: return m_stopBits;
+    case SerialSetting::FlowControl: return m_flow;
+    }
+    return 0;
+}
+
 int DeviceConnection::clampIndex(int index, const QStringList &entries)
 {
     if (index < 0)
@@ -128,14 +193,10 @@ void DeviceConnection::UpdateDeviceOptionStructure()
         m_stDevOption.strPort = m_names.PathOf(selected);
         m_stDevOption.dwInterfaceType = DEVICE_INTERFACE_USB;
     } else {
-        static constexpr uint32_t parityCodes[] = {2, 1, 0}; // Even, Odd, None
         m_stDevOption.strPort = selected;
         m_stDevOption.dwInterfaceType = DEVICE_INTERFACE_SERIAL;
-        m_stDevOption.dwBaudRate = BaudRateEntries().at(m_baud).toUInt();
-        m_stDevOption.dwDataBits = DataBitsEntries().at(m_dataBits).toUInt();
-        m_stDevOption.dwParity = parityCodes[m_parity];
-        m_stDevOption.dwStopBits = uint32_t(m_stopBits);
-        m_stDevOption.dwFlowControl = uint32_t(m_flow);
+        for (SerialSetting setting : kSerialSettings)
+            m_stDevOption.*OptionField(setting) = OptionValue(setting, SelectedIndex(setting));
     }
     m_stDevOption.dwInBufSize = kBufferSize;
     m_stDevOption.dwOutBufSize = kBufferSize;

@@ -37,6 +37,21 @@ public:
     static constexpr int kDefaultStopBitsIndex = 0; // "1"
     static constexpr int kDefaultFlowIndex = 0;   // "Hardware"
 
+    // The five serial lists by name, with the DEVICE_OPTION field each one
+    // fills and the value an entry stands for. The dialog and corvanectl's
+    // connection options both go through these, so they offer the same
+    // values and mean the same by them.
+    enum class SerialSetting { BaudRate, DataBits, Parity, StopBits, FlowControl };
+    static constexpr SerialSetting kSerialSettings[] = {SerialSetting::BaudRate, SerialSetting::DataBits,
+                                                         SerialSetting::Parity, SerialSetting::StopBits,
+                                                         SerialSetting::FlowControl};
+    static const QStringList &Entries(SerialSetting setting);
+    static uint32_t DEVICE_OPTION::*OptionField(SerialSetting setting);
+    // The value of entry 'index' (clamped into the list).
+    static uint32_t OptionValue(SerialSetting setting, int index);
+    // The first entry standing for 'value'; -1 when none does.
+    static int EntryIndex(SerialSetting setting, uint32_t value);
+
     // The only port entry when nothing was found (string 147).
     void SetNoPortsText(const QString &text) { m_noPortsText = text; }
 
@@ -66,6 +81,7 @@ public:
     int SelectedParity() const { return m_parity; }
     int SelectedStopBits() const { return m_stopBits; }
     int SelectedFlowControl() const { return m_flow; }
+    int SelectedIndex(SerialSetting setting) const;
     void SetSelectedBaud(int index) { m_baud = clampIndex(index, BaudRateEntries()); }
     void SetSelectedDataBits(int index) { m_dataBits = clampIndex(index, DataBitsEntries()); }
     void SetSelectedParity(int index) { m_parity = clampIndex(index, ParityEntries()); }

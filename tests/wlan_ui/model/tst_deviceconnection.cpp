@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(DeviceConnection::SerialSetting)
+
 // The device connection dialog's state over a fake sysfs tree; the test open
 // goes through a real pseudo-terminal.
 class TestDeviceConnection : public QObject
@@ -22,6 +24,8 @@ private slots:
     void serialDefaultsWithoutPorts();
     void serialChoices_data();
     void serialChoices();
+    void serialListValues_data();
+    void serialListValues();
     void testOpen();
 };
 
@@ -166,6 +170,57 @@ void TestDeviceConnection::serialChoices()
     QCOMPARE(o.dwReadIntervalTimeout, 10u);
     QCOMPARE(o.dwReadTotalTimeoutMultiplier, 10u);
     QCOMPARE(o.dwInBufSize, 8149u);
+}
+
+// Each list's entries and the DEVICE_OPTION values they stand for: the
+// dialog and corvanectl read the same table.
+void TestDeviceConnection::serialListValues_data()
+{
+    using S = DeviceConnection::SerialSetting;
+    QTest::addColumn<S>("setting");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QList<uint>>("values");
+    QTest::addColumn<uint>("field"); // the value lands in this DEVICE_OPTION field (offset)
+    const auto offset = [](uint32_t DEVICE_OPTION::*member) {
+        DEVICE_OPTION o;
+        return uint(reinterpret_cast<const char *>(&(o.*member)) - reinterpret_cast<const char *>(&o));
+    };
+    QTest::newRow("baud rate") << S::BaudRate
+                               << QStringList{"2400", "4800", "9600", "19200", "38400", "38400", "57600", "115200"}
+                               << QList<uint>{2400, 4800, 9600, 19200, 38400, 38400, 57600, 115200}
+                               << offset(&DEVICE_OPTION::dwBaudRate);
+    QTest::newRow("data bits") << S::DataBits << QStringList{"5", "6", "7", "8"} << QList<uint>{5, 6, 7, 8}
+                               << offset(&DEVICE_OPTION::dwDataBits);
+    QTest::newRow("parity: none is 0") << S::Parity << QStringList{"Even", "Odd", "None"} << QList<uint>{2, 1, 0}
+                                       << offset(&DEVICE_OPTION::dwParity);
+    QTest::newRow("stop bits") << S::StopBits << QStringList{"1", "1.5", "2"} << QList<uint>{0, 1, 2}
+                               << offset(&DEVICE_OPTION::dwStopBits);
+    QTest::newRow("flow control") << S::FlowControl << QStringList{"Hardware", "Xon/Xoff", "None"}
+                                  << QList<uint>{FLOW_CONTROL_HARDWARE, FLOW_CONTROL_XON_XOFF, FLOW_CONTROL_NONE}
+                                  << offset(&DEVICE_OPTION::dwFlowControl);
+}
+
+void TestDeviceConnection::serialListValues()
+{
+    using S = DeviceConnection::SerialSetting;
+    QFETCH(S, setting);
+    QFETCH(QStringList, entries);
+    QFETCH(QList<uint>, values);
+    QFETCH(uint, field);
+    QCOMPARE(DeviceConnection::Entries(setting), entries);
+    DEVICE_OPTION o;
+    QCOMPARE(uint(reinterpret_cast<const char *>(&(o.*DeviceConnection::OptionField(setting)))
+                  - reinterpret_cast<const char *>(&o)),
+             field);
+    for (int i = 0; i < entries.size(); ++i) {
+        QCOMPARE(uint(DeviceConnection::OptionValue(setting, i)), values.at(i));
+        // Back to the first entry of that value (the second 38400 maps to the first).
+        QCOMPARE(DeviceConnection::EntryIndex(setting, values.at(i)), int(values.indexOf(values.at(i))));
+    }
+    // Out of the list: clamped like a selection; unknown values have no entry.
+    QCOMPARE(uint(DeviceConnection::OptionValue(setting, -1)), values.first());
+    QCOMPARE(uint(DeviceConnection::OptionValue(setting, int(entries.size()))), values.last());
+    QCOMPARE(DeviceConnection::EntryIndex(setting, 300), -1);
 }
 
 void TestDeviceConnection::testOpen()

@@ -1,0 +1,187 @@
+#include "CommandDefinitions.h"
+
+#include "NetworkRecords.h"
+#include "NetworkSettingRules.h"
+#include "WlanCliSupport.h"
+
+namespace corvanectl {
+
+using wlancli::ConnectionHelp;
+using wlancli::ConnectionOptions;
+using wlancli::kExitCodeHelp;
+
+namespace {
+
+const char kWlanUsage[] =
+    "Usage: corvanectl wlan COMMAND CONNECTION [OPTIONS]\n"
+    "\n"
+    "Commands:\n"
+    "  read   [--json] [--show-secrets] [--save FILE.cvn]   system information and configuration\n"
+    "  write  --from FILE.cvn                               write a saved configuration to the printer\n"
+    "  survey [--json]                                      networks the printer can see\n"
+    "  cert   --type ca|client-key|client-pem FILE          upload a PEM certificate (under 3 KB)\n"
+    "\n"
+    "Connection (one of):\n"
+    "  --serial DEVICE [--baud N] [--data-bits 5-8] [--parity none|odd|even]\n"
+    "                  [--stop-bits 1|1.5|2] [--flow hardware|xon-xoff|none]\n"
+    "                  (defaults: 115200 baud, 8 data bits, no parity, 1 stop bit, hardware flow)\n"
+    "  --usb PATH      a USB printer device path as the device list shows it\n"
+    "\n"
+    "  --move-queues   move print queues on such ports aside (CUPS) while the command runs\n"
+    "\n";
+
+const char kSecretsNote[] =
+    "Passwords, keys and the PIN are shown masked unless --show-secrets is given.\n"
+    "A saved .cvn file holds them in the clear and is created readable by its owner only.\n";
+
+// Every WLAN command takes the connection options before its own.
+CommandDefinition wlanDefinition(const QString &synopsis, const QString &description, const QList<OptionDefinition> &own,
+                     const QList<ArgumentDefinition> &arguments = {})
+{
+    CommandDefinition s;
+    s.name = QStringLiteral("wlan"); // messages read "corvanectl wlan: ..."
+    s.synopsis = synopsis;
+    s.description = description;
+    s.options = ConnectionOptions() + own;
+    s.arguments = arguments;
+    s.epilogue = ConnectionHelp() + u'\n' + QLatin1String(kSecretsNote) + u'\n' + QLatin1String(kExitCodeHelp);
+    return s;
+}
+
+const char kCvnUsage[] = "Usage: corvanectl cvn show FILE.cvn [--json] [--show-secrets]\n";
+
+} // namespace
+
+const CommandDefinition &DiscoverCommandDefinition()
+{
+    static const CommandDefinition definition = [] {
+        CommandDefinition s;
+        s.name = QStringLiteral("discover");
+        s.synopsis = QStringLiteral("discover [--json]");
+        s.description = QStringLiteral("Searches every local IPv4 interface for wired and wireless printers and lists them.");
+        s.options = {{QStringLiteral("json"), {}, QStringLiteral("print only a JSON array of printers on stdout"), {}}};
+        s.epilogue = QStringLiteral("Exit codes: 0 done (also when no printer answered), 2 bad arguments,\n"
+                                    "3 no usable network interface (\"NO NETWORK CONNECTION FOUND\").\n");
+        return s;
+    }();
+    return definition;
+}
+
+const CommandDefinition &SetCommandDefinition()
+{
+    static const CommandDefinition definition = [] {
+        CommandDefinition s;
+        s.name = QStringLiteral("set");
+        s.synopsis = QStringLiteral("set MAC [--dhcp | --manual] [--ip A] [--mask M] [--gateway G]\n"
+                                    "                          [--port N] [--inactivity S] [--name TEXT]");
+        s.description = QStringLiteral(
+            "Searches, finds the printer by its MAC address (any letter case) and sends it\n"
+            "the new network settings on the interface it answered on. Values not given keep\n"
+            "the printer's current ones.");
+        s.options = {
+            {QStringLiteral("dhcp"), {},
+             QStringLiteral("address assigned by DHCP (the command carries %1)").arg(AddressText(QEL_DHCP_SETTING_ADDRESS)),
+             {}},
+            {QStringLiteral("manual"), {}, QStringLiteral("manual address; --ip, --mask and --gateway need it"), {}},
+            {QStringLiteral("ip"), QStringLiteral("A"),
+             QStringLiteral("IPv4 address; 0.0.0.0 and 255.255.255.255 are refused"), {}},
+            {QStringLiteral("mask"), QStringLiteral("M"), QStringLiteral("subnet mask"), {}},
+            {QStringLiteral("gateway"), QStringLiteral("G"), QStringLiteral("default gateway"), {}},
+            {QStringLiteral("port"), QStringLiteral("N"),
+             QStringLiteral("0..%1, except %2").arg(QEL_PORT_MAX).arg(ReservedPortsText()), {}},
+            {QStringLiteral("inactivity"), QStringLiteral("S"),
+             QStringLiteral("inactivity time in seconds, 0..%1").arg(QEL_INACTIVITY_MAX), {}},
+            {QStringLiteral("name"), QStringLiteral("TEXT"),
+             QStringLiteral("system name, %1..%2 bytes of UTF-8 (wireless printers with a name only)")
+                 .arg(QEL_SYSTEM_NAME_MIN)
+                 .arg(QEL_SYSTEM_NAME_LEN),
+             {}},
+        };
+        s.arguments = {{QStringLiteral("MAC"),
+                        QStringLiteral("the printer's MAC address, like 00:1A:2B:3C:4D:5E (any letter case, ':' or "
+                                       "'-'); it comes first")}};
+        s.epilogue = QStringLiteral(
+            "Exit codes: 0 sent (confirmed or not; the output says which), 1 sending failed,\n"
+            "2 bad arguments or values, 3 no usable network interface, 4 no printer with\n"
+            "that MAC answered, 5 the values equal the printer's (nothing sent).\n");
+        return s;
+    }();
+    return definition;
+}
+
+const CommandDefinition &WlanReadDefinition()
+{
+    static const CommandDefinition definition = wlanDefinition(
+        QStringLiteral("wlan read CONNECTION [--json] [--show-secrets] [--save FILE.cvn]"),
+        QStringLiteral("Reads the WLAN module's system information and configuration."),
+        {{QStringLiteral("json"), {}, QStringLiteral("print a JSON object keyed by the record's field names"), {}},
+         {QStringLiteral("show-secrets"), {}, QStringLiteral("show passwords, keys and the PIN"), {}},
+         {QStringLiteral("save"), QStringLiteral("FILE.cvn"), QStringLiteral("also write the configuration to a file"),
+          QStringLiteral("--save needs a file name")}});
+    return definition;
+}
+
+const CommandDefinition &WlanWriteDefinition()
+{
+    static const CommandDefinition definition = wlanDefinition(
+        QStringLiteral("wlan write CONNECTION --from FILE.cvn"),
+        QStringLiteral("Writes a saved configuration to the printer."),
+        {{QStringLiteral("from"), QStringLiteral("FILE.cvn"), QStringLiteral("the saved configuration"),
+          QStringLiteral("write needs --from FILE.cvn")}});
+    return definition;
+}
+
+const CommandDefinition &WlanSurveyDefinition()
+{
+    static const CommandDefinition definition =
+        wlanDefinition(QStringLiteral("wlan survey CONNECTION [--json]"), QStringLiteral("Lists the networks the printer can see."),
+                 {{QStringLiteral("json"), {}, QStringLiteral("print a JSON object with the list"), {}}});
+    return definition;
+}
+
+const CommandDefinition &WlanCertDefinition()
+{
+    static const CommandDefinition definition = wlanDefinition(
+        QStringLiteral("wlan cert CONNECTION --type ca|client-key|client-pem FILE"),
+        QStringLiteral("Uploads a PEM certificate (under 3 KB)."),
+        {{QStringLiteral("type"), QStringLiteral("ca|client-key|client-pem"), QStringLiteral("the certificate's kind"),
+          QStringLiteral("cert needs --type ca|client-key|client-pem")}},
+        {{QStringLiteral("FILE"), QStringLiteral("the PEM file")}});
+    return definition;
+}
+
+QString WlanOverview()
+{
+    return QLatin1String(kWlanUsage) + QLatin1String(kSecretsNote) + u'\n' + QLatin1String(kExitCodeHelp);
+}
+
+const CommandDefinition &CvnShowDefinition()
+{
+    static const CommandDefinition definition = [] {
+        CommandDefinition s;
+        s.name = QStringLiteral("cvn"); // messages read "corvanectl cvn: ..."
+        s.synopsis = QStringLiteral("cvn show FILE.cvn [--json] [--show-secrets]");
+        s.description = QStringLiteral("Decodes a saved WLAN configuration file without a printer.");
+        s.options = {
+            {QStringLiteral("json"), {}, QStringLiteral("print a JSON object keyed by the record's field names"), {}},
+            {QStringLiteral("show-secrets"), {}, QStringLiteral("show passwords, keys and the PIN"), {}},
+        };
+        s.arguments = {{QStringLiteral("FILE.cvn"), QStringLiteral("the saved configuration")}};
+        s.epilogue = QLatin1String(kExitCodeHelp);
+        return s;
+    }();
+    return definition;
+}
+
+QString CvnOverview()
+{
+    return QLatin1String(kCvnUsage) + QLatin1String(kExitCodeHelp);
+}
+
+QList<const CommandDefinition *> AllCommandDefinitions()
+{
+    return {&DiscoverCommandDefinition(), &SetCommandDefinition(), &WlanReadDefinition(), &WlanWriteDefinition(),
+            &WlanSurveyDefinition(), &WlanCertDefinition(), &CvnShowDefinition()};
+}
+
+} // namespace corvanectl

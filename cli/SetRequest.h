@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "NetworkRecords.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// corvanectl set in three steps: parse the arguments and check what can be
+// checked without a printer (ParseSetArguments), then check the request
+// against the printer that answered and work out the values to send
+// (BuildSetValues), then send (the command itself). The field rules are
+// NetworkSettingRules.h's, as on the configuration page; here a value out
+// of range is refused, never clamped.
+namespace corvanectl {
+
+// What was asked for; unset fields keep the printer's values.
+struct SetRequest
+{
+    quint8 mac[6] = {};
+    QString macKey;               // "00:1A:2B:3C:4D:5E"
+    bool wantDhcp = false;
+    bool wantManual = false;
+    std::optional<std::array<quint8, 4>> ip, mask, gateway;
+    std::optional<quint16> port;
+    std::optional<quint16> inactivity;
+    std::optional<QString> name;
+};
+
+struct SetParse
+{
+    CommandLine::Outcome outcome = CommandLine::Outcome::Run;
+    QString error;                // for UsageError
+    bool withHelp = false;        // the error is one of syntax: the help follows it
+    QString helpText;             // for Help
+    SetRequest request;           // for Run
+};
+
+SetParse ParseSetArguments(const QStringList &args);
+
+// The values for the printer found (its record and type code as the search
+// listed them), or false and the message of a usage error.
+bool BuildSetValues(const SetRequest &request, const _PRINTER_NETWORK_INFO_ &printer,
+                    NetworkSettingValues *values, QString *error);
+
+} // namespace corvanectl

@@ -1,0 +1,82 @@
+#include "NetworkSettingRules.h"
+
+#include <QStringList>
+
+#include <cstring>
+
+SettingCheck CheckPortNumber(quint64 port)
+{
+    if (port > QEL_PORT_MAX)
+        return SettingCheck::PortOutOfRange;
+    for (quint32 reserved : QEL_RESERVED_PORTS) {
+        if (port == reserved)
+            return SettingCheck::PortReserved;
+    }
+    return SettingCheck::Ok;
+}
+
+SettingCheck CheckInactiveTime(quint64 seconds)
+{
+    return seconds > QEL_INACTIVITY_MAX ? SettingCheck::InactivityOutOfRange : SettingCheck::Ok;
+}
+
+SettingCheck CheckManualAddress(const quint8 address[4])
+{
+    static const quint8 any[4] = {0, 0, 0, 0};
+    static const quint8 all[4] = {255, 255, 255, 255};
+    if (std::memcmp(address, any, 4) == 0 || std::memcmp(address, all, 4) == 0)
+        return SettingCheck::AddressUnusable;
+    return SettingCheck::Ok;
+}
+
+SettingCheck CheckSystemName(const QString &name, int *byteLength)
+{
+    // Refused rather than cut: a longer name would lose its end, and an
+    // empty one would erase the printer's name.
+    const int length = SystemNameByteLength(name);
+    if (byteLength)
+        *byteLength = length;
+    if (length < QEL_SYSTEM_NAME_MIN || length > QEL_SYSTEM_NAME_LEN)
+        return SettingCheck::SystemNameLength;
+    return SettingCheck::Ok;
+}
+
+SettingCheck CheckSystemNameSettable(int nPrinterNetworkType, const _WLAN_INFO_ &info)
+{
+    if (nPrinterNetworkType == QEL_WIRELESS_PRINTER && HasSystemName(info))
+        return SettingCheck::Ok;
+    return SettingCheck::NoSystemName;
+}
+
+quint32 ClampPortNumber(quint64 port)
+{
+    return quint32(qMin<quint64>(port, QEL_PORT_MAX));
+}
+
+quint32 ClampInactiveTime(quint64 seconds)
+{
+    return quint32(qMin<quint64>(seconds, QEL_INACTIVITY_MAX));
+}
+
+QString ReservedPortsText()
+{
+    QStringList ports;
+    for (quint32 reserved : QEL_RESERVED_PORTS)
+        ports << QString::number(reserved);
+    const QString last = ports.takeLast();
+    return ports.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+const char *SettingCheckName(SettingCheck check)
+{
+    switch (check) {
+    case SettingCheck::Ok: return "ok";
+    case SettingCheck::PortOutOfRange: return "port out of range";
+    case SettingCheck::PortReserved: return "reserved port";
+    case SettingCheck::InactivityOutOfRange: return "inactivity out of range";
+    case SettingCheck::AddressUnusable: return "unusable address";
+    case SettingCheck::SystemNameLength: return "system name length";
+    case SettingCheck::NoSystemName: return "no system name";
+    }
+    return "?";
+}

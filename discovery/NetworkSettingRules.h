@@ -1,0 +1,49 @@
+#pragma once
+
+// The rules a printer's network setting meets before it is sent, in one
+// place for the configuration page and corvanectl set. The checks are pure
+// and answer with a code; each front end words the code and decides what
+// follows: the page clamps what is typed and shows a message box, the
+// command line refuses the value and exits.
+
+#include "NetworkRecords.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// Highest values a setting may carry.
+inline constexpr quint32 QEL_PORT_MAX = 32767;
+inline constexpr quint32 QEL_INACTIVITY_MAX = 3600;
+// Ports the printers keep for their own services.
+inline constexpr quint32 QEL_RESERVED_PORTS[] = {21, 23, 25, 80, 443, 3318};
+// A system name takes 1..QEL_SYSTEM_NAME_LEN bytes of UTF-8 (trimmed).
+inline constexpr int QEL_SYSTEM_NAME_MIN = 1;
+
+enum class SettingCheck {
+    Ok = 0,
+    PortOutOfRange,        // above QEL_PORT_MAX
+    PortReserved,          // one of QEL_RESERVED_PORTS
+    InactivityOutOfRange,  // above QEL_INACTIVITY_MAX
+    AddressUnusable,       // a manual address of 0.0.0.0 or 255.255.255.255
+    SystemNameLength,      // empty, or more than QEL_SYSTEM_NAME_LEN bytes
+    NoSystemName,          // the printer has no system name to set
+};
+
+// Range first, then the reserved ports.
+SettingCheck CheckPortNumber(quint64 port);
+SettingCheck CheckInactiveTime(quint64 seconds);
+// Only a manual address is checked: a DHCP setting carries the factory one.
+SettingCheck CheckManualAddress(const quint8 address[4]);
+// The UTF-8 length of the trimmed name goes to *byteLength (for the message).
+SettingCheck CheckSystemName(const QString &name, int *byteLength = nullptr);
+// Wireless printers that report a system name accept a new one.
+SettingCheck CheckSystemNameSettable(int nPrinterNetworkType, const _WLAN_INFO_ &info);
+
+// The nearest value the field can carry (the page clamps while typing).
+quint32 ClampPortNumber(quint64 port);
+quint32 ClampInactiveTime(quint64 seconds);
+
+// "21, 23, 25, 80, 443 and 3318", for messages and help texts.
+QString ReservedPortsText();
+// A short English name of the code, for the diagnostic log.
+const char *SettingCheckName(SettingCheck check);

@@ -1,0 +1,135 @@
+// The network setting rules the configuration page and corvanectl set share:
+// each check's code at and around its limits.
+
+#include "NetworkSettingRules.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(SettingCheck)
+
+class TestSettingRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void portNumber_data()
+    {
+        QTest::addColumn<qulonglong>("port");
+        QTest::addColumn<SettingCheck>("check");
+        QTest::addColumn<uint>("clamped");
+        QTest::newRow("0") << 0ull << SettingCheck::Ok << 0u;
+        QTest::newRow("9100") << 9100ull << SettingCheck::Ok << 9100u;
+        QTest::newRow("highest") << 32767ull << SettingCheck::Ok << 32767u;
+        QTest::newRow("one above") << 32768ull << SettingCheck::PortOutOfRange << 32767u;
+        QTest::newRow("far above, not cut to 16 bits") << 65536ull + 9100 << SettingCheck::PortOutOfRange << 32767u;
+        QTest::newRow("above 32 bits") << 9999999999ull << SettingCheck::PortOutOfRange << 32767u;
+        for (quint32 reserved : {21u, 23u, 25u, 80u, 443u, 3318u})
+            QTest::addRow("reserved %u", reserved) << qulonglong(reserved) << SettingCheck::PortReserved << reserved;
+        QTest::newRow("beside a reserved one") << 81ull << SettingCheck::Ok << 81u;
+        QTest::newRow("3317") << 3317ull << SettingCheck::Ok << 3317u;
+    }
+    void portNumber()
+    {
+        QFETCH(qulonglong, port);
+        QFETCH(SettingCheck, check);
+        QFETCH(uint, clamped);
+        QCOMPARE(CheckPortNumber(port), check);
+        QCOMPARE(ClampPortNumber(port), quint32(clamped));
+    }
+
+    void inactiveTime_data()
+    {
+        QTest::addColumn<qulonglong>("seconds");
+        QTest::addColumn<SettingCheck>("check");
+        QTest::addColumn<uint>("clamped");
+        QTest::newRow("0") << 0ull << SettingCheck::Ok << 0u;
+        QTest::newRow("highest") << 3600ull << SettingCheck::Ok << 3600u;
+        QTest::newRow("one above") << 3601ull << SettingCheck::InactivityOutOfRange << 3600u;
+        QTest::newRow("above 32 bits") << (1ull << 32) << SettingCheck::InactivityOutOfRange << 3600u;
+    }
+    void inactiveTime()
+    {
+        QFETCH(qulonglong, seconds);
+        QFETCH(SettingCheck, check);
+        QFETCH(uint, clamped);
+        QCOMPARE(CheckInactiveTime(seconds), check);
+        QCOMPARE(ClampInactiveTime(seconds), quint32(clamped));
+    }
+
+    void manualAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<SettingCheck>("check");
+        QTest::newRow("any") << "0.0.0.0" << SettingCheck::AddressUnusable;
+        QTest::newRow("broadcast") << "255.255.255.255" << SettingCheck::AddressUnusable;
+        QTest::newRow("ordinary") << "10.250.0.2" << SettingCheck::Ok;
+        QTest::newRow("network part zero") << "0.0.0.1" << SettingCheck::Ok;
+        QTest::newRow("host part 255") << "255.255.255.254" << SettingCheck::Ok;
+    }
+    void manualAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(SettingCheck, check);
+        quint8 bytes[4];
+        QVERIFY(ParseAddressText(address, bytes));
+        QCOMPARE(CheckManualAddress(bytes), check);
+    }
+
+    // Bytes of UTF-8 after trimming, not characters.
+    void systemName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<SettingCheck>("check");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("empty") << "" << SettingCheck::SystemNameLength << 0;
+        QTest::newRow("blanks only") << "   " << SettingCheck::SystemNameLength << 0;
+        QTest::newRow("one byte") << "A" << SettingCheck::Ok << 1;
+        QTest::newRow("blanks around do not count") << QString(2, u' ') + QString(64, u'n') + QString(2, u' ')
+                                                    << SettingCheck::Ok << 64;
+        QTest::newRow("65 bytes") << QString(65, u'n') << SettingCheck::SystemNameLength << 65;
+        QTest::newRow("21 three-byte characters") << QString(21, QChar(0x6771)) << SettingCheck::Ok << 63;
+        QTest::newRow("22 three-byte characters") << QString(22, QChar(0x6771)) << SettingCheck::SystemNameLength
+                                                  << 66;
+        QTest::newRow("umlauts") << QStringLiteral("Drucker Ä") << SettingCheck::Ok << 10;
+    }
+    void systemName()
+    {
+        QFETCH(QString, name);
+        QFETCH(SettingCheck, check);
+        QFETCH(int, bytes);
+        int length = -1;
+        QCOMPARE(CheckSystemName(name, &length), check);
+        QCOMPARE(length, bytes);
+        QCOMPARE(CheckSystemName(name), check);
+    }
+
+    void systemNameSettable_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("mask0");
+        QTest::addColumn<SettingCheck>("check");
+        QTest::newRow("wireless with a name") << QEL_WIRELESS_PRINTER << 0x91 << SettingCheck::Ok;
+        QTest::newRow("wireless, name bit only") << QEL_WIRELESS_PRINTER << 0x80 << SettingCheck::Ok;
+        QTest::newRow("wireless without name bit") << QEL_WIRELESS_PRINTER << 0x11 << SettingCheck::NoSystemName;
+        // A wired printer's record has no capability bits, whatever they hold.
+        QTest::newRow("wired") << QEL_WIRED_PRINTER << 0x91 << SettingCheck::NoSystemName;
+        QTest::newRow("unknown type") << 0 << 0x91 << SettingCheck::NoSystemName;
+    }
+    void systemNameSettable()
+    {
+        QFETCH(int, type);
+        QFETCH(int, mask0);
+        QFETCH(SettingCheck, check);
+        _WLAN_INFO_ info{};
+        info.Mask[0] = quint8(mask0);
+        QCOMPARE(CheckSystemNameSettable(type, info), check);
+    }
+
+    void reservedPortsText()
+    {
+        QCOMPARE(ReservedPortsText(), QStringLiteral("21, 23, 25, 80, 443 and 3318"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingRules)
+#include "tst_settingrules.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "StringTable.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QMap>
+#include <QTranslator>
+
+// A catalogue that words chosen string-table entries as a test likes (for
+// instance both printer types alike) and leaves the rest English. Installed
+// for its lifetime.
+class ScriptedCatalogue : public QTranslator
+{
+public:
+    explicit ScriptedCatalogue(QMap<int, QString> texts)
+        : m_texts(std::move(texts))
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~ScriptedCatalogue() override { QCoreApplication::removeTranslator(this); }
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(sourceText);
+        Q_UNUSED(n);
+        if (!disambiguation || qstrcmp(context, STRING_TABLE_CONTEXT) != 0)
+            return {};
+        bool ok = false;
+        const int id = QByteArray(disambiguation).toInt(&ok);
+        return ok ? m_texts.value(id) : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QMap<int, QString> m_texts;
+};
