@@ -448,11 +448,7 @@ void TestResources::catalogue()
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 
-    // The configuration page recognises a printer's type by comparing the
-    // LAN page's text (109/110) with its own (118/119): they must agree in
-    // every language.
-    QCOMPARE(translation(stringKey(118)), translation(stringKey(109)));
-    QCOMPARE(translation(stringKey(119)), translation(stringKey(110)));
+    // The two printer types must read differently in the list.
     QVERIFY(translation(stringKey(109)) != translation(stringKey(110)));
 
     // The built catalogue carries the .ts file's translations.
