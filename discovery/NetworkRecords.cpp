@@ -181,10 +181,11 @@ bool IsSettingUnchanged(const _PRINTER_NETWORK_INFO_ &info, int nPrinterNetworkT
         return false;
     // Compared as the command would carry it: the flag byte is 1 or 0, so a
     // printer reporting another DHCP value (any non-zero one means DHCP) is
-    // sent the command that sets it to 1. In DHCP mode the page shows the
-    // printer's own address.
+    // sent the command that sets it to 1. The address is the one in the
+    // values also in DHCP mode: an address edited before going back to DHCP
+    // is a change.
     const quint8 dhcp = values.bDhcp ? 1 : 0;
-    const quint8 *ip = values.bDhcp ? f.Ip : values.Ip;
+    const quint8 *ip = values.Ip;
     quint8 port[2], inactive[2];
     WriteBigEndian16(values.Port, port);
     WriteBigEndian16(values.InactiveTime, inactive);

@@ -41,6 +41,16 @@ SettingCheck CheckSystemName(const QString &name, int *byteLength)
     return SettingCheck::Ok;
 }
 
+SettingCheck CheckTypedSystemName(const QString &text, int *byteLength)
+{
+    const int length = int(text.toUtf8().size());
+    if (byteLength)
+        *byteLength = length;
+    if (length < QEL_SYSTEM_NAME_MIN || length > QEL_SYSTEM_NAME_LEN)
+        return SettingCheck::SystemNameLength;
+    return SettingCheck::Ok;
+}
+
 SettingCheck CheckSystemNameSettable(int nPrinterNetworkType, const _WLAN_INFO_ &info)
 {
     if (nPrinterNetworkType == QEL_WIRELESS_PRINTER && HasSystemName(info))

@@ -36,6 +36,9 @@ SettingCheck CheckInactiveTime(quint64 seconds);
 SettingCheck CheckManualAddress(const quint8 address[4]);
 // The UTF-8 length of the trimmed name goes to *byteLength (for the message).
 SettingCheck CheckSystemName(const QString &name, int *byteLength = nullptr);
+// The same limits on the text as typed, blanks included (the page's check
+// while the name is edited).
+SettingCheck CheckTypedSystemName(const QString &text, int *byteLength = nullptr);
 // Wireless printers that report a system name accept a new one.
 SettingCheck CheckSystemNameSettable(int nPrinterNetworkType, const _WLAN_INFO_ &info);
 

@@ -528,7 +528,7 @@ void CQELPageBasicSetting::OnBnClickedBtnLanguage()
 
 bool CQELPageBasicSetting::QuestionSwitchLanguge()
 {
-    return msgbox::show(this, LoadResString(IDS_RESTART_QUESTION), msgbox::Icon::Question, msgbox::Buttons::YesNo)
+    return msgbox::show(this, LoadResString(IDS_RESTART_QUESTION), msgbox::Icon::None, msgbox::Buttons::YesNo)
         == msgbox::Answer::Yes;
 }
 

@@ -196,8 +196,10 @@ void CQELPageNetConnectionSetting::SetPrinterNetworkInfo(_PRINTER_NETWORK_INFO_ 
 
     m_pEditSystemName->setEnabled(false);
     m_pGroupSystemName->hide();
+    m_strLoadedSystemName.clear();
     if (HasSystemNameField()) {
         m_strSystemName = m_stNetInfo.strSystemName;
+        m_strLoadedSystemName = m_strSystemName;
         m_pEditSystemName->setEnabled(true);
         m_pGroupSystemName->show();
     }
@@ -210,8 +212,10 @@ void CQELPageNetConnectionSetting::SetPrinterNetworkInfo(_PRINTER_NETWORK_INFO_ 
         m_pSubnetMask->setEnabled(false);
         m_pGateway->setEnabled(false);
     }
-    m_dwPortNumber = m_stNetInfo.strPortNumber.toUInt();
-    m_dwInactiveTime = m_stNetInfo.strInactiveTime.toUInt();
+    // Loaded as the edits would take them when typed: clamped, never cut to
+    // the field's width (an inactivity of 12000 is 3600, not "1200").
+    m_dwPortNumber = ClampPortNumber(m_stNetInfo.strPortNumber.toULongLong());
+    m_dwInactiveTime = ClampInactiveTime(m_stNetInfo.strInactiveTime.toULongLong());
     ShowMembers();
     setFocus();
     WriteLog("CQELPageNetConnectionSetting::SetPrinterNetworkInfo : assignment %d, port %u, inactivity %u",
@@ -263,10 +267,14 @@ void CQELPageNetConnectionSetting::OnInactiveTimeChanged()
         m_pEditInactive->setText(QString::number(ClampInactiveTime(typed)));
 }
 
-bool CQELPageNetConnectionSetting::CheckSystemName(bool bShowMessage)
+bool CQELPageNetConnectionSetting::CheckSystemName(bool bShowMessage, bool bAsTyped)
 {
     int length = 0;
-    if (::CheckSystemName(m_pEditSystemName->text(), &length) == SettingCheck::Ok)
+    // While typing the text counts as typed (a lone blank is one byte); at
+    // Save the name counts as it would be sent, without surrounding blanks.
+    const SettingCheck check = bAsTyped ? CheckTypedSystemName(m_pEditSystemName->text(), &length)
+                                        : ::CheckSystemName(m_pEditSystemName->text(), &length);
+    if (check == SettingCheck::Ok)
         return true;
     WriteLog("CQELPageNetConnectionSetting::CheckSystemName : length %d refused", length);
     if (bShowMessage) {
@@ -277,9 +285,14 @@ bool CQELPageNetConnectionSetting::CheckSystemName(bool bShowMessage)
     return false;
 }
 
+bool CQELPageNetConnectionSetting::SystemNameEdited() const
+{
+    return m_pGroupSystemName->isVisibleTo(this) && m_pEditSystemName->text() != m_strLoadedSystemName;
+}
+
 void CQELPageNetConnectionSetting::OnSystemNameEdited()
 {
-    CheckSystemName(true);
+    CheckSystemName(true, true);
 }
 
 NetworkSettingValues CQELPageNetConnectionSetting::CollectValues() const
@@ -297,6 +310,7 @@ NetworkSettingValues CQELPageNetConnectionSetting::CollectValues() const
     values.Port = static_cast<quint16>(ClampPortNumber(m_dwPortNumber));
     values.InactiveTime = static_cast<quint16>(ClampInactiveTime(m_dwInactiveTime));
     values.strSystemName = m_strSystemName;
+    values.bKeepSystemName = !SystemNameEdited();
     return values;
 }
 
@@ -376,7 +390,7 @@ void CQELPageNetConnectionSetting::OnBnClickedBtnSave()
                  m_dwPortNumber);
         return;
     }
-    if (HasSystemNameField() && !CheckSystemName(true)) {
+    if (HasSystemNameField() && SystemNameEdited() && !CheckSystemName(true, false)) {
         WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : refused, system name");
         return;
     }
@@ -385,7 +399,7 @@ void CQELPageNetConnectionSetting::OnBnClickedBtnSave()
         WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : nothing sent (validation)");
         return;
     }
-    if (msgbox::show(this, LoadResString(IDS_SAVE_QUESTION), msgbox::Icon::Question, msgbox::Buttons::YesNo)
+    if (msgbox::show(this, LoadResString(IDS_SAVE_QUESTION), msgbox::Icon::None, msgbox::Buttons::YesNo)
         != msgbox::Answer::Yes) {
         WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : not confirmed");
         return;

@@ -67,7 +67,7 @@ private:
     void OnPortChanged();
     void OnInactiveTimeChanged();
     void OnSystemNameEdited();
-    bool CheckSystemName(bool bShowMessage);
+    bool CheckSystemName(bool bShowMessage, bool bAsTyped);
     NetworkSettingValues CollectValues() const;
     int BranchType() const;
     bool IsWired() const;
@@ -77,6 +77,10 @@ private:
     std::uint32_t m_dwInactiveTime = 0;
     std::uint32_t m_dwPortNumber = 0;
     QString m_strSystemName;
+    // The name as loaded: while the field still shows it, the name is
+    // untouched, goes back to the printer byte for byte and is never refused.
+    QString m_strLoadedSystemName;
+    bool SystemNameEdited() const;
     int m_nIpAssignment = 0;
     _PRINTER_NETWORK_INFO_ m_stNetInfo{};
 

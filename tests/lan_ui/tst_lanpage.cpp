@@ -94,6 +94,29 @@ private slots:
         QCOMPARE(selectedRow(page), 1);
     }
 
+    // A wireless printer without a name (none reported, or no name field at
+    // all) shows "-" like a wired one.
+    void wirelessWithoutNameShowsADash_data()
+    {
+        QTest::addColumn<int>("mask0");
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("name field, empty") << 0x91 << QByteArray();
+        QTest::newRow("no name field") << 0x11 << QByteArray();
+    }
+    void wirelessWithoutNameShowsADash()
+    {
+        QFETCH(int, mask0);
+        QFETCH(QByteArray, name);
+        FakeLanBackend backend;
+        const _WLAN_INFO_ w = MakeWireless(0x03, 13, quint8(mask0), name);
+        backend.wlan.insert(MacOf(w.MacAddr), w);
+        msgbox::ScriptedMessageBox box;
+        CQELPageBasicSetting page;
+        page.SetNetworkBackend(&backend);
+        page.OnBnClickedSearchRefreshBtn();
+        QCOMPARE(rowTexts(page, 0), (QStringList{"1", "10.250.0.13", "00:1A:2B:3C:5E:03", "-", "Wireless"}));
+    }
+
     void searchWithoutInterfaceShowsTheMessageAndLeavesTheListEmpty()
     {
         FakeLanBackend backend;

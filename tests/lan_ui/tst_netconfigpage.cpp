@@ -280,7 +280,7 @@ private slots:
         for (const msgbox::Shown &s : box.shown) {
             const bool question = s.text.startsWith(QLatin1String("Are you sure"));
             QCOMPARE(s.buttons, question ? msgbox::Buttons::YesNo : msgbox::Buttons::Ok);
-            QCOMPARE(s.icon, question ? msgbox::Icon::Question : msgbox::Icon::Error);
+            QCOMPARE(s.icon, question ? msgbox::Icon::None : msgbox::Icon::Error);
         }
         QCOMPARE(backend.sent.size(), commandsSent);
         QCOMPARE(finished.count(), saveFinished);
@@ -402,6 +402,117 @@ private slots:
         QCOMPARE(backend.sent[0].bytes.toHex(' '), bytes.toHex(' '));
         if (dhcp)
             QCOMPARE(page.IpAddressCtrl()->AddressText(), QStringLiteral("192.168.192.123"));
+    }
+
+    // A name the user did not touch goes back as the printer reported it,
+    // byte for byte, and never stops a change of the other values: an empty
+    // one, or one that is not UTF-8 (64 bytes that would read as 192).
+    void untouchedNameIsSentAsReported_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not UTF-8, 64 bytes") << QByteArray(64, '\xE9');
+        QTest::newRow("plain") << QByteArray("Kitchen");
+    }
+    void untouchedNameIsSentAsReported()
+    {
+        QFETCH(QByteArray, name);
+        FakeLanBackend backend;
+        msgbox::ScriptedMessageBox box;
+        CQELPageNetConnectionSetting page;
+        page.SetNetworkBackend(&backend);
+        page.show();
+        page.SetPrinterNetworkInfo(wirelessPrinter(0x91, name));
+        retype(page.PortEdit(), QStringLiteral("9200"));
+        QTest::mouseClick(page.SaveButton(), Qt::LeftButton);
+        QCOMPARE(box.texts(), QStringList{"Are you sure to save the configuration ?"});
+        QCOMPARE(backend.sent.size(), 1);
+        QCOMPARE(backend.sent[0].bytes.size(), 112);
+        QByteArray expected = name;
+        expected.resize(64, '\0');
+        QCOMPARE(backend.sent[0].bytes.mid(47, 64), expected);
+    }
+
+    // Values beyond the fields' range load clamped, as typing them would,
+    // never cut to the field's width.
+    void loadedValuesAreClamped_data()
+    {
+        QTest::addColumn<int>("inactivity");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("shownInactivity");
+        QTest::addColumn<QString>("shownPort");
+        QTest::newRow("in range") << 3599 << 9100 << "3599" << "9100";
+        QTest::newRow("5000 and 40000") << 5000 << 40000 << "3600" << "32767";
+        QTest::newRow("five digits: 12000") << 12000 << 65535 << "3600" << "32767";
+        QTest::newRow("10000") << 10000 << 32768 << "3600" << "32767";
+    }
+    void loadedValuesAreClamped()
+    {
+        QFETCH(int, inactivity);
+        QFETCH(int, port);
+        QFETCH(QString, shownInactivity);
+        QFETCH(QString, shownPort);
+        _ETHERNET_INFO_ e = MakeWired(0x01, 11);
+        WriteBigEndian16(quint16(inactivity), e.I_activeTime);
+        WriteBigEndian16(quint16(port), e.Port);
+        CQELPageNetConnectionSetting page;
+        page.show();
+        page.SetPrinterNetworkInfo(MakePrinterNetworkInfo(e, QStringLiteral("Wired")));
+        QCOMPARE(page.InactiveTimeEdit()->text(), shownInactivity);
+        QCOMPARE(page.PortEdit()->text(), shownPort);
+    }
+
+    // The unchanged check compares what would be sent: an address edited
+    // under Manual is a change even after going back to DHCP; an untouched
+    // DHCP printer still sends nothing.
+    void dhcpAfterAnEditedAddressIsAChange_data()
+    {
+        QTest::addColumn<bool>("editAddress");
+        QTest::addColumn<int>("sends");
+        QTest::newRow("address edited, back to DHCP") << true << 1;
+        QTest::newRow("nothing edited") << false << 0;
+    }
+    void dhcpAfterAnEditedAddressIsAChange()
+    {
+        QFETCH(bool, editAddress);
+        QFETCH(int, sends);
+        FakeLanBackend backend;
+        msgbox::ScriptedMessageBox box;
+        CQELPageNetConnectionSetting page;
+        page.SetNetworkBackend(&backend);
+        page.show();
+        page.SetPrinterNetworkInfo(wiredPrinter(1));
+        if (editAddress) {
+            clickRadio(page.ManualRadio());
+            setAddress(page.IpAddressCtrl(), QStringLiteral("10.250.0.77"));
+            clickRadio(page.DhcpRadio());
+        }
+        QTest::mouseClick(page.SaveButton(), Qt::LeftButton);
+        QCOMPARE(backend.sent.size(), sends);
+        QCOMPARE(box.shown.size(), sends);
+    }
+
+    // While typing, the name counts as typed: a blank in an empty field is
+    // one byte, not an error; Save still refuses a name that is only blanks.
+    void nameCountsAsTypedWhileEditing()
+    {
+        FakeLanBackend backend;
+        msgbox::ScriptedMessageBox box;
+        CQELPageNetConnectionSetting page;
+        page.SetNetworkBackend(&backend);
+        page.show();
+        page.SetPrinterNetworkInfo(wirelessPrinter(0x91, "A"));
+        QLineEdit *edit = page.SystemNameEdit();
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(box.texts(), QStringList{"SYSTEM NAME LENGTH ERROR (0)"});
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Space);
+        QCOMPARE(box.shown.size(), 1);
+        QTest::mouseClick(page.SaveButton(), Qt::LeftButton);
+        QCOMPARE(box.texts(), (QStringList{"SYSTEM NAME LENGTH ERROR (0)", "SYSTEM NAME LENGTH ERROR (0)"}));
+        QVERIFY(backend.sent.isEmpty());
     }
 
     void systemNameLengthIsChecked_data()

@@ -280,6 +280,9 @@ void TestMainWindow::endings()
         box.setNextAnswers({action.endsWith(QLatin1String("yes")) ? Answer::Yes : Answer::No});
         dlg.LanPage()->OnLanguageCommand(32772); // Deutsch
         QCOMPARE(box.shown.size(), 1);
+        // The restart question shows no icon, as the tool's questions never do.
+        QCOMPARE(box.shown.first().icon, msgbox::Icon::None);
+        QCOMPARE(box.shown.first().buttons, msgbox::Buttons::YesNo);
     }
     QCOMPARE(!dlg.isVisible(), closed);
     QCOMPARE(dlg.result(), result);
