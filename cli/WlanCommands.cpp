@@ -294,12 +294,16 @@ int runWlan(const QStringList &input)
         return usageError(line, error);
     const bool moveQueues = line.isSet(QStringLiteral("move-queues"));
     // As the WLAN page does around Connect and Save: printer drivers let go
-    // of the port meanwhile. A failure here is logged and never stops us.
+    // of the port meanwhile. A failure here is logged and never stops us,
+    // but a queue left printing into nothing is said out loud.
     if (moveQueues)
         CPortUtility::ChangeWinDrvPortName(c.option.dwInterfaceType);
     const int result = it->second.run(line, c);
-    if (moveQueues)
-        CPortUtility::RestoreWinDrvPortName();
+    if (moveQueues && !CPortUtility::RestoreWinDrvPortName() && !CPortUtility::QueuesLeftMoved().isEmpty()) {
+        QTextStream(stderr) << "corvanectl wlan: print queues left on " << CPortUtility::kMovedAsideUri
+                            << " (their jobs go nowhere): " << CPortUtility::QueuesLeftMoved().join(QStringLiteral(", "))
+                            << "; run the command again with --move-queues once the print system answers\n";
+    }
     return result;
 }
 

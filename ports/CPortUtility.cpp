@@ -6,6 +6,7 @@
 
 
 QMap<QString, QString> CPortUtility::m_DrvInfo;
+QStringList CPortUtility::m_leftMoved;
 
 namespace {
 
@@ -94,6 +95,7 @@ bool CPortUtility::RestoreWinDrvPortName()
 
     PrintQueueSystem &system = queueSystem();
     bool allRestored = true;
+    m_leftMoved.clear();
     for (auto it = m_DrvInfo.cbegin(); it != m_DrvInfo.cend(); ++it) {
         const QByteArray name = utf8(it.key());
         bool restored = false;
@@ -122,6 +124,7 @@ bool CPortUtility::RestoreWinDrvPortName()
         }
         if (!restored && !gone) {
             WriteLog("RestoreWinDrvPortName : (%s) is left on (%s)", name.constData(), kMovedAsideUri);
+            m_leftMoved << it.key();
             allRestored = false;
         }
     }

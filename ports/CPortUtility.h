@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -34,10 +35,13 @@ public:
 
     // The remembered queues: name -> device before the change.
     static QMap<QString, QString> SavedQueues();
+    // The queues the last restore had to leave moved aside.
+    static QStringList QueuesLeftMoved() { return m_leftMoved; }
 
     // Replaces the print system (tests, other platforms); null restores CUPS.
     static void SetPrintQueueSystem(std::shared_ptr<PrintQueueSystem> system);
 
 protected:
     static QMap<QString, QString> m_DrvInfo;
+    static QStringList m_leftMoved;
 };

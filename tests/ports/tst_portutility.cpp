@@ -411,11 +411,13 @@ void TestPortUtility::printSystemDownAtRestore()
     // it failed instead of leaving the queue on /dev/null in silence ...
     m_cups.stop();
     QVERIFY(!CPortUtility::RestoreWinDrvPortName());
+    QCOMPARE(CPortUtility::QueuesLeftMoved(), QStringList{"usbq"});
     QString why;
     QVERIFY2(m_cups.start(&why), qPrintable(why));
     QCOMPARE(m_cups.devices()["usbq"], QStringLiteral("file:/dev/null"));
     // ... and a later restore, with the print system back, finishes the job.
     QVERIFY(CPortUtility::RestoreWinDrvPortName());
+    QVERIFY(CPortUtility::QueuesLeftMoved().isEmpty());
     QCOMPARE(m_cups.devices()["usbq"], kUsbUri);
     QCOMPARE(m_cups.devices()["oneway"], kOneWayUri);
 }
