@@ -256,6 +256,12 @@ void TestDeviceConnection::testOpen()
     QVERIFY(!CPortUsb::GetInstance()->IsOpen());
     usb.SetSelectedPort(1); // lp1 has no node
     QCOMPARE(usb.Connect(), DeviceConnection::kResultNotOpened);
+
+    // The dialog's results as its caller tells them apart: 1 connected,
+    // 2 the test open failed, 3 cancelled (Cancel or Escape).
+    QCOMPARE(DeviceConnection::kResultConnected, 1);
+    QCOMPARE(usb.Connect(), 2);
+    QCOMPARE(DeviceConnection::Cancel(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceConnection)
