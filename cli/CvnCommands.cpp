@@ -44,7 +44,7 @@ int runCvn(const QStringList &input)
     if (d.status != ConfigDecodeStatus::Ok) {
         err << "corvanectl cvn: " << path << " is not a usable configuration file: "
             << ConfigDecodeStatusText(d.status) << " (" << raw.size() << " bytes)\n";
-        return d.status == ConfigDecodeStatus::Checksum ? ExitDamaged : ExitBadFile;
+        return ExitBadFile; // a damaged file is an unusable file, whatever the damage
     }
     QTextStream out(stdout);
     if (json) {

@@ -347,7 +347,15 @@ bool CWlanConfigSession::ReceiveConfigInformation(CPortMng *port)
     } else if (ReadWiFiConfigurationData(port, &raw) == 0) {
         return false;
     }
-    return storeReceivedConfiguration(raw, "ReceiveConfigInformation");
+    if (storeReceivedConfiguration(raw, "ReceiveConfigInformation"))
+        return true;
+    // A damaged file is the file's fault, not a damaged answer: say so, with
+    // the reason the decoder gave.
+    if (!m_strConfigFilePath.isEmpty() && m_lastError != Error::File) {
+        const QString reason = m_lastErrorDetail.isEmpty() ? QString::fromUtf8(ErrorText(m_lastError)) : m_lastErrorDetail;
+        fail(Error::File, QStringLiteral("not a usable configuration file: %1").arg(reason));
+    }
+    return false;
 }
 
 bool CWlanConfigSession::ReceiveConfigInformation4mPOS(CPortMng *port)

@@ -252,13 +252,36 @@ private slots:
         const QString file = dir.filePath("a.cvn");
         QCOMPARE(corvanectl({"wlan", "read", "--serial", sim.link(), "--save", file}).exitCode, 0);
         QCOMPARE(corvanectl({"wlan", "write", "--serial", sim.link(), "--from", file}).exitCode, 14);
+    }
+
+    // A damaged file is an unusable file (15) for every command; 13 stays for
+    // damaged answers from a printer.
+    void damagedFileIsUnusableEverywhere_data()
+    {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("not hex") << QByteArray("zz");
+        QTest::newRow("checksum only") << QByteArray(); // one hex digit turned into another
+    }
+    void damagedFileIsUnusableEverywhere()
+    {
+        QFETCH(QByteArray, damage);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {});
+        QVERIFY(sim.ready());
+        const QString file = dir.filePath("a.cvn");
+        QCOMPARE(corvanectl({"wlan", "read", "--serial", sim.link(), "--save", file}).exitCode, 0);
         QFile damaged(file);
         QVERIFY(damaged.open(QIODevice::ReadWrite));
         damaged.seek(500);
-        damaged.write("zz");
+        if (damage.isEmpty()) {
+            const char digit = damaged.read(1).at(0);
+            damage = QByteArray(1, digit == '0' ? '1' : '0');
+            damaged.seek(500);
+        }
+        damaged.write(damage);
         damaged.close();
         QCOMPARE(corvanectl({"wlan", "write", "--serial", sim.link(), "--from", file}).exitCode, 15);
-        QCOMPARE(corvanectl({"cvn", "show", file}).exitCode, 13);
+        QCOMPARE(corvanectl({"cvn", "show", file}).exitCode, 15);
     }
 
     void survey_data()
