@@ -275,7 +275,7 @@ const std::vector<ConfigField> &ConfigFields()
         FIELD(byTelnet, Switch, false),
         FIELD(byFTP, Switch, false),
         FIELD(bySNMP, Switch, false),
-        FIELD(bySNMPSetCommunity, Text, false),
+        FIELD(bySNMPSetCommunity, Text, true), // the write community works as a password
         FIELD(bySNMPGetCommunity, Text, false),
         FIELD(bySNMPTrapCommunity, Text, false),
         FIELD(byTrapIP, Ipv4, false),

@@ -191,8 +191,14 @@ private slots:
         QCOMPARE(FieldDisplayText(*FindConfigField("byRFMode"), r), QStringLiteral("UNKNOWN (9)"));
         QCOMPARE(FieldDisplayText(*FindConfigField("byWebSSL"), r), QStringLiteral("Enable"));
         QCOMPARE(FieldDisplayText(*FindConfigField("byTelnet"), r), QStringLiteral("Disable"));
-        QVERIFY(FindConfigField("byPSK_Key")->secret);
-        QVERIFY(!FindConfigField("bySSID")->secret);
+        // Secrets are masked on screen and logged by length only; the SNMP
+        // write community changes settings, so it is one of them.
+        QStringList secrets;
+        for (const ConfigField &f : ConfigFields())
+            if (f.secret)
+                secrets << QString::fromLatin1(f.name);
+        QCOMPARE(secrets, (QStringList{"byWEP_Key0", "byPSK_Key", "szEAP_Password", "byP2P_PinCode", "byUserPassword",
+                                       "bySNMPSetCommunity"}));
         QVERIFY(!FindConfigField("nope"));
         // Every field lies inside the record and none overlaps the next.
         int end = 0;
