@@ -1,6 +1,7 @@
 #include "DiagnosticLog.h"
 
 #include "Preferences.h"
+#include "PrintableText.h"
 #include "SafeFile.h"
 
 #include <QFile>
@@ -94,7 +95,7 @@ void WriteLogText(const QString &message)
                                  .arg(t.minute(), 2, 10, QLatin1Char('0'))
                                  .arg(t.second(), 2, 10, QLatin1Char('0'))
                                  .arg(t.msec(), 3, 10, QLatin1Char('0'))
-                                 .arg(cut(message, LOG_TEXT_CHARS)),
+                                 .arg(cut(PrintableText(message), LOG_TEXT_CHARS)),
                              LOG_TEXT_CHARS);
     QStringEncoder encode(QStringEncoder::Utf16LE);
     QByteArray bytes = encode(line);

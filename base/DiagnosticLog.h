@@ -11,6 +11,8 @@
 // Safe to call from several threads; lines never interleave.
 //
 // Passwords, keys and PIN codes never go through here: log their length.
+// Control characters in a message are written escaped ("\n", "\x1b"), so a
+// printer's text can never split or forge a line.
 
 inline constexpr qint64 LOG_SIZE_CAP = 1024000;
 inline constexpr int LOG_TEXT_CHARS = 259;

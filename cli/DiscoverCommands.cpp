@@ -8,6 +8,7 @@
 
 #include "CQELNetworkClient.h"
 #include "DiagnosticLog.h"
+#include "PrintableText.h"
 #include "LogScope.h"
 #include "NetworkRecords.h"
 #include "SearchProcedure.h"
@@ -126,7 +127,8 @@ int runDiscover(const QStringList &args)
             out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
                        .arg(typeText(l.info).leftJustified(8), l.info.strMACAddress,
                             l.info.strIPAddress.leftJustified(15), l.info.strPortNumber.leftJustified(5),
-                            interfaceAddress(l.interfaceIndex).leftJustified(15), l.info.strSystemName);
+                            interfaceAddress(l.interfaceIndex).leftJustified(15),
+                            PrintableText(l.info.strSystemName));
         }
         out << printers.size() << " printer(s) found\n";
     }

@@ -1,5 +1,7 @@
 #include "WlanCliSupport.h"
 
+#include "PrintableText.h"
+
 #include "CommandRegistry.h"
 #include "DeviceConnection.h"
 #include "DeviceOption.h"
@@ -253,14 +255,15 @@ void PrintConfiguration(QTextStream &out, const WLAN_ADVANCED_CONFIG_INFO &recor
         QString value = FieldDisplayText(f, record);
         if (f.secret && !showSecrets && !value.isEmpty())
             value = QString::fromLatin1(kMask);
-        out << "  " << QString::fromLatin1(f.name).leftJustified(22) << value << '\n';
+        out << "  " << QString::fromLatin1(f.name).leftJustified(22) << PrintableText(value) << '\n';
     }
 }
 
 void PrintSystemInfo(QTextStream &out, const WLAN_ADVANCED_SYS_INFO &info)
 {
-    out << "  " << QStringLiteral("byFwVersion").leftJustified(22) << TextField(info.byFwVersion, 16) << '\n'
-        << "  " << QStringLiteral("byFwDate").leftJustified(22) << TextField(info.byFwDate, 32) << '\n'
+    out << "  " << QStringLiteral("byFwVersion").leftJustified(22) << PrintableText(TextField(info.byFwVersion, 16))
+        << '\n'
+        << "  " << QStringLiteral("byFwDate").leftJustified(22) << PrintableText(TextField(info.byFwDate, 32)) << '\n'
         << "  " << QStringLiteral("byFwMacAddress").leftJustified(22) << MacText(info.byFwMacAddress) << '\n';
 }
 

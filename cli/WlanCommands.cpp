@@ -11,6 +11,7 @@
 #include "CWlanConfigSession.h"
 #include "WlanConfigFile.h"
 #include "SystemPorts.h"
+#include "PrintableText.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -207,13 +208,14 @@ int runSurvey(const CommandLine &line, const Connection &c)
                    .arg("#", 3).arg("SSID", -32).arg("BSSID", -17).arg("Mode", -14).arg("RSSI", 5).arg("Security");
         for (int i = 0; i < count; ++i) {
             const BSS_INFO &e = entries[i];
-            out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
-                       .arg(e.byIndex, 3)
-                       .arg(TextField(e.bySSID, 32), -32)
-                       .arg(MacText(e.byBSSID), -17)
-                       .arg(QString::fromUtf8(BssNetworkModeText(e.byNetworkMode)), -14)
-                       .arg(BssRssi(e), 5)
-                       .arg(QString::fromUtf8(BssSecurityText(e.bySecurity)));
+            // Columns joined, not substituted: an SSID is a printer's text and
+            // may hold "%1" or control characters.
+            out << QStringLiteral("%1").arg(e.byIndex, 3) << "  "
+                << PrintableText(TextField(e.bySSID, 32)).leftJustified(32) << "  "
+                << MacText(e.byBSSID).leftJustified(17) << "  "
+                << QString::fromUtf8(BssNetworkModeText(e.byNetworkMode)).leftJustified(14) << "  "
+                << QStringLiteral("%1").arg(BssRssi(e), 5) << "  "
+                << QString::fromUtf8(BssSecurityText(e.bySecurity)) << '\n';
         }
         out << count << (count == 1 ? " network" : " networks") << '\n';
     }

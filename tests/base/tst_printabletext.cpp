@@ -1,0 +1,58 @@
+#include "DiagnosticLog.h"
+#include "Preferences.h"
+#include "PrintableText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A printer's text on a terminal or in the log: control characters escaped,
+// everything else unchanged.
+class TestPrintableText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void escapes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain and non-ASCII") << QStringLiteral("Küche 東京 %1") << QStringLiteral("Küche 東京 %1");
+        QTest::newRow("line breaks and tab") << QStringLiteral("a\nb\rc\td") << QStringLiteral("a\\nb\\rc\\td");
+        QTest::newRow("escape sequence") << QStringLiteral("\x1b[2Jname") << QStringLiteral("\\x1b[2Jname");
+        QTest::newRow("NUL, DEL, C1") << QString::fromUtf16(u"a\u0000b\u007fc\u0085d", 7)
+                                      << QStringLiteral("a\\x00b\\x7fc\\x85d");
+        QTest::newRow("line separator") << QString::fromUtf16(u"a\u2028b") << QStringLiteral("a\\u2028b");
+        QTest::newRow("backslash stays") << QStringLiteral("a\\nb") << QStringLiteral("a\\nb");
+    }
+    void escapes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(PrintableText(text), shown);
+    }
+
+    // A newline in a printer's name cannot split or forge a log line.
+    void logLinesStayWhole()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("LOG")));
+        QFile ini(dir.filePath(QStringLiteral("tool.INI")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[tool]\r\nPREFERENCE[0]=1\r\n");
+        ini.close();
+        InitPreferencesForExecutable(dir.filePath(QStringLiteral("tool")));
+        WriteLog("name = %s", "evil\r\n12:00:00:000: forged");
+        QFile log(CurrentLogFilePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QStringDecoder(QStringDecoder::Utf16LE)(log.readAll().mid(2));
+        InitPreferencesForExecutable(QString());
+        QCOMPARE(text.count(QStringLiteral("\r\n")), 1);
+        QVERIFY(text.contains(QStringLiteral("name = evil\\r\\n12:00:00:000: forged \r\n")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPrintableText)
+#include "tst_printabletext.moc"
