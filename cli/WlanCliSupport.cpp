@@ -1,6 +1,7 @@
 #include "WlanCliSupport.h"
 
 #include "PrintableText.h"
+#include "SerialSettings.h"
 
 #include "CommandRegistry.h"
 #include "DeviceConnection.h"
@@ -221,6 +222,11 @@ bool ConnectionFromCommandLine(const CommandLine &line, Connection *connection, 
         *error = QStringLiteral("the device path is empty");
         return false;
     }
+    // Settings no serial line takes together (1.5 stop bits with more than
+    // 5 data bits, ...) are refused here, before any port is touched.
+    termios tio{};
+    if (!hasUsb && !BuildSerialTermios(option, tio, error))
+        return false;
     connection->option = option;
     return true;
 }

@@ -435,7 +435,7 @@ private slots:
         } words[] = {
             {"--parity", "none", 2, 0},      {"--parity", "odd", 2, 1},          {"--parity", "even", 2, 2},
             {"--parity", "EVEN", 2, 2},      {"--parity", "Odd", 2, 1},          {"--stop-bits", "1", 3, 0},
-            {"--stop-bits", "1.5", 3, 1},    {"--stop-bits", "2", 3, 2},         {"--flow", "hardware", 4, 0},
+            {"--stop-bits", "2", 3, 2},      {"--flow", "hardware", 4, 0},
             {"--flow", "xon-xoff", 4, 1},    {"--flow", "XON-XOFF", 4, 1},       {"--flow", "none", 4, 2},
             {"--flow", "Hardware", 4, 0},
         };
@@ -445,6 +445,9 @@ private slots:
             QTest::addRow("%s %s", w.option, w.value) << serial({w.option, w.value}) << DEVICE_INTERFACE_SERIAL << tty
                                                       << expected;
         }
+        QTest::newRow("--stop-bits 1.5 with 5 data bits")
+            << serial({"--data-bits", "5", "--stop-bits", "1.5"}) << DEVICE_INTERFACE_SERIAL << tty
+            << QList<uint>{115200, 5, 0, 1, 0};
         QTest::newRow("all at once, = syntax")
             << QStringList{"--serial=/dev/ttyUSB1", "--baud=4800", "--data-bits=7", "--parity=odd", "--stop-bits=2",
                            "--flow=none"}
@@ -497,6 +500,15 @@ private slots:
         QTest::newRow("flow rts") << QStringList{"--serial", "x", "--flow", "rts"} << flow;
         QTest::newRow("first bad setting in table order")
             << QStringList{"--serial", "x", "--flow", "rts", "--baud", "1"} << baud;
+        // Settings no serial line can take together are bad arguments, not a
+        // port that would not open.
+        QTest::newRow("1.5 stop bits, 8 data bits") << QStringList{"--serial", "x", "--stop-bits", "1.5"}
+                                                    << "1.5 stop bits need 5 data bits";
+        QTest::newRow("1.5 stop bits, 7 data bits")
+            << QStringList{"--serial", "x", "--stop-bits", "1.5", "--data-bits", "7"} << "1.5 stop bits need 5 data bits";
+        QTest::newRow("2 stop bits, 5 data bits")
+            << QStringList{"--serial", "x", "--stop-bits", "2", "--data-bits", "5"}
+            << "2 stop bits cannot go with 5 data bits";
         QTest::newRow("empty device path") << QStringList{"--serial", ""} << "the device path is empty";
         QTest::newRow("empty usb path") << QStringList{"--usb="} << "the device path is empty";
     }
