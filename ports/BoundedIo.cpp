@@ -3,7 +3,11 @@
 #include "DiagnosticLog.h"
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace boundedio {
@@ -44,6 +48,65 @@ WriteResult WriteUntil(int fd, const uint8_t *buffer, uint32_t length,
             break;
     }
     return result;
+}
+
+namespace {
+bool g_checkDevices = true;
+} // namespace
+
+void SetDeviceCheckForTesting(bool enabled)
+{
+    g_checkDevices = enabled;
+}
+
+bool IsCharacterDevice(const QByteArray &path, QString *reason)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    if (S_ISCHR(st.st_mode))
+        return true;
+    const char *kind = S_ISREG(st.st_mode) ? "a regular file" : S_ISDIR(st.st_mode) ? "a folder"
+                       : S_ISFIFO(st.st_mode) ? "a FIFO" : S_ISSOCK(st.st_mode) ? "a socket" : "no device";
+    *reason = QStringLiteral("not a character device (%1)").arg(QLatin1String(kind));
+    return false;
+}
+
+int OpenDevice(const QByteArray &path, QString *reason, const char *who)
+{
+    if (path.isEmpty()) {
+        WriteLog("%s : CreateFile failed with (%d)", who, ENOENT);
+        *reason = QStringLiteral("no device path");
+        return -1;
+    }
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) {
+        const int code = errno;
+        WriteLog("%s : CreateFile failed with (%d)", who, code);
+        *reason = QString::fromLocal8Bit(std::strerror(code));
+        return -1;
+    }
+    if (g_checkDevices && !IsCharacterDevice(path, reason)) {
+        WriteLog("%s : %s refused: %s", who, path.constData(), reason->toUtf8().constData());
+        return -1;
+    }
+    const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        WriteLog("%s : CreateFile failed with (%d)", who, code);
+        *reason = QString::fromLocal8Bit(std::strerror(code));
+        return -1;
+    }
+    // The port is not shared: a second user (another tool instance) is refused.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        WriteLog("%s : CreateFile failed with (%d)", who, errno);
+        *reason = QStringLiteral("in use by another program");
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace boundedio

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 #include <chrono>
 #include <cstdint>
 
@@ -22,5 +25,19 @@ struct WriteResult
 // the deadline, on an error or a hang-up; 'who' prefixes the log lines.
 WriteResult WriteUntil(int fd, const uint8_t *buffer, uint32_t length,
                        Clock::time_point deadline, const char *who);
+
+// A port is a character device (a link to one is followed): anything else
+// (a regular file, a FIFO, a folder) is refused before it is opened, so no
+// byte meant for a printer ever lands in a file. False with the reason.
+bool IsCharacterDevice(const QByteArray &path, QString *reason);
+
+// Opens a device node for reading and writing without blocking; -1 with the
+// reason ("Permission denied", "in use by another program", ...).
+int OpenDevice(const QByteArray &path, QString *reason, const char *who);
+
+// Tests that let a regular file stand in for a device node (its reads at
+// the end return 0 bytes, as usblp does for an empty packet) switch the
+// character-device check off; nothing else ever does.
+void SetDeviceCheckForTesting(bool enabled);
 
 } // namespace boundedio

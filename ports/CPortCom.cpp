@@ -6,6 +6,7 @@
 #include "SerialSettings.h"
 
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
@@ -60,31 +61,23 @@ bool CPortCom::OpenPort()
     ClosePort();
 
     const QByteArray path = m_stDevOption.strPort.toLocal8Bit();
-    if (path.isEmpty()) {
-        WriteLog("CPortCom::OpenPort : CreateFile failed with (%d)", ENOENT);
+    m_strOpenFailure.clear();
+    const int fd = boundedio::OpenDevice(path, &m_strOpenFailure, "CPortCom::OpenPort");
+    if (fd < 0)
         return false;
-    }
-    const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        WriteLog("CPortCom::OpenPort : CreateFile failed with (%d)", errno);
-        return false;
-    }
-    // The port is not shared: a second user (another tool instance) is refused.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        WriteLog("CPortCom::OpenPort : CreateFile failed with (%d)", errno);
-        ::close(fd);
-        return false;
-    }
     m_hComm = fd;
 
+    // A serial port is a terminal; any other character device is not one.
     termios tio {};
     if (::tcgetattr(fd, &tio) != 0) {
         WriteLog("CPortCom::OpenPort : GetCommState failed with (%d)", errno);
+        m_strOpenFailure = QStringLiteral("not a serial line");
         closeFailed();
         return false;
     }
     QString reason;
     if (!BuildSerialTermios(m_stDevOption, tio, &reason)) {
+        m_strOpenFailure = reason;
         WriteLog("CPortCom::OpenPort : SetCommState failed with (%d) %s", EINVAL,
                  reason.toUtf8().constData());
         closeFailed();
@@ -92,6 +85,7 @@ bool CPortCom::OpenPort()
     }
     if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
         WriteLog("CPortCom::OpenPort : SetCommState failed with (%d)", errno);
+        m_strOpenFailure = QString::fromLocal8Bit(std::strerror(errno));
         closeFailed();
         return false;
     }
@@ -117,6 +111,7 @@ bool CPortCom::OpenPort()
         return true;
     }
     WriteLog("CPortCom::OpenPort : MS_DSR_ON");
+    m_strOpenFailure = QStringLiteral("the printer does not signal that it is ready (CTS off)");
     ClosePort();
     return false;
 }

@@ -17,6 +17,7 @@ public:
     // and checks CTS. A line whose modem status cannot be read (pseudo-
     // terminals, some adapters) counts as ready.
     bool OpenPort() override;
+    QString OpenFailureReason() const override { return m_strOpenFailure; }
     bool SetDeviceOption(const DEVICE_OPTION &option) override;
     uint32_t GetInterfaceType() const override;
     // 0 at once when nothing is waiting; otherwise up to 'length' bytes,
@@ -32,6 +33,7 @@ public:
     ~CPortCom() override;
 
 private:
+    QString m_strOpenFailure;
     CPortCom() = default;
     CPortCom(const CPortCom &) = delete;
     CPortCom &operator=(const CPortCom &) = delete;

@@ -2,6 +2,8 @@
 
 #include "DeviceOption.h"
 
+#include <QString>
+
 #include <cstdint>
 
 // The byte-stream port the WLAN protocol talks through. A protocol operation
@@ -15,6 +17,8 @@ public:
     virtual void ClosePort() = 0;
     // Closes first, then opens the stored port. True when ready for transfers.
     virtual bool OpenPort() = 0;
+    // Why the last OpenPort failed, in words for the user; empty when unknown.
+    virtual QString OpenFailureReason() const { return {}; }
     // False (and nothing stored) when strPort is empty.
     virtual bool SetDeviceOption(const DEVICE_OPTION &option) = 0;
     virtual uint32_t GetInterfaceType() const = 0;

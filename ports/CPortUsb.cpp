@@ -58,17 +58,10 @@ bool CPortUsb::OpenPort()
     LogScope scope("CPortUsb::OpenPort");
     ClosePort();
     const QByteArray node = DeviceNodeOf(m_stDevOption.strPort).toLocal8Bit();
-    const int fd = node.isEmpty() ? -1
-                                  : ::open(node.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        WriteLog("CPortUsb::OpenPort : CreateFile failed with (%d)", node.isEmpty() ? ENOENT : errno);
+    m_strOpenFailure.clear();
+    const int fd = boundedio::OpenDevice(node, &m_strOpenFailure, "CPortUsb::OpenPort");
+    if (fd < 0)
         return false;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        WriteLog("CPortUsb::OpenPort : CreateFile failed with (%d)", errno);
-        ::close(fd);
-        return false;
-    }
     m_hUsb = fd;
     return true;
 }

@@ -407,7 +407,7 @@ bool CWlanConfigSession::GetCurrentConfiguration(int *startReplyBytes)
     }
     if (!port->OpenPort()) {
         WriteLog("GetCurrentConfiguration : OpenPort failed");
-        fail(Error::PortOpen);
+        fail(Error::PortOpen, port->OpenFailureReason());
         return false;
     }
     PortCloser closer{port};
@@ -509,7 +509,7 @@ bool CWlanConfigSession::GetBSSInfoList()
     }
     if (!port->OpenPort()) {
         WriteLog("GetBSSInfoList : OpenPort failed");
-        fail(Error::PortOpen);
+        fail(Error::PortOpen, port->OpenFailureReason());
         return false;
     }
     PortCloser closer{port};
@@ -624,7 +624,7 @@ int CWlanConfigSession::SaveNewConfigurationToPrinter()
         return SAVE_NO_PORT;
     }
     if (!port->OpenPort()) {
-        fail(Error::PortOpen);
+        fail(Error::PortOpen, port->OpenFailureReason());
         WriteLog("SaveNewConfiguration : OpenPort failed");
         return SAVE_OPEN_FAILED;
     }

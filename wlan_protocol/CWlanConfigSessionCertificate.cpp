@@ -131,7 +131,7 @@ bool CWlanConfigSession::UploadCertificateDocument()
     }
     if (!port->OpenPort()) {
         WriteLog("UploadCertificateDocument : OpenPort failed");
-        fail(Error::PortOpen);
+        fail(Error::PortOpen, port->OpenFailureReason());
         return false;
     }
     bool result = false;

@@ -1,9 +1,12 @@
+#include "BoundedIo.h"
 #include "CPortUsb.h"
 #include "PtyPair.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -138,7 +141,10 @@ void TestPortUsb::emptyReadKeepsWaitingForTheAnswer()
     QVERIFY(device.open(QIODevice::WriteOnly));
     CPortUsb *port = CPortUsb::GetInstance();
     QVERIFY(port->SetDeviceOption(usbOption(node + QStringLiteral("#vid_fff0&pid_0f10#1-1"))));
-    QVERIFY(port->OpenPort());
+    boundedio::SetDeviceCheckForTesting(false);
+    const bool opened = port->OpenPort();
+    boundedio::SetDeviceCheckForTesting(true);
+    QVERIFY(opened);
 
     std::thread printer([&device] {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -161,8 +167,34 @@ void TestPortUsb::openFailures()
     QVERIFY(port->SetDeviceOption(usbOption(QStringLiteral("/dev/usb/lp-missing#vid_fff0&pid_0f10#1-1"))));
     QVERIFY(!port->OpenPort());
     QVERIFY(!port->IsOpen());
+    QVERIFY(port->OpenFailureReason().contains(QLatin1String("No such file")));
     QVERIFY(port->SetDeviceOption(usbOption(QStringLiteral("#vid_fff0&pid_0f10"))));
     QVERIFY(!port->OpenPort());
+
+    // Only a character device is a port: a file, a FIFO or a folder given as
+    // the device is refused before anything is written to it.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("passwd-copy"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("root:x:0:0\n");
+    }
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const struct
+    {
+        QString path;
+        const char *reason;
+    } refused[] = {{file, "a regular file"}, {fifo, "a FIFO"}, {dir.path(), "a folder"}};
+    for (const auto &r : refused) {
+        QVERIFY(port->SetDeviceOption(usbOption(r.path)));
+        QVERIFY2(!port->OpenPort(), qPrintable(r.path));
+        QCOMPARE(port->OpenFailureReason(), QStringLiteral("not a character device (%1)").arg(QLatin1String(r.reason)));
+    }
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("root:x:0:0\n"));
 }
 
 void TestPortUsb::nullAndEmptyTransfers()

@@ -244,6 +244,32 @@ private slots:
         QCOMPARE(json(r)["configuration"].toObject()["bySSID"].toString(), QStringLiteral("cloned-net"));
     }
 
+    // Only a character device is a port: a file given as one is refused
+    // (exit 10, with the reason) before a byte is written to it.
+    void aFileIsNotAPort_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("usb") << "--usb";
+        QTest::newRow("serial") << "--serial";
+    }
+    void aFileIsNotAPort()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("passwd-copy");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("root:x:0:0:root:/root:/bin/sh\n");
+        }
+        const Run r = corvanectl({"wlan", "read", kind, file});
+        QCOMPARE(r.exitCode, 10);
+        QVERIFY2(r.err.contains("not a character device (a regular file)"), r.err.constData());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("root:x:0:0:root:/root:/bin/sh\n"));
+    }
+
     void writeFailures()
     {
         QTemporaryDir dir;
