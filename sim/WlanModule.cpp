@@ -62,6 +62,7 @@ struct Options
     bool mpos = false;
     Fault fault = Fault::None;
     QStringList faultOn;       // request kinds the fault applies to; empty: all
+    int startDelayMs = 0;      // a slow module: the start answer comes this late
     QString stateDir;
     std::vector<Network> survey;
 };
@@ -482,6 +483,8 @@ size_t Module::process(const uint8_t *p, size_t n)
                     send({0x1F, 0x57}, "start");
                 return 7;   // other faults: no answer
             }
+            if (m_opt.startDelayMs > 0)
+                usleep(useconds_t(m_opt.startDelayMs) * 1000);
             send({0x1F, 0x57, 0x4D, uint8_t(refuse ? 0x7E : 0x7F), 0x03}, "start");
         } else if (code == 0x00) {
             log(QStringLiteral("%1 cert start without type").arg(QLatin1Char(mode)));
@@ -614,6 +617,7 @@ void usage(QTextStream &out)
            "  --refuse-all            refuse every start\n"
            "  --fault silent|short|upper-hex|fail-tag|bad-checksum|hangup\n"
            "  --fault-on KIND[,KIND]  start, sysinfo, config, write, survey, cert (default: all)\n"
+           "  --start-delay MS        answer the start message MS ms late (a slow module)\n"
            "  --survey-file FILE      networks, one a line: name|mode|rssi|security\n"
            "  --survey-count N        N generated networks \"net-000\"...\n"
            "  --state-dir DIR         requests.log, config.bin after writes, cert-N.pem\n";
@@ -658,6 +662,8 @@ int runWlan(const QStringList &args)
             else { err << "wlan-sim: unknown fault " << v << '\n'; return 2; }
         } else if (a == "--fault-on") {
             o.faultOn = value().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        } else if (a == "--start-delay") {
+            o.startDelayMs = value().toInt();
         } else if (a == "--survey-file") {
             QString error;
             if (!loadSurvey(value(), o.survey, &error)) {

@@ -4,6 +4,7 @@
 #include "WlanConfigFile.h"
 #include "LogScope.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -30,6 +31,8 @@ constexpr int MPOS_READ_BUFFER = 1024;
 constexpr int MPOS_READ_READS = 31;
 constexpr int MPOS_WRITE_READS = 26;
 constexpr int READ_WAIT_MS = 50;
+// A single read that waited this long without a byte means a silent module.
+constexpr int SILENT_READ_MS = 2000;
 constexpr int SETTLE_WAIT_MS = 100;
 
 // The record's values for the log; secrets only by their length.
@@ -138,7 +141,16 @@ QByteArray CWlanConfigSession::collectReply(CPortMng *port, int capacity, int ma
         const int space = capacity - collected;
         if (space <= 0)
             break;   // a reply that would overflow the buffer is not read further
+        QElapsedTimer waited;
+        waited.start();
         const uint32_t got = port->Read(reinterpret_cast<uint8_t *>(buffer.data()) + collected, uint32_t(space));
+        // A port whose reads wait long (USB: 3000 ms) and found nothing at all:
+        // the module is silent, and more such reads would only multiply the
+        // wait. Serial reads return within milliseconds and keep their tries.
+        if (rule == StopRule::DataThenEndByte && got == 0 && collected == 0 && waited.elapsed() >= SILENT_READ_MS) {
+            WriteLog("collectReply : nothing within %lld ms, the module is silent", waited.elapsed());
+            break;
+        }
         collected += int(std::min<uint32_t>(got, uint32_t(space)));
         const bool endByte = collected > 0 && uint8_t(buffer[collected - 1]) == MSG_END;
         if (rule == StopRule::DataThenEndByte && got > 0 && endByte)

@@ -379,6 +379,32 @@ private slots:
         QCOMPARE(corvanectl({"wlan", "cert", "--serial", sim.link(), "--type", "ca", file}).exitCode, 15);
     }
 
+    // On the USB path each read waits up to 3000 ms: a silent module is
+    // given up after one such read (not sixteen), while one that answers
+    // slowly within that wait is still heard.
+    void startOverUsbPath_data()
+    {
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("silent module") << QStringList{"--fault", "silent", "--fault-on", "start"} << 11;
+        QTest::newRow("answers after 2.5 s") << QStringList{"--start-delay", "2500"} << 0;
+    }
+    void startOverUsbPath()
+    {
+        QFETCH(QStringList, simArgs);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), simArgs);
+        QVERIFY(sim.ready());
+        QElapsedTimer timer;
+        timer.start();
+        const Run r = corvanectl({"wlan", "read", "--usb", sim.link() + "#vid_fff0&pid_0f10#1-1"});
+        QCOMPARE(r.exitCode, exitCode);
+        // Generous: only to tell one read wait from sixteen (about 49 s).
+        if (exitCode != 0)
+            QVERIFY2(timer.elapsed() < 15000, QByteArray::number(timer.elapsed()));
+    }
+
     void mposOverUsbPath()
     {
         QTemporaryDir dir;
