@@ -89,7 +89,8 @@ QJsonObject jsonOf(const Listed &l)
 
 const char kDiscoverHelp[] =
     "Usage: corvanectl discover [--json]\n"
-    "Searches every local IPv4 interface for wired and wireless printers and lists them.\n\n"
+    "Searches every local IPv4 interface for wired and wireless printers, all interfaces\n"
+    "and both kinds at the same time, and lists them, wired printers first.\n\n"
     "  --json    print only a JSON array of printers on stdout\n\n"
     "Exit codes: 0 done (also when no printer answered), 2 bad arguments,\n"
     "3 no usable network interface (\"NO NETWORK CONNECTION FOUND\").\n";
