@@ -5,9 +5,14 @@
 // order, wired before wireless.
 
 #include "CQELNetworkClient.h"
+#include "DiagnosticLog.h"
+#include "Preferences.h"
 #include "SearchProcedure.h"
 #include "TestNet.h"
 
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStringDecoder>
 #include <QThread>
 #include <QtTest>
 
@@ -301,6 +306,56 @@ private slots:
         }
         QCOMPARE(counts.last(), found);
         QVERIFY(counts.size() <= elapsed / 100 + 1);
+    }
+
+    // Each discovery of a whole search logs on its own: its START and END,
+    // the interface and kind with what it found; then the running totals in
+    // table order.
+    void logsEachDiscoveryOnItsOwn()
+    {
+        Simulators sims({{"--id", "11", "--device", testnet::printerDevice(0), "--wired", "1", "--wireless", "0"},
+                         {"--id", "12", "--device", testnet::printerDevice(1), "--wired", "0", "--wireless", "1"}});
+        QVERIFY(sims.ok());
+        QTemporaryDir dir;
+        QFile ini(dir.filePath(QStringLiteral("corvane.INI")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[corvane]\r\nPREFERENCE[0]=1\r\n");
+        ini.close();
+        InitPreferencesForExecutable(dir.filePath(QStringLiteral("corvane.exe")));
+        const auto logOff = qScopeGuard([] { SetLogEnabledForTesting(false); });
+        QVERIFY(IsLogEnabled());
+
+        CQELNetworkClient client;
+        QVERIFY(client.InitLocalNetworkInterface());
+        SearchResults results;
+        QCOMPARE(RunSearchProcedure(client, results), 2);
+
+        QFile file(CurrentLogFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList lines;
+        QStringDecoder decode(QStringDecoder::Utf16LE);
+        for (const QString &line : QString(decode(file.readAll().mid(2))).split(QStringLiteral(" \r\n"), Qt::SkipEmptyParts))
+            lines << line.mid(14); // after "HH:MM:SS:mmm: "
+        QCOMPARE(lines.count(QStringLiteral("CQELNetworkClient::SearchPrinter : START")), 4);
+        QCOMPARE(lines.count(QStringLiteral("CQELNetworkClient::SearchPrinter : END")), 4);
+        const QRegularExpression found(QStringLiteral(
+            "^CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = (\\d), nPrinterNetworkType = (\\d), "
+            "bytes = (\\d+), found wired = (\\d+), wireless = (\\d+)$"));
+        QStringList perDiscovery;
+        for (const QString &line : lines) {
+            const QRegularExpressionMatch m = found.match(line);
+            if (m.hasMatch())
+                perDiscovery << QStringLiteral("%1/%2 %3 %4/%5")
+                                    .arg(m.captured(1), m.captured(2),
+                                         m.captured(3).toInt() > 0 ? QStringLiteral("answered") : QStringLiteral("silent"),
+                                         m.captured(4), m.captured(5));
+        }
+        perDiscovery.sort();
+        QCOMPARE(perDiscovery, (QStringList{"0/1 answered 1/0", "0/2 silent 0/0", "1/1 silent 0/0",
+                                            "1/2 answered 0/1"}));
+        const QStringList totals = lines.filter(QStringLiteral("RunSearchProcedure : interface = "));
+        QCOMPARE(totals, (QStringList{"RunSearchProcedure : interface = 0, m_networkPrinter = 1",
+                                      "RunSearchProcedure : interface = 1, m_networkPrinter = 2"}));
     }
 
     // An answer of the other kind (a printer answering both requests) lands
