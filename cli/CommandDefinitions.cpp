@@ -58,7 +58,8 @@ const CommandDefinition &DiscoverCommandDefinition()
         CommandDefinition s;
         s.name = QStringLiteral("discover");
         s.synopsis = QStringLiteral("discover [--json]");
-        s.description = QStringLiteral("Searches every local IPv4 interface for wired and wireless printers and lists them.");
+        s.description = QStringLiteral("Searches every local IPv4 interface for wired and wireless printers, all interfaces\n"
+                                       "and both kinds at the same time, and lists them, wired printers first.");
         s.options = {{QStringLiteral("json"), {}, QStringLiteral("print only a JSON array of printers on stdout"), {}}};
         s.epilogue = QStringLiteral("Exit codes: 0 done (also when no printer answered), 2 bad arguments,\n"
                                     "3 no usable network interface (\"NO NETWORK CONNECTION FOUND\").\n");

@@ -3,11 +3,17 @@
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -33,6 +39,10 @@ constexpr int MAX_LOCAL_INTERFACES = 64;
 // Receive buffer asked for: the stock Linux limit (net.core.rmem_max), so the
 // socket gets the same room on every machine; the system may grant less.
 constexpr int RECEIVE_SOCKET_BUFFER = 212992;
+constexpr int RECEIVE_BATCH = 32;
+constexpr int RECEIVE_BUFFER_SIZE = 1024;
+// A whole search reports its progress at most this often.
+constexpr std::chrono::milliseconds PROGRESS_INTERVAL(100);
 
 qint64 nowMs()
 {
@@ -68,7 +78,63 @@ void toBytes(quint32 hostOrder, quint8 out[4])
     out[3] = quint8(hostOrder);
 }
 
+quint64 macKey(const quint8 mac[6])
+{
+    quint64 k = 0;
+    for (int i = 0; i < 6; ++i)
+        k = (k << 8) | mac[i];
+    return k;
+}
+
+// What the discoveries of a whole search share: the printers found so far
+// (for the progress count) and how many of their threads still run. Only
+// ever touched under the mutex.
+struct SearchTally
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    QSet<quint64> printers; // (type << 48) | MAC: one entry per distinct printer
+    int running = 0;
+};
+
 } // namespace
+
+struct CQELNetworkClient::ExchangeContext
+{
+    ExchangeContext() = default;
+    ExchangeContext(const ExchangeContext &) = delete;
+    ExchangeContext &operator=(const ExchangeContext &) = delete;
+    ~ExchangeContext()
+    {
+        if (m_socketDes != 0)
+            ::close(m_socketDes);
+    }
+
+    int nLocalNetworkInterface = 0;
+    int nPrinterNetworkType = 0;
+    bool bKnownInterface = false;       // the index is in the interface table
+    _LOCAL_INTERFACE_INFO_ interfaceInfo; // copy of its entry
+    ReceiveBatch receiveBatch;          // the test seam, or empty
+
+    int m_socketDes = 0; // 0 = none; CreateSocket never keeps descriptor 0
+    SocketAddress serverInfo;
+    SocketAddress clientInfo;
+    int m_nBoundInterface = -1; // system index of the device the socket is tied to
+
+    // What a discovery found, each printer from its first answer.
+    int bytes = 0;
+    EthernetInfoMap ethernetInfoMap;
+    WLanInfoMap wlanInfoMap;
+    QSet<quint64> seenWired; // MACs already stored, as numbers
+    QSet<quint64> seenWireless;
+
+    // Set during a whole search with a progress callback: printers stored
+    // since they were last handed to the tally.
+    SearchTally *tally = nullptr;
+    std::vector<quint64> unpublished;
+
+    char receiveBuffers[RECEIVE_BATCH][RECEIVE_BUFFER_SIZE] = {};
+};
 
 CQELNetworkClient &CQELNetworkClient::GetInstance()
 {
@@ -76,16 +142,9 @@ CQELNetworkClient &CQELNetworkClient::GetInstance()
     return instance;
 }
 
-CQELNetworkClient::CQELNetworkClient()
-{
-    std::memset(m_receiveBuffers, 0, sizeof m_receiveBuffers);
-}
+CQELNetworkClient::CQELNetworkClient() = default;
 
-CQELNetworkClient::~CQELNetworkClient()
-{
-    if (m_socketDes != 0)
-        ::close(m_socketDes);
-}
+CQELNetworkClient::~CQELNetworkClient() = default;
 
 void CQELNetworkClient::SetInterfaceEnumerator(InterfaceEnumerator enumerator)
 {
@@ -165,8 +224,6 @@ bool CQELNetworkClient::InitLocalNetworkInterface()
     m_InterfaceInfo.clear();
     m_ethernetInfoMap.clear();
     m_WLanInfoMap.clear();
-    m_seenWired.clear();
-    m_seenWireless.clear();
     const QList<_LOCAL_INTERFACE_INFO_> found = m_enumerator ? m_enumerator() : EnumerateLocalInterfaces();
     for (const _LOCAL_INTERFACE_INFO_ &info : found) {
         // The records keep the interface index in one byte; the table never
@@ -200,8 +257,6 @@ void CQELNetworkClient::ClearPrinterTables()
     LogScope scope("CQELNetworkClient::ClearPrinterTables");
     m_ethernetInfoMap.clear();
     m_WLanInfoMap.clear();
-    m_seenWired.clear();
-    m_seenWireless.clear();
 }
 
 int CQELNetworkClient::CopyEthernetInfo(EthernetInfoMap &dst) const
@@ -220,13 +275,51 @@ int CQELNetworkClient::CopyWLanInfo(WLanInfoMap &dst) const
     return int(dst.size());
 }
 
-bool CQELNetworkClient::CreateSocket()
+
+std::unique_ptr<CQELNetworkClient::ExchangeContext> CQELNetworkClient::NewExchange(int nLocalNetworkInterface,
+                                                                                   int nPrinterNetworkType) const
 {
-    LogScope scope("CQELNetworkClient::CreateSocket");
-    if (m_socketDes != 0) {
-        CloseSocket();
+    auto x = std::make_unique<ExchangeContext>();
+    x->nLocalNetworkInterface = nLocalNetworkInterface;
+    x->nPrinterNetworkType = nPrinterNetworkType;
+    const auto it = m_InterfaceInfo.constFind(nLocalNetworkInterface);
+    if (it != m_InterfaceInfo.constEnd()) {
+        x->bKnownInterface = true;
+        x->interfaceInfo = it.value();
+    }
+    x->receiveBatch = m_receiveBatch;
+    return x;
+}
+
+void CQELNetworkClient::ReleaseSettingSocket()
+{
+    if (m_setting && m_setting->m_socketDes != 0) {
+        CloseSocket(*m_setting);
         sleepMs(SOCKET_REOPEN_PAUSE_MS);
     }
+    m_setting.reset();
+}
+
+int CQELNetworkClient::MergeDiscovery(const ExchangeContext &x)
+{
+    for (auto it = x.ethernetInfoMap.cbegin(); it != x.ethernetInfoMap.cend(); ++it)
+        if (!m_ethernetInfoMap.contains(it.key()))
+            m_ethernetInfoMap.insert(it.key(), it.value());
+    for (auto it = x.wlanInfoMap.cbegin(); it != x.wlanInfoMap.cend(); ++it)
+        if (!m_WLanInfoMap.contains(it.key()))
+            m_WLanInfoMap.insert(it.key(), it.value());
+    if (x.bytes <= 0)
+        return 0;
+    return x.nPrinterNetworkType == QEL_WIRED_PRINTER ? int(m_ethernetInfoMap.size())
+        : x.nPrinterNetworkType == QEL_WIRELESS_PRINTER ? int(m_WLanInfoMap.size())
+                                                        : 0;
+}
+
+bool CQELNetworkClient::CreateSocket(ExchangeContext &x)
+{
+    LogScope scope("CQELNetworkClient::CreateSocket");
+    if (x.m_socketDes != 0)
+        CloseSocket(x);
     int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd == 0) {
         // 0 means "no socket" here: move it off descriptor 0.
@@ -259,83 +352,82 @@ bool CQELNetworkClient::CreateSocket()
         ::close(fd);
         return false;
     }
-    m_socketDes = fd;
+    x.m_socketDes = fd;
     return true;
 }
 
-bool CQELNetworkClient::BindSocket(int nLocalNetworkInterface, int nPrinterNetworkType)
+bool CQELNetworkClient::BindSocket(ExchangeContext &x)
 {
     LogScope scope("CQELNetworkClient::BindSocket");
     WriteLog("CQELNetworkClient::BindSocket : nLocalNetworkInterface = %d, nPrinterNetworkType = %d",
-             nLocalNetworkInterface, nPrinterNetworkType);
-    if (m_socketDes == 0) {
+             x.nLocalNetworkInterface, x.nPrinterNetworkType);
+    if (x.m_socketDes == 0) {
         return false;
     }
-    const auto it = m_InterfaceInfo.constFind(nLocalNetworkInterface);
-    if (it == m_InterfaceInfo.constEnd()) {
+    if (!x.bKnownInterface) {
         WriteLog("Could not find the network information.");
         return false;
     }
-    const _LOCAL_INTERFACE_INFO_ &info = it.value();
-    clientInfo = {};
-    serverInfo = {};
-    std::memcpy(clientInfo.addr, info.byIpAdr, 4);
-    clientInfo.port = clientPort(nPrinterNetworkType);
-    std::memcpy(serverInfo.addr, info.byBroadcastAdr, 4);
-    serverInfo.port = serverPort(nPrinterNetworkType);
+    const _LOCAL_INTERFACE_INFO_ &info = x.interfaceInfo;
+    x.clientInfo = {};
+    x.serverInfo = {};
+    std::memcpy(x.clientInfo.addr, info.byIpAdr, 4);
+    x.clientInfo.port = clientPort(x.nPrinterNetworkType);
+    std::memcpy(x.serverInfo.addr, info.byBroadcastAdr, 4);
+    x.serverInfo.port = serverPort(x.nPrinterNetworkType);
 
     sockaddr_in local{};
     local.sin_family = AF_INET;
-    local.sin_port = htons(clientInfo.port);
-    std::memcpy(&local.sin_addr, clientInfo.addr, 4);
-    m_nBoundInterface = -1;
+    local.sin_port = htons(x.clientInfo.port);
+    std::memcpy(&local.sin_addr, x.clientInfo.addr, 4);
+    x.m_nBoundInterface = -1;
 #ifdef SO_BINDTODEVICE
     // A socket bound to the interface's own address misses replies sent to
     // the subnet's broadcast address. Bound to the wildcard address and
     // tied to the device it sees both, and only from this interface.
     if (info.szName[0] != '\0') {
         const size_t len = strnlen(info.szName, sizeof info.szName);
-        if (::setsockopt(m_socketDes, SOL_SOCKET, SO_BINDTODEVICE, info.szName, socklen_t(len)) == 0) {
+        if (::setsockopt(x.m_socketDes, SOL_SOCKET, SO_BINDTODEVICE, info.szName, socklen_t(len)) == 0) {
             local.sin_addr.s_addr = htonl(INADDR_ANY);
-            m_nBoundInterface = info.nIndex;
+            x.m_nBoundInterface = info.nIndex;
         } else {
-            WriteLog("CQELNetworkClient::BindSocket : SO_BINDTODEVICE %s failed (%d), binding the address",
+            WriteLog("CQELNetworkClient::BindSocket : SO_BINDTODEVICE %.16s failed (%d), binding the address",
                      info.szName, errno);
         }
     }
 #endif
-    if (::bind(m_socketDes, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0) {
+    if (::bind(x.m_socketDes, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0) {
         WriteLog("%s, (%d)", "Cannot bind address to socket.", errno);
-        ::close(m_socketDes);
-        m_socketDes = 0;
+        ::close(x.m_socketDes);
+        x.m_socketDes = 0;
         return false;
     }
     WriteLog("CQELNetworkClient::BindSocket : client = %s:%u, server = %s:%u",
-             qPrintable(AddressText(clientInfo.addr)), unsigned(clientInfo.port),
-             qPrintable(AddressText(serverInfo.addr)), unsigned(serverInfo.port));
+             qPrintable(AddressText(x.clientInfo.addr)), unsigned(x.clientInfo.port),
+             qPrintable(AddressText(x.serverInfo.addr)), unsigned(x.serverInfo.port));
     return true;
 }
 
-void CQELNetworkClient::CloseSocket()
+void CQELNetworkClient::CloseSocket(ExchangeContext &x)
 {
     LogScope scope("CQELNetworkClient::CloseSocket");
-    if (m_socketDes != 0)
-        ::close(m_socketDes);
-    m_socketDes = 0;
-    m_nBoundInterface = -1;
+    if (x.m_socketDes != 0)
+        ::close(x.m_socketDes);
+    x.m_socketDes = 0;
+    x.m_nBoundInterface = -1;
 }
 
-int CQELNetworkClient::SendData(const char *pData, int nDataLength)
+int CQELNetworkClient::SendData(ExchangeContext &x, const char *pData, int nDataLength)
 {
     LogScope scope("CQELNetworkClient::SendData");
-    if (m_socketDes == 0 || !pData || nDataLength <= 0) {
+    if (x.m_socketDes == 0 || !pData || nDataLength <= 0) {
         WriteLog("CQELNetworkClient::SendData : nothing to send");
         return 0;
     }
     sockaddr_in to{};
     to.sin_family = AF_INET;
-    to.sin_port = htons(serverInfo.port);
-    std::memcpy(&to.sin_addr, serverInfo.addr, 4);
+    to.sin_port = htons(x.serverInfo.port);
+    std::memcpy(&to.sin_addr, x.serverInfo.addr, 4);
     iovec iov{const_cast<char *>(pData), size_t(nDataLength)};
     msghdr msg{};
     msg.msg_name = &to;
@@ -346,7 +438,7 @@ int CQELNetworkClient::SendData(const char *pData, int nDataLength)
     // Bound to the wildcard address, the request must still leave from the
     // interface's own address.
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
-    if (m_nBoundInterface > 0) {
+    if (x.m_nBoundInterface > 0) {
         msg.msg_control = control;
         msg.msg_controllen = sizeof control;
         cmsghdr *c = CMSG_FIRSTHDR(&msg);
@@ -354,80 +446,87 @@ int CQELNetworkClient::SendData(const char *pData, int nDataLength)
         c->cmsg_type = IP_PKTINFO;
         c->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
         in_pktinfo pkt{};
-        pkt.ipi_ifindex = m_nBoundInterface;
-        std::memcpy(&pkt.ipi_spec_dst, clientInfo.addr, 4);
+        pkt.ipi_ifindex = x.m_nBoundInterface;
+        std::memcpy(&pkt.ipi_spec_dst, x.clientInfo.addr, 4);
         std::memcpy(CMSG_DATA(c), &pkt, sizeof pkt);
     }
 #endif
-    const ssize_t sent = ::sendmsg(m_socketDes, &msg, 0);
+    const ssize_t sent = ::sendmsg(x.m_socketDes, &msg, 0);
     if (sent < 0) {
         WriteLog("%s (%d)", "Error transmitting data.", errno);
         return 0;
     }
-    WriteLog("CQELNetworkClient::SendData : %d bytes to %s:%u", int(sent), qPrintable(AddressText(serverInfo.addr)),
-             unsigned(serverInfo.port));
+    WriteLog("CQELNetworkClient::SendData : %d bytes to %s:%u", int(sent), qPrintable(AddressText(x.serverInfo.addr)),
+             unsigned(x.serverInfo.port));
     return int(sent);
 }
 
-static quint64 macKey(const quint8 mac[6])
-{
-    quint64 k = 0;
-    for (int i = 0; i < 6; ++i)
-        k = (k << 8) | mac[i];
-    return k;
-}
-
-void CQELNetworkClient::StoreDatagram(const char *data, qsizetype length, quint8 localInterface)
+void CQELNetworkClient::StoreDatagram(ExchangeContext &x, const char *data, qsizetype length)
 {
     // Repeated replies are the common case: they are dropped on a numeric
-    // key without building the MAC text.
-    const DiscoveryReply reply = ParseDiscoveryReply(data, length, localInterface);
+    // key without building the MAC text. A reply goes into the table of its
+    // own type, whatever request it answered.
+    const DiscoveryReply reply = ParseDiscoveryReply(data, length, quint8(x.nLocalNetworkInterface));
+    quint64 k = 0;
     if (reply.nPrinterNetworkType == QEL_WIRED_PRINTER) {
-        const quint64 k = macKey(reply.ethernet.MacAddr);
-        if (m_seenWired.contains(k))
+        k = macKey(reply.ethernet.MacAddr);
+        if (x.seenWired.contains(k))
             return;
-        const QString key = MacText(reply.ethernet.MacAddr);
-        m_seenWired.insert(k);
-        if (!m_ethernetInfoMap.contains(key))
-            m_ethernetInfoMap.insert(key, reply.ethernet);
+        x.seenWired.insert(k);
+        x.ethernetInfoMap.insert(MacText(reply.ethernet.MacAddr), reply.ethernet);
     } else if (reply.nPrinterNetworkType == QEL_WIRELESS_PRINTER) {
-        const quint64 k = macKey(reply.wlan.MacAddr);
-        if (m_seenWireless.contains(k))
+        k = macKey(reply.wlan.MacAddr);
+        if (x.seenWireless.contains(k))
             return;
-        const QString key = MacText(reply.wlan.MacAddr);
-        m_seenWireless.insert(k);
-        if (!m_WLanInfoMap.contains(key))
-            m_WLanInfoMap.insert(key, reply.wlan);
+        x.seenWireless.insert(k);
+        x.wlanInfoMap.insert(MacText(reply.wlan.MacAddr), reply.wlan);
+    } else {
+        return;
     }
+    if (x.tally)
+        x.unpublished.push_back((quint64(reply.nPrinterNetworkType) << 48) | k);
+}
+
+void CQELNetworkClient::PublishProgress(ExchangeContext &x)
+{
+    if (!x.tally || x.unpublished.empty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(x.tally->mutex);
+        for (quint64 key : x.unpublished)
+            x.tally->printers.insert(key);
+    }
+    x.unpublished.clear();
 }
 
 // Waits until the deadline for datagrams; as soon as any are waiting, reads
 // every one of them (never pausing while one is waiting) and returns. Returns
 // the number of datagrams read; *bytes grows by their size. In setting mode
 // the datagrams are only checked for a confirmation.
-int CQELNetworkClient::ReadWaitingDatagrams(int nLocalNetworkInterface, qint64 deadlineMs, int *bytes,
-                                            bool *confirmation)
+int CQELNetworkClient::ReadWaitingDatagrams(ExchangeContext &x, qint64 deadlineMs, int *bytes, bool *confirmation)
 {
     for (;;) {
-        if (!WaitReadable(deadlineMs))
+        if (!WaitReadable(x, deadlineMs))
             return 0;
         bool failed = false;
-        const int datagrams = ReadDatagramBatches(nLocalNetworkInterface, bytes, confirmation, &failed);
+        const int datagrams = ReadDatagramBatches(x, bytes, confirmation, &failed);
         // Readable but nothing to read: the kernel dropped a datagram with a
         // bad checksum after waking us (see select(2)). That is "nothing yet",
         // not the quiet period: wait on until the same deadline.
-        if (datagrams > 0 || failed)
+        if (datagrams > 0 || failed) {
+            PublishProgress(x);
             return datagrams;
+        }
     }
 }
 
-bool CQELNetworkClient::WaitReadable(qint64 deadlineMs)
+bool CQELNetworkClient::WaitReadable(ExchangeContext &x, qint64 deadlineMs)
 {
     for (;;) {
         const qint64 left = deadlineMs - nowMs();
         if (left <= 0)
             return false;
-        pollfd p{m_socketDes, POLLIN, 0};
+        pollfd p{x.m_socketDes, POLLIN, 0};
         const int n = ::poll(&p, 1, int(left));
         if (n < 0 && errno == EINTR)
             continue;
@@ -439,8 +538,7 @@ bool CQELNetworkClient::WaitReadable(qint64 deadlineMs)
     }
 }
 
-int CQELNetworkClient::ReadDatagramBatches(int nLocalNetworkInterface, int *bytes, bool *confirmation,
-                                           bool *failed)
+int CQELNetworkClient::ReadDatagramBatches(ExchangeContext &x, int *bytes, bool *confirmation, bool *failed)
 {
     int datagrams = 0;
     bool more = true;
@@ -451,15 +549,15 @@ int CQELNetworkClient::ReadDatagramBatches(int nLocalNetworkInterface, int *byte
         iovec iovs[RECEIVE_BATCH];
         sockaddr_in from[RECEIVE_BATCH];
         for (int i = 0; i < RECEIVE_BATCH; ++i) {
-            iovs[i] = {m_receiveBuffers[i], RECEIVE_BUFFER_SIZE};
+            iovs[i] = {x.receiveBuffers[i], RECEIVE_BUFFER_SIZE};
             msgs[i] = {};
             msgs[i].msg_hdr.msg_name = &from[i];
             msgs[i].msg_hdr.msg_namelen = sizeof from[i];
             msgs[i].msg_hdr.msg_iov = &iovs[i];
             msgs[i].msg_hdr.msg_iovlen = 1;
         }
-        const int got = m_receiveBatch ? m_receiveBatch(m_socketDes, msgs, RECEIVE_BATCH)
-                                       : ::recvmmsg(m_socketDes, msgs, RECEIVE_BATCH, MSG_DONTWAIT, nullptr);
+        const int got = x.receiveBatch ? x.receiveBatch(x.m_socketDes, msgs, RECEIVE_BATCH)
+                                       : ::recvmmsg(x.m_socketDes, msgs, RECEIVE_BATCH, MSG_DONTWAIT, nullptr);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -473,8 +571,8 @@ int CQELNetworkClient::ReadDatagramBatches(int nLocalNetworkInterface, int *byte
         for (int i = 0; i < got; ++i) {
             ++datagrams;
             // Every receive remembers its sender: a second setting attempt goes there.
-            std::memcpy(serverInfo.addr, &from[i].sin_addr, 4);
-            serverInfo.port = ntohs(from[i].sin_port);
+            std::memcpy(x.serverInfo.addr, &from[i].sin_addr, 4);
+            x.serverInfo.port = ntohs(from[i].sin_port);
             if (msgs[i].msg_hdr.msg_flags & MSG_TRUNC) {
                 // Larger than any reply: skipped, the collection goes on.
                 WriteLog("%s (%d)", "Error receiving data.", int(EMSGSIZE));
@@ -483,16 +581,54 @@ int CQELNetworkClient::ReadDatagramBatches(int nLocalNetworkInterface, int *byte
             const qsizetype length = qsizetype(msgs[i].msg_len);
             *bytes += int(length);
             if (confirmation) {
-                if (IsSettingConfirmation(m_receiveBuffers[i], length)) {
+                if (IsSettingConfirmation(x.receiveBuffers[i], length)) {
                     *confirmation = true;
                     return datagrams;
                 }
             } else {
-                StoreDatagram(m_receiveBuffers[i], length, quint8(nLocalNetworkInterface));
+                StoreDatagram(x, x.receiveBuffers[i], length);
             }
         }
     }
     return datagrams;
+}
+
+void CQELNetworkClient::RunDiscovery(ExchangeContext &x)
+{
+    x.bytes = 0;
+    if (!CreateSocket(x))
+        return;
+    if (!BindSocket(x)) {
+        CloseSocket(x);
+        return;
+    }
+    // Requests always go to the broadcast address, even when a reply read
+    // between the sends has already put its sender into serverInfo.
+    const SocketAddress broadcast = x.serverInfo;
+    const QByteArray request = DiscoveryRequest(x.nPrinterNetworkType);
+    int bytes = 0;
+    bool received = false;
+    qint64 lastDatagram = 0;
+    for (int i = 0; i < REQUEST_REPEATS; ++i) {
+        if (!request.isEmpty()) {
+            const SocketAddress lastSender = x.serverInfo;
+            x.serverInfo = broadcast;
+            SendData(x, request.constData(), int(request.size()));
+            x.serverInfo = lastSender;
+        }
+        // The pause between sends is spent reading replies, so that a burst
+        // from many printers never overflows the socket buffer.
+        const qint64 pauseEnd = nowMs() + REQUEST_INTERVAL_MS;
+        while (nowMs() < pauseEnd) {
+            if (ReadWaitingDatagrams(x, pauseEnd, &bytes, nullptr) > 0) {
+                received = true;
+                lastDatagram = nowMs();
+            }
+        }
+    }
+    bytes += ReceiveResponseData(x, received ? lastDatagram : 0);
+    x.bytes = bytes;
+    CloseSocket(x);
 }
 
 int CQELNetworkClient::SearchPrinter(int nLocalNetworkInterface, int nPrinterNetworkType)
@@ -502,54 +638,149 @@ int CQELNetworkClient::SearchPrinter(int nLocalNetworkInterface, int nPrinterNet
              nLocalNetworkInterface, nPrinterNetworkType);
     if (m_searchObserver)
         m_searchObserver(nLocalNetworkInterface, nPrinterNetworkType);
-    if (!CreateSocket()) {
-        return 0;
-    }
-    if (!BindSocket(nLocalNetworkInterface, nPrinterNetworkType)) {
-        CloseSocket();
-        return 0;
-    }
-    // Requests always go to the broadcast address, even when a reply read
-    // between the sends has already put its sender into serverInfo.
-    const SocketAddress broadcast = serverInfo;
-    const QByteArray request = DiscoveryRequest(nPrinterNetworkType);
-    int bytes = 0;
-    bool received = false;
-    qint64 lastDatagram = 0;
-    for (int i = 0; i < REQUEST_REPEATS; ++i) {
-        if (!request.isEmpty()) {
-            const SocketAddress lastSender = serverInfo;
-            serverInfo = broadcast;
-            SendData(request.constData(), int(request.size()));
-            serverInfo = lastSender;
-        }
-        // The pause between sends is spent reading replies, so that a burst
-        // from many printers never overflows the socket buffer.
-        const qint64 pauseEnd = nowMs() + REQUEST_INTERVAL_MS;
-        while (nowMs() < pauseEnd) {
-            if (ReadWaitingDatagrams(nLocalNetworkInterface, pauseEnd, &bytes, nullptr) > 0) {
-                received = true;
-                lastDatagram = nowMs();
-            }
-        }
-    }
-    bytes += ReceiveResponseData(nLocalNetworkInterface, received ? lastDatagram : 0);
-    int result = 0;
-    if (bytes > 0) {
-        result = nPrinterNetworkType == QEL_WIRED_PRINTER ? int(m_ethernetInfoMap.size())
-            : nPrinterNetworkType == QEL_WIRELESS_PRINTER ? int(m_WLanInfoMap.size())
-                                                          : 0;
-    }
-    CloseSocket();
-    WriteLog("CQELNetworkClient::SearchPrinter : bytes = %d, wired = %d, wireless = %d, result = %d", bytes,
+    ReleaseSettingSocket();
+    const std::unique_ptr<ExchangeContext> x = NewExchange(nLocalNetworkInterface, nPrinterNetworkType);
+    RunDiscovery(*x);
+    const int result = MergeDiscovery(*x);
+    WriteLog("CQELNetworkClient::SearchPrinter : bytes = %d, wired = %d, wireless = %d, result = %d", x->bytes,
              int(m_ethernetInfoMap.size()), int(m_WLanInfoMap.size()), result);
     return result;
 }
 
-int CQELNetworkClient::ReceiveResponseData(int nLocalNetworkInterface, qint64 lastDatagramMs)
+void CQELNetworkClient::RunDiscoveryOnThread(ExchangeContext &x)
+{
+    LogScope scope("CQELNetworkClient::SearchPrinter");
+    WriteLog("CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = %d, nPrinterNetworkType = %d",
+             x.nLocalNetworkInterface, x.nPrinterNetworkType);
+    RunDiscovery(x);
+    WriteLog("CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = %d, nPrinterNetworkType = %d, bytes = %d, "
+             "found wired = %d, wireless = %d",
+             x.nLocalNetworkInterface, x.nPrinterNetworkType, x.bytes, int(x.ethernetInfoMap.size()),
+             int(x.wlanInfoMap.size()));
+}
+
+namespace {
+
+// Runs on the thread that started the discoveries until all of them have
+// ended, reporting the count of distinct printers whenever it grew, at most
+// once per PROGRESS_INTERVAL. The callback runs without the lock held.
+void WaitForDiscoveries(SearchTally &tally, const SearchProgress &progress)
+{
+    using Clock = std::chrono::steady_clock;
+    int reported = 0;
+    Clock::time_point lastReport = Clock::now() - PROGRESS_INTERVAL;
+    std::unique_lock<std::mutex> lock(tally.mutex);
+    for (;;) {
+        const bool ended =
+            tally.ended.wait_until(lock, Clock::now() + PROGRESS_INTERVAL, [&] { return tally.running == 0; });
+        const int count = int(tally.printers.size());
+        if (progress && count > reported) {
+            lock.unlock();
+            // Only the end comes sooner than an interval after the last report.
+            std::this_thread::sleep_until(lastReport + PROGRESS_INTERVAL);
+            lastReport = Clock::now();
+            reported = count;
+            progress(count);
+            lock.lock();
+        }
+        if (ended)
+            return;
+    }
+}
+
+} // namespace
+
+QList<int> CQELNetworkClient::SearchAllInterfaces(const SearchProgress &progress)
+{
+    LogScope scope("CQELNetworkClient::SearchAllInterfaces");
+    const int interfaces = int(m_InterfaceInfo.size());
+    WriteLog("CQELNetworkClient::SearchAllInterfaces : interfaces = %d", interfaces);
+    // In the order of the calls of a search one discovery after the other.
+    std::vector<std::unique_ptr<ExchangeContext>> discoveries;
+    for (int i = 0; i < interfaces; ++i) {
+        for (const int type : {QEL_WIRED_PRINTER, QEL_WIRELESS_PRINTER}) {
+            if (m_searchObserver)
+                m_searchObserver(i, type);
+            discoveries.push_back(NewExchange(i, type));
+        }
+    }
+    if (discoveries.empty())
+        return {};
+    ReleaseSettingSocket();
+
+    // Two sockets bound to the same port on the same device (a device with
+    // two addresses) would split its unicast replies between them: the system
+    // hands each to one socket only. Such discoveries form a chain that one
+    // thread runs in the order above; every other discovery has its own.
+    const auto sharePort = [](const ExchangeContext &a, const ExchangeContext &b) {
+        if (a.nPrinterNetworkType != b.nPrinterNetworkType)
+            return false;
+        if (a.interfaceInfo.szName[0] != '\0'
+            && std::strncmp(a.interfaceInfo.szName, b.interfaceInfo.szName, sizeof a.interfaceInfo.szName) == 0)
+            return true;
+        return std::memcmp(a.interfaceInfo.byIpAdr, b.interfaceInfo.byIpAdr, 4) == 0;
+    };
+    std::vector<std::vector<ExchangeContext *>> chains;
+    for (const auto &d : discoveries) {
+        const auto it = std::find_if(chains.begin(), chains.end(),
+                                     [&](const std::vector<ExchangeContext *> &c) { return sharePort(*c.front(), *d); });
+        if (it != chains.end())
+            it->push_back(d.get());
+        else
+            chains.push_back({d.get()});
+    }
+
+    SearchTally tally;
+    tally.running = int(chains.size());
+    if (progress)
+        for (const auto &d : discoveries)
+            d->tally = &tally;
+    const auto runChain = [&tally](const std::vector<ExchangeContext *> &chain) {
+        for (ExchangeContext *d : chain)
+            RunDiscoveryOnThread(*d);
+        {
+            std::lock_guard<std::mutex> lock(tally.mutex);
+            --tally.running;
+        }
+        tally.ended.notify_all();
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(chains.size());
+    std::vector<const std::vector<ExchangeContext *> *> notStarted;
+    for (const auto &chain : chains) {
+        try {
+            threads.emplace_back(runChain, std::cref(chain));
+        } catch (const std::system_error &e) {
+            WriteLog("CQELNetworkClient::SearchAllInterfaces : no thread (%d), the discovery runs here",
+                     e.code().value());
+            notStarted.push_back(&chain);
+        }
+    }
+    WriteLog("CQELNetworkClient::SearchAllInterfaces : discoveries = %d, threads = %d", int(discoveries.size()),
+             int(threads.size()));
+    for (const auto *chain : notStarted)
+        runChain(*chain);
+    WaitForDiscoveries(tally, progress);
+    for (std::thread &t : threads)
+        t.join();
+
+    // Every thread has ended: the tables are merged in the order above.
+    QList<int> totals;
+    for (const auto &d : discoveries) {
+        totals.append(MergeDiscovery(*d));
+        WriteLog("CQELNetworkClient::SearchAllInterfaces : nLocalNetworkInterface = %d, nPrinterNetworkType = %d, "
+                 "result = %d",
+                 d->nLocalNetworkInterface, d->nPrinterNetworkType, totals.last());
+    }
+    WriteLog("CQELNetworkClient::SearchAllInterfaces : wired = %d, wireless = %d", int(m_ethernetInfoMap.size()),
+             int(m_WLanInfoMap.size()));
+    return totals;
+}
+
+int CQELNetworkClient::ReceiveResponseData(ExchangeContext &x, qint64 lastDatagramMs)
 {
     LogScope scope("CQELNetworkClient::ReceiveResponseData");
-    if (m_socketDes == 0) {
+    if (x.m_socketDes == 0) {
         return 0;
     }
     int bytes = 0;
@@ -559,7 +790,7 @@ int CQELNetworkClient::ReceiveResponseData(int nLocalNetworkInterface, qint64 la
     // (datagrams read while sending count).
     qint64 deadline = lastDatagramMs ? lastDatagramMs + DISCOVERY_QUIET_MS : nowMs() + FIRST_DATAGRAM_TIMEOUT_MS;
     for (;;) {
-        const int n = ReadWaitingDatagrams(nLocalNetworkInterface, deadline, &bytes, nullptr);
+        const int n = ReadWaitingDatagrams(x, deadline, &bytes, nullptr);
         if (n == 0)
             break;
         datagrams += n;
@@ -567,14 +798,16 @@ int CQELNetworkClient::ReceiveResponseData(int nLocalNetworkInterface, qint64 la
     }
     if (datagrams == 0 && !lastDatagramMs)
         WriteLog("%s (%d)", "Error receiving data.", int(ETIMEDOUT));
-    WriteLog("CQELNetworkClient::ReceiveResponseData : datagrams = %d, bytes = %d", datagrams, bytes);
+    WriteLog("CQELNetworkClient::ReceiveResponseData : nLocalNetworkInterface = %d, nPrinterNetworkType = %d, "
+             "datagrams = %d, bytes = %d",
+             x.nLocalNetworkInterface, x.nPrinterNetworkType, datagrams, bytes);
     return bytes;
 }
 
-bool CQELNetworkClient::ReceiveSettingResultData()
+bool CQELNetworkClient::ReceiveSettingResultData(ExchangeContext &x)
 {
     LogScope scope("CQELNetworkClient::ReceiveSettingResultData");
-    if (m_socketDes == 0) {
+    if (x.m_socketDes == 0) {
         return false;
     }
     int bytes = 0;
@@ -582,7 +815,7 @@ bool CQELNetworkClient::ReceiveSettingResultData()
     bool confirmed = false;
     qint64 deadline = nowMs() + FIRST_DATAGRAM_TIMEOUT_MS;
     for (;;) {
-        const int n = ReadWaitingDatagrams(m_nSettingInterface, deadline, &bytes, &confirmed);
+        const int n = ReadWaitingDatagrams(x, deadline, &bytes, &confirmed);
         if (confirmed || n == 0)
             break;
         datagrams += n;
@@ -606,24 +839,26 @@ bool CQELNetworkClient::SetCorvaneInfo(int nLocalNetworkInterface, int nPrinterN
     if (!pData || nDataLength <= 0) {
         return false;
     }
-    if (!CreateSocket() || !BindSocket(nLocalNetworkInterface, nPrinterNetworkType)) {
+    ReleaseSettingSocket();
+    m_setting = NewExchange(nLocalNetworkInterface, nPrinterNetworkType);
+    ExchangeContext &x = *m_setting;
+    if (!CreateSocket(x) || !BindSocket(x)) {
         return false;
     }
-    m_nSettingInterface = nLocalNetworkInterface;
     bool sent = false;
     for (int attempt = 0; attempt < SETTING_ATTEMPTS; ++attempt) {
         // The second attempt goes to the sender of the last datagram, if any.
-        if (SendData(pData, nDataLength) <= 0)
+        if (SendData(x, pData, nDataLength) <= 0)
             continue;
         sent = true;
         ++m_nLastSettingSends;
         sleepMs(SETTING_PAUSE_MS);
-        if (ReceiveSettingResultData()) {
+        if (ReceiveSettingResultData(x)) {
             m_bLastSettingConfirmed = true;
             break;
         }
     }
-    // The socket stays open until the next CreateSocket, as before.
+    // The socket stays open until the next exchange starts, as before.
     WriteLog("CQELNetworkClient::SetCorvaneInfo : sent = %d, sends = %d, confirmed = %d", sent,
              m_nLastSettingSends, m_bLastSettingConfirmed);
     return sent;

@@ -6,22 +6,34 @@
 #include <QMap>
 #include <QSet>
 #include <functional>
+#include <memory>
 
 struct mmsghdr;
 
+// Called while a search of every interface runs, with the number of
+// distinct printers (both kinds, each counted once whatever interface or
+// request it answered) that have answered so far.
+using SearchProgress = std::function<void(int printersSoFar)>;
+
 // The one object that talks UDP to printers: the table of usable local IPv4
-// interfaces, one discovery of one printer kind on one interface, and one
-// setting command with its confirmation.
+// interfaces, the discovery of one printer kind on one interface, the
+// discoveries of every interface and kind at once, and one setting command
+// with its confirmation.
 //
-// All calls block. The search runs them on a worker thread; the setting page
-// calls SetCorvaneInfo on the UI thread. The two never overlap, so there are
-// no locks.
+// All calls block and are made from one thread at a time: the search runs
+// them on a worker thread, the setting page calls SetCorvaneInfo on the UI
+// thread, and the two never overlap. Each exchange (one discovery, one
+// setting) keeps its socket, addresses and receive buffers in a context of
+// its own; SearchAllInterfaces runs one discovery per thread, and those
+// threads touch nothing but their own context (and the log, which has its
+// own lock). Their tables are merged into the client's only after every
+// thread has been joined.
 //
-// Timing seen by printers and users: a request is sent 5 times, 100 ms
-// apart; the collection ends 2 s after the last datagram, or 500 ms after
-// the sends when none arrived at all. Datagrams are read as soon as they
-// arrive, also while the requests are still being sent, so that a large
-// number of printers fits into the default socket buffer.
+// Timing seen by printers and users, per discovery: a request is sent 5
+// times, 100 ms apart; the collection ends 2 s after the last datagram, or
+// 500 ms after the sends when none arrived at all. Datagrams are read as soon
+// as they arrive, also while the requests are still being sent, so that a
+// large number of printers fits into the default socket buffer.
 class CQELNetworkClient
 {
 public:
@@ -40,8 +52,23 @@ public:
     int GetPrinterNetworkAddress() const;
     void ClearPrinterTables();
     // Running total of printers of the type after this search, or 0 when
-    // nothing was received or the socket could not be set up.
+    // nothing was received or the socket could not be set up. Runs on the
+    // calling thread.
     int SearchPrinter(int nLocalNetworkInterface, int nPrinterNetworkType);
+    // The discoveries of every (interface, type) pair of the table, all at
+    // the same time, each exactly as SearchPrinter runs it. The tables end up
+    // as the calls SearchPrinter(0, wired), SearchPrinter(0, wireless),
+    // SearchPrinter(1, wired), ... would have left them: a printer found by
+    // several discoveries is kept from the first of them in that order.
+    // Returns what each of those calls would have returned, in that order
+    // (two per interface). Entries that share a device and port (one device
+    // with two addresses) cannot listen side by side: those run one after
+    // the other.
+    //
+    // progress, when given, is called on the calling thread while the
+    // discoveries run: only when the number grew, never twice within 100 ms,
+    // and never with more than the merged tables finally hold.
+    QList<int> SearchAllInterfaces(const SearchProgress &progress = {});
     // Copy the whole table into dst (emptied first); the number of entries.
     int CopyEthernetInfo(EthernetInfoMap &dst) const;
     int CopyWLanInfo(WLanInfoMap &dst) const;
@@ -67,41 +94,62 @@ public:
     void ResetInterfaceTableForTesting();
 
     // Called with (interface, type) at the start of every SearchPrinter, so
-    // tests can check the order of the calls.
+    // tests can check the order of the calls; SearchAllInterfaces calls it
+    // for every pair in the same order, before any discovery starts.
     void SetSearchObserver(std::function<void(int, int)> observer) { m_searchObserver = std::move(observer); }
 
     // Replaces the non-blocking batch receive (recvmmsg with MSG_DONTWAIT) so
     // tests can make the socket misbehave; an empty function restores it.
+    // SearchAllInterfaces calls it from every discovery's thread at once.
     using ReceiveBatch = std::function<int(int fd, mmsghdr *messages, unsigned count)>;
     void SetReceiveBatchForTesting(ReceiveBatch receive) { m_receiveBatch = std::move(receive); }
 
 private:
-    bool CreateSocket();
-    bool BindSocket(int nLocalNetworkInterface, int nPrinterNetworkType);
-    void CloseSocket();
-    int SendData(const char *pData, int nDataLength);
-    // Waits up to the deadline (ms, monotonic clock), then reads every
-    // datagram that is waiting; the number of datagrams read.
-    int ReadWaitingDatagrams(int nLocalNetworkInterface, qint64 deadlineMs, int *bytes, bool *confirmation);
-    // True once the socket is readable, false at the deadline or on an error.
-    bool WaitReadable(qint64 deadlineMs);
-    // Reads everything waiting now; *failed on a receive error.
-    int ReadDatagramBatches(int nLocalNetworkInterface, int *bytes, bool *confirmation, bool *failed);
-    // lastDatagramMs: when the last datagram was read while sending, 0 = none.
-    int ReceiveResponseData(int nLocalNetworkInterface, qint64 lastDatagramMs);
-    bool ReceiveSettingResultData();
-    void StoreDatagram(const char *data, qsizetype length, quint8 localInterface);
-
-    int m_socketDes = 0; // 0 = none; CreateSocket never keeps descriptor 0
     struct SocketAddress
     {
         quint8 addr[4] = {};
         quint16 port = 0;
     };
-    SocketAddress serverInfo;
-    SocketAddress clientInfo;
-    int m_nBoundInterface = -1;   // system index of the device the socket is tied to
-    int m_nSettingInterface = 0;
+    // One exchange of datagrams (a discovery or a setting): its socket,
+    // addresses, receive buffers and, for a discovery, what it found.
+    struct ExchangeContext;
+
+    // A context for the interface and type, with a copy of what it needs
+    // from the client, so that it can run on any thread.
+    std::unique_ptr<ExchangeContext> NewExchange(int nLocalNetworkInterface, int nPrinterNetworkType) const;
+    // Closes the socket a setting left open, as creating the next socket did.
+    void ReleaseSettingSocket();
+    // Adds a discovery's tables to the client's (a printer already there
+    // stays as it is); the running total SearchPrinter returns for it.
+    int MergeDiscovery(const ExchangeContext &x);
+
+    // Everything below works on one context only and never on the client,
+    // so that discoveries can run side by side.
+    static bool CreateSocket(ExchangeContext &x);
+    static bool BindSocket(ExchangeContext &x);
+    static void CloseSocket(ExchangeContext &x);
+    static int SendData(ExchangeContext &x, const char *pData, int nDataLength);
+    // One discovery from the first send to the end of the collection.
+    static void RunDiscovery(ExchangeContext &x);
+    // RunDiscovery with its own log scope, as one thread of a whole search.
+    static void RunDiscoveryOnThread(ExchangeContext &x);
+    // Waits up to the deadline (ms, monotonic clock), then reads every
+    // datagram that is waiting; the number of datagrams read.
+    static int ReadWaitingDatagrams(ExchangeContext &x, qint64 deadlineMs, int *bytes, bool *confirmation);
+    // True once the socket is readable, false at the deadline or on an error.
+    static bool WaitReadable(ExchangeContext &x, qint64 deadlineMs);
+    // Reads everything waiting now; *failed on a receive error.
+    static int ReadDatagramBatches(ExchangeContext &x, int *bytes, bool *confirmation, bool *failed);
+    // lastDatagramMs: when the last datagram was read while sending, 0 = none.
+    static int ReceiveResponseData(ExchangeContext &x, qint64 lastDatagramMs);
+    static bool ReceiveSettingResultData(ExchangeContext &x);
+    static void StoreDatagram(ExchangeContext &x, const char *data, qsizetype length);
+    // Hands the printers found since the last call to the whole search's count.
+    static void PublishProgress(ExchangeContext &x);
+
+    // The setting's exchange: its socket stays open until the next exchange
+    // starts, and its last sender is where a second attempt goes.
+    std::unique_ptr<ExchangeContext> m_setting;
     WLanInfoMap m_WLanInfoMap;
     EthernetInfoMap m_ethernetInfoMap;
     QMap<int, _LOCAL_INTERFACE_INFO_> m_InterfaceInfo;
@@ -111,11 +159,6 @@ private:
     ReceiveBatch m_receiveBatch;
     bool m_bLastSettingConfirmed = false;
     int m_nLastSettingSends = 0;
-    QSet<quint64> m_seenWired;    // MACs already stored, as numbers
-    QSet<quint64> m_seenWireless;
-    static constexpr int RECEIVE_BATCH = 32;
-    static constexpr int RECEIVE_BUFFER_SIZE = 1024;
-    char m_receiveBuffers[RECEIVE_BATCH][RECEIVE_BUFFER_SIZE];
 };
 
 // The system's IPv4 interfaces as the client uses them: flagged for

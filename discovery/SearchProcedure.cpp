@@ -4,16 +4,17 @@
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 
-int RunSearchProcedure(CQELNetworkClient &client, SearchResults &results)
+int RunSearchProcedure(CQELNetworkClient &client, SearchResults &results, const SearchProgress &progress)
 {
     LogScope scope("RunSearchProcedure");
     client.ClearPrinterTables();
     results.m_networkPrinter = 0;
-    // The interface count is asked again before every round, as the dialog did.
-    for (int i = 0; i < client.GetPrinterNetworkAddress(); ++i) {
-        results.m_networkPrinter += client.SearchPrinter(i, QEL_WIRED_PRINTER);
-        results.m_networkPrinter += client.SearchPrinter(i, QEL_WIRELESS_PRINTER);
-        WriteLog("RunSearchProcedure : interface = %d, m_networkPrinter = %d", i, results.m_networkPrinter);
+    // Two running totals per interface, wired then wireless.
+    const QList<int> totals = client.SearchAllInterfaces(progress);
+    for (int k = 0; k < totals.size(); ++k) {
+        results.m_networkPrinter += totals.at(k);
+        if (k % 2 == 1)
+            WriteLog("RunSearchProcedure : interface = %d, m_networkPrinter = %d", k / 2, results.m_networkPrinter);
     }
     if (results.m_networkPrinter != 0) {
         client.CopyEthernetInfo(results.m_searchEthernetInfo);

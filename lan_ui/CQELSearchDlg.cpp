@@ -134,18 +134,13 @@ int CQELSearchDlg::StartSearchThread(CQELSearchDlg *dialog)
 void CQELSearchDlg::RunSearchProcedure()
 {
     LogScope scope("CQELSearchDlg::RunSearchProcedure");
-    m_pBackend->ClearPrinterTables();
-    // The interface count is asked again before every round.
-    for (int i = 0; i < m_pBackend->GetPrinterNetworkAddress(); ++i) {
-        m_networkPrinter += m_pBackend->SearchPrinter(i, QEL_WIRED_PRINTER);
-        m_networkPrinter += m_pBackend->SearchPrinter(i, QEL_WIRELESS_PRINTER);
-        WriteLog("CQELSearchDlg::RunSearchProcedure : interface %d, m_networkPrinter = %d", i, m_networkPrinter);
-    }
-    if (m_networkPrinter != 0) {
-        m_pBackend->CopyEthernetInfo(m_searchEthernetInfo);
-        m_pBackend->CopyWLanInfo(m_searchWLanInfo);
-    }
-    WriteLog("CQELSearchDlg::RunSearchProcedure : wired %d, wireless %d",
+    // Every interface and kind at once; the results are those of a search
+    // in table order, wired before wireless.
+    SearchResults results;
+    m_networkPrinter = m_pBackend->RunSearch(results, {});
+    m_searchEthernetInfo = results.m_searchEthernetInfo;
+    m_searchWLanInfo = results.m_searchWLanInfo;
+    WriteLog("CQELSearchDlg::RunSearchProcedure : m_networkPrinter = %d, wired %d, wireless %d", m_networkPrinter,
              int(m_searchEthernetInfo.size()), int(m_searchWLanInfo.size()));
 }
 

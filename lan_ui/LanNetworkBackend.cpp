@@ -21,12 +21,31 @@ public:
     {
         return client().SetCorvaneInfo(nLocalNetworkInterface, nPrinterNetworkType, pData, nDataLength);
     }
+    int RunSearch(SearchResults &results, const SearchProgress &progress) override
+    {
+        return RunSearchProcedure(client(), results, progress);
+    }
 
 private:
     static CQELNetworkClient &client() { return CQELNetworkClient::GetInstance(); }
 };
 
 } // namespace
+
+int LanNetworkBackend::RunSearch(SearchResults &results, const SearchProgress &)
+{
+    ClearPrinterTables();
+    results.m_networkPrinter = 0;
+    for (int i = 0; i < GetPrinterNetworkAddress(); ++i) {
+        results.m_networkPrinter += SearchPrinter(i, QEL_WIRED_PRINTER);
+        results.m_networkPrinter += SearchPrinter(i, QEL_WIRELESS_PRINTER);
+    }
+    if (results.m_networkPrinter != 0) {
+        CopyEthernetInfo(results.m_searchEthernetInfo);
+        CopyWLanInfo(results.m_searchWLanInfo);
+    }
+    return results.m_networkPrinter;
+}
 
 LanNetworkBackend *DefaultLanNetworkBackend()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NetworkRecords.h"
+#include "SearchProcedure.h"
 
 #include <QMap>
 #include <QString>
@@ -22,6 +23,12 @@ public:
     virtual int CopyWLanInfo(WLanInfoMap &destination) = 0;
     virtual bool SetCorvaneInfo(int nLocalNetworkInterface, int nPrinterNetworkType,
                                 const char *pData, int nDataLength) = 0;
+
+    // The whole search, as RunSearchProcedure runs it: the network client's
+    // backend runs every interface and kind at the same time. This default,
+    // for stand-ins, makes the calls above one after another in the same
+    // order, and never reports progress.
+    virtual int RunSearch(SearchResults &results, const SearchProgress &progress);
 };
 
 // The process-wide network client behind the interface above.

@@ -1,5 +1,6 @@
 // Discovery benchmark: the search procedure against 1, 100 and 1000
-// simulated printers of each kind, on one interface and on two.
+// simulated printers of each kind on one interface and on two, 1000 of each
+// on four, and 250 of each on eight (one simulator per interface).
 // Runs inside the benchmark's host namespace (bench/discovery/run).
 
 #include "CQELNetworkClient.h"
@@ -17,9 +18,14 @@
 namespace {
 
 // The protocol's fixed waits for one search of one kind on one interface.
+// All discoveries run at the same time, so this is also the floor of a
+// whole search, whatever the number of interfaces.
 constexpr double kSendsSeconds = 0.5;
 constexpr double kQuietSeconds = 2.0;
 constexpr double kFirstTimeoutSeconds = 0.5;
+constexpr double kFloorSeconds = kSendsSeconds + kQuietSeconds;
+// Goal: a whole search takes at most this much longer than the floor.
+constexpr double kGoalRatio = 1.10;
 
 // Datagrams this namespace dropped for a full receive buffer (Linux).
 qint64 receiveBufferDrops()
@@ -45,7 +51,7 @@ qint64 receiveBufferDrops()
 struct Case
 {
     int perKind;
-    int interfaces; // 1: printers and search on interface 0 only; 2: printers on both
+    int interfaces; // the search uses the first N test interfaces, with printers on each
 };
 
 } // namespace
@@ -59,7 +65,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.contains(QStringLiteral("--repeat")))
         repeats = qMax(1, args.value(args.indexOf(QStringLiteral("--repeat")) + 1).toInt());
-    std::vector<Case> cases = {{1, 1}, {100, 1}, {1000, 1}, {1, 2}, {100, 2}, {1000, 2}};
+    std::vector<Case> cases = {{1, 1}, {100, 1}, {1000, 1}, {1, 2}, {100, 2}, {1000, 2}, {1000, 4}, {250, 8}};
     // How the simulated printers spread their answers (ms; 0 = one burst).
     const QString spread = args.contains(QStringLiteral("--spread"))
         ? args.value(args.indexOf(QStringLiteral("--spread")) + 1)
@@ -68,8 +74,12 @@ int main(int argc, char *argv[])
         cases = {{1, 1}, {100, 2}};
 
     const QList<_LOCAL_INTERFACE_INFO_> all = EnumerateLocalInterfaces();
-    if (all.size() < 2) {
-        QTextStream(stderr) << "bench_discovery: expected the two test interfaces\n";
+    int needed = 0;
+    for (const Case &c : cases)
+        needed = qMax(needed, c.interfaces);
+    if (all.size() < needed) {
+        QTextStream(stderr) << "bench_discovery: expected " << needed
+                            << " test interfaces (CORVANE_TESTNET_LINKS)\n";
         return 1;
     }
     out << "simulated answers spread over " << spread << " ms per request\n";
@@ -77,10 +87,10 @@ int main(int argc, char *argv[])
                .arg(QStringLiteral("printers/kind"), 13)
                .arg(QStringLiteral("interfaces"), 10)
                .arg(QStringLiteral("wall s"), 8)
-               .arg(QStringLiteral("fixed s"), 8)
+               .arg(QStringLiteral("floor s"), 8)
                .arg(QStringLiteral("ratio"), 6)
                .arg(QStringLiteral("found/expected"), 16)
-        << "  buffer drops\n";
+        << "  buffer drops  goal\n";
     out.flush();
     int failures = 0;
     for (const Case &c : cases) {
@@ -106,29 +116,31 @@ int main(int argc, char *argv[])
             t.start();
             RunSearchProcedure(client, results);
             const double wall = double(t.nsecsElapsed()) / 1e9;
-            // Every kind on every interface has printers answering.
-            const double fixed = 2 * c.interfaces * (kSendsSeconds + kQuietSeconds);
             const int found = int(results.m_searchEthernetInfo.size() + results.m_searchWLanInfo.size());
             const int expected = 2 * c.perKind * c.interfaces;
-            if (found != expected)
+            const double ratio = wall / kFloorSeconds;
+            const bool met = found == expected && ratio <= kGoalRatio;
+            if (!met)
                 ++failures;
-            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7  %8\n")
                        .arg(c.perKind, 13)
                        .arg(c.interfaces, 10)
                        .arg(wall, 8, 'f', 3)
-                       .arg(fixed, 8, 'f', 1)
-                       .arg(wall / fixed, 6, 'f', 3)
+                       .arg(kFloorSeconds, 8, 'f', 1)
+                       .arg(ratio, 6, 'f', 3)
                        .arg(QStringLiteral("%1/%2").arg(found).arg(expected), 16)
-                       .arg(receiveBufferDrops() - dropsBefore, 14);
+                       .arg(receiveBufferDrops() - dropsBefore, 14)
+                       .arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));
             out.flush();
         }
     }
     // For reference: a kind on an interface where nobody answers costs
     // kSendsSeconds + kFirstTimeoutSeconds.
-    out << QStringLiteral("fixed waits: %1 s of sends + %2 s quiet per kind and interface with answers "
-                          "(%1 + %3 s where none answer)\n")
+    out << QStringLiteral("floor: %1 s of sends + %2 s quiet, one discovery's fixed waits (%1 + %3 s where none "
+                          "answer); all discoveries run at once. Goal: every printer found, ratio <= %4\n")
                .arg(kSendsSeconds)
                .arg(kQuietSeconds)
-               .arg(kFirstTimeoutSeconds);
+               .arg(kFirstTimeoutSeconds)
+               .arg(kGoalRatio, 0, 'f', 2);
     return failures == 0 ? 0 : 1;
 }

@@ -1,14 +1,25 @@
 // The client and the search procedure against simulated printers over real
-// UDP sockets, inside the private test network (two interfaces).
+// UDP sockets, inside the private test network (two interfaces). A whole
+// search runs every (interface, kind) discovery at the same time; its result
+// must be the one of the discoveries made one after the other in table
+// order, wired before wireless.
 
 #include "CQELNetworkClient.h"
+#include "DiagnosticLog.h"
+#include "Preferences.h"
 #include "SearchProcedure.h"
 #include "TestNet.h"
 
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStringDecoder>
+#include <QThread>
 #include <QtTest>
 
 #include <cerrno>
+#include <memory>
 #include <sys/socket.h>
+#include <vector>
 
 using testnet::Simulator;
 
@@ -18,6 +29,63 @@ QString mac(int id, int kind, int i)
 {
     return QString::asprintf("02:C0:%02X:%02X:%02X:%02X", id, kind, i >> 8, i & 0xFF);
 }
+
+// One line per printer found: the kind, the MAC, the interface it is stored
+// from, and the fields that tell which answer was kept.
+QStringList describe(const EthernetInfoMap &wired, const WLanInfoMap &wireless)
+{
+    QStringList out;
+    for (auto it = wired.cbegin(); it != wired.cend(); ++it)
+        out << QStringLiteral("wired %1 on %2 ip %3 http %4")
+                   .arg(it.key())
+                   .arg(it->byLocalNetworkInterface)
+                   .arg(AddressText(it->Ip))
+                   .arg(it->Http);
+    for (auto it = wireless.cbegin(); it != wireless.cend(); ++it)
+        out << QStringLiteral("wireless %1 on %2 ip %3 name %4")
+                   .arg(it.key())
+                   .arg(it->byLocalNetworkInterface)
+                   .arg(AddressText(it->Ip), SystemNameText(*it));
+    return out;
+}
+
+QStringList describe(const CQELNetworkClient &client)
+{
+    EthernetInfoMap wired;
+    WLanInfoMap wireless;
+    client.CopyEthernetInfo(wired);
+    client.CopyWLanInfo(wireless);
+    return describe(wired, wireless);
+}
+
+// Simulators started together and stopped together.
+struct Simulators
+{
+    explicit Simulators(const QList<QStringList> &argsPerSimulator)
+    {
+        for (const QStringList &args : argsPerSimulator)
+            all.push_back(std::make_unique<Simulator>(args));
+    }
+    bool ok() const
+    {
+        for (const auto &s : all)
+            if (!s->ok())
+                return false;
+        return !all.empty();
+    }
+    int events(const QString &word) const
+    {
+        int n = 0;
+        for (const auto &s : all)
+            n += int(s->events(word).size());
+        return n;
+    }
+    std::vector<std::unique_ptr<Simulator>> all;
+};
+
+// The fixed waits of one discovery where printers answer: the last of the
+// five requests goes out after 400 ms, then 2 s pass without a datagram.
+constexpr qint64 kOneDiscoveryMs = 2400;
 
 NetworkSettingValues valuesOf(const _ETHERNET_INFO_ &e)
 {
@@ -61,12 +129,19 @@ private slots:
         CQELNetworkClient client;
         QVERIFY(client.InitLocalNetworkInterface());
         QCOMPARE(client.GetPrinterNetworkAddress(), 2);
+        // The observer sees every pair in table order, all before the first
+        // request goes out.
         QList<QPair<int, int>> calls;
-        QList<int> totals;
-        client.SetSearchObserver([&](int i, int type) { calls.append({i, type}); });
+        int requestsSeenByObserver = 0;
+        client.SetSearchObserver([&](int i, int type) {
+            calls.append({i, type});
+            requestsSeenByObserver += int(first.events(QStringLiteral("FIND")).size())
+                + int(second.events(QStringLiteral("FIND")).size());
+        });
         SearchResults results;
         const int sum = RunSearchProcedure(client, results);
         QCOMPARE(calls, (QList<QPair<int, int>>{{0, 1}, {0, 2}, {1, 1}, {1, 2}}));
+        QCOMPARE(requestsSeenByObserver, 0);
         // Running totals: 2 wired, 0 wireless, 3 wired, 1 wireless.
         QCOMPARE(sum, 2 + 0 + 3 + 1);
         QCOMPARE(results.m_searchEthernetInfo.size(), 3);
@@ -80,38 +155,207 @@ private slots:
         // Each printer saw the request five times.
         QCOMPARE(first.events(QStringLiteral("FIND")).size(), 10);
 
-        // Each call on its own returns the running total of its kind.
+        // Each call on its own returns the running total of its kind, and
+        // the calls one after the other leave the same tables.
+        client.SetSearchObserver({});
         client.ClearPrinterTables();
         QCOMPARE(client.SearchPrinter(0, QEL_WIRED_PRINTER), 2);
         QCOMPARE(client.SearchPrinter(0, QEL_WIRELESS_PRINTER), 0);
         QCOMPARE(client.SearchPrinter(1, QEL_WIRED_PRINTER), 3);
         QCOMPARE(client.SearchPrinter(1, QEL_WIRELESS_PRINTER), 1);
+        QCOMPARE(describe(client), describe(results.m_searchEthernetInfo, results.m_searchWLanInfo));
     }
 
-    void hostilePrintersOnBothSubnets()
+    // The whole search against printers that answer on both subnets, to
+    // both requests, after malformed datagrams, with later answers that
+    // differ: what it keeps is what the discoveries one after the other in
+    // table order keep (each printer from the first discovery that heard it,
+    // from that discovery's first answer, in the table of its own kind), and
+    // each discovery's running total is the one SearchPrinter would return.
+    // It takes about one discovery's time, not four.
+    void mergedAsInTableOrder_data()
     {
-        // Every printer answers on both subnets, to the broadcast address,
-        // after malformed datagrams, and its later answers carry another
-        // address: each is stored once, from its first answer, on interface 0.
-        Simulator sim({"--id", "3", "--wired", "2", "--wireless", "2", "--reply-broadcast", "--garbage",
-                       "--vary-repeats", "--name", QStringLiteral("Küche"), "--http", "1"});
+        QTest::addColumn<QList<QStringList>>("simulators");
+        QTest::addColumn<QList<int>>("totals");
+        QTest::addColumn<QStringList>("printers");
+        const QString p0 = testnet::printerDevice(0);
+        const QString p1 = testnet::printerDevice(1);
+
+        QTest::newRow("same printers on both subnets, answering to the broadcast address after garbage")
+            << QList<QStringList>{{"--id", "3", "--wired", "2", "--wireless", "2", "--reply-broadcast", "--garbage",
+                                   "--name", QStringLiteral("Küche"), "--http", "1"}}
+            << QList<int>{2, 2, 2, 2}
+            << QStringList{"wired 02:C0:03:00:00:00 on 0 ip 10.250.0.100 http 1",
+                           "wired 02:C0:03:00:00:01 on 0 ip 10.250.0.101 http 1",
+                           QStringLiteral("wireless 02:C0:03:01:00:00 on 0 ip 10.250.8.100 name Küche-0001"),
+                           QStringLiteral("wireless 02:C0:03:01:00:01 on 0 ip 10.250.8.101 name Küche-0002")};
+        // One simulator per subnet, so that each counts its own repeats: a
+        // later answer carries .155 instead of .100, and an answer from the
+        // second subnet 10.250.1.x.
+        QTest::newRow("later answers differ, broadcast answers and garbage on both subnets")
+            << QList<QStringList>{{"--id", "3", "--device", p0, "--wired", "2", "--wireless", "1", "--vary-repeats",
+                                   "--reply-broadcast", "--garbage"},
+                                  {"--id", "3", "--device", p1, "--ip-base", "10.250.1.100", "--wired", "2",
+                                   "--wireless", "1", "--vary-repeats", "--reply-broadcast", "--garbage"}}
+            << QList<int>{2, 1, 2, 1}
+            << QStringList{"wired 02:C0:03:00:00:00 on 0 ip 10.250.0.100 http 0",
+                           "wired 02:C0:03:00:00:01 on 0 ip 10.250.0.101 http 0",
+                           "wireless 02:C0:03:01:00:00 on 0 ip 10.250.8.100 name Printer-0001"};
+        // The wired printer's answer to the wireless request is stored in the
+        // wired table: the first wireless discovery counts 0 wireless
+        // printers, and the second wired one already 1.
+        QTest::newRow("every printer answers both requests")
+            << QList<QStringList>{{"--id", "7", "--device", p0, "--wired", "1", "--wireless", "0", "--cross-replies"},
+                                  {"--id", "8", "--device", p1, "--ip-base", "10.250.1.100", "--wired", "0",
+                                   "--wireless", "1", "--cross-replies"}}
+            << QList<int>{1, 0, 1, 1}
+            << QStringList{"wired 02:C0:07:00:00:00 on 0 ip 10.250.0.100 http 0",
+                           "wireless 02:C0:08:01:00:00 on 1 ip 10.250.9.100 name Printer-0001"};
+        QTest::newRow("different printers per subnet, two of them on both")
+            << QList<QStringList>{{"--id", "4", "--device", p0, "--wired", "2", "--wireless", "1"},
+                                  {"--id", "4", "--device", p1, "--ip-base", "10.250.1.100", "--wired", "3",
+                                   "--wireless", "0"}}
+            << QList<int>{2, 1, 3, 0}
+            << QStringList{"wired 02:C0:04:00:00:00 on 0 ip 10.250.0.100 http 0",
+                           "wired 02:C0:04:00:00:01 on 0 ip 10.250.0.101 http 0",
+                           "wired 02:C0:04:00:00:02 on 1 ip 10.250.1.102 http 0",
+                           "wireless 02:C0:04:01:00:00 on 0 ip 10.250.8.100 name Printer-0001"};
+    }
+    void mergedAsInTableOrder()
+    {
+        QFETCH(QList<QStringList>, simulators);
+        QFETCH(QList<int>, totals);
+        QFETCH(QStringList, printers);
+        Simulators sims(simulators);
+        QVERIFY(sims.ok());
+        CQELNetworkClient client;
+        QVERIFY(client.InitLocalNetworkInterface());
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(client.SearchAllInterfaces(), totals);
+        const qint64 elapsed = t.elapsed();
+        QCOMPARE(describe(client), printers);
+        // Five requests per kind and interface, whatever answered them.
+        QCOMPARE(sims.events(QStringLiteral("FIND")), 20);
+        // Every discovery keeps its own quiet period, and they run side by
+        // side: one after the other they would take four times as long.
+        QVERIFY2(elapsed >= kOneDiscoveryMs && elapsed < 2 * kOneDiscoveryMs, qPrintable(QString::number(elapsed)));
+    }
+
+    // A device with two addresses appears twice in the table. Two sockets on
+    // the same device and port would split its replies, so those discoveries
+    // run one after the other, and the result is still the sequential one.
+    void entriesOfOneDeviceSearchOneAfterTheOther()
+    {
+        Simulator sim({"--id", "5", "--device", testnet::printerDevice(0), "--wired", "2", "--wireless", "1"});
         QVERIFY(sim.ok());
+        const QList<_LOCAL_INTERFACE_INFO_> system = EnumerateLocalInterfaces();
+        QVERIFY(!system.isEmpty());
+        CQELNetworkClient client;
+        client.SetInterfaceEnumerator([&] { return QList<_LOCAL_INTERFACE_INFO_>{system.at(0), system.at(0)}; });
+        QVERIFY(client.InitLocalNetworkInterface());
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(client.SearchAllInterfaces(), (QList<int>{2, 1, 2, 1}));
+        QVERIFY2(t.elapsed() >= 2 * kOneDiscoveryMs, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(describe(client), (QStringList{"wired 02:C0:05:00:00:00 on 0 ip 10.250.0.100 http 0",
+                                                "wired 02:C0:05:00:00:01 on 0 ip 10.250.0.101 http 0",
+                                                "wireless 02:C0:05:01:00:00 on 0 ip 10.250.8.100 name Printer-0001"}));
+        QCOMPARE(sim.events(QStringLiteral("FIND")).size(), 20);
+    }
+
+    // The progress hook counts distinct printers across all discoveries:
+    // the same 250 + 250 printers answer on both subnets, each answer to a
+    // request spread over 400 ms. A simulator answers one request after the
+    // other, so each kind on each subnet gets its own.
+    void progressCountsDistinctPrintersAtMostTenTimesASecond()
+    {
+        QList<QStringList> simulators;
+        for (int n = 0; n < 2; ++n)
+            for (const char *kind : {"--wired", "--wireless"})
+                simulators.append({"--id", "6", "--device", testnet::printerDevice(n), "--ip-base",
+                                   QStringLiteral("10.250.%1.100").arg(n), "--wired", "0", "--wireless", "0", kind,
+                                   "250", "--spread", "400"});
+        Simulators sims(simulators);
+        QVERIFY(sims.ok());
+        CQELNetworkClient client;
+        QVERIFY(client.InitLocalNetworkInterface());
+        QList<int> counts;
+        QList<qint64> at;
+        bool otherThread = false;
+        QElapsedTimer t;
+        t.start();
+        SearchResults results;
+        const int sum = RunSearchProcedure(client, results, [&](int printersSoFar) {
+            counts.append(printersSoFar);
+            at.append(t.elapsed());
+            otherThread = otherThread || QThread::currentThread() != thread();
+        });
+        const qint64 elapsed = t.elapsed();
+        QCOMPARE(sum, 4 * 250);
+        const int found = int(results.m_searchEthernetInfo.size() + results.m_searchWLanInfo.size());
+        QCOMPARE(found, 500);
+        QVERIFY(!otherThread);
+        // Several reports while the answers come in, each larger than the
+        // last, the last one the final count (not 1000: each printer answered
+        // on both subnets).
+        QVERIFY2(counts.size() >= 3, qPrintable(QString::number(counts.size())));
+        for (int i = 1; i < counts.size(); ++i) {
+            QVERIFY2(counts.at(i) > counts.at(i - 1), qPrintable(QString::number(counts.at(i))));
+            QVERIFY2(at.at(i) - at.at(i - 1) >= 90, qPrintable(QString::number(at.at(i) - at.at(i - 1))));
+        }
+        QCOMPARE(counts.last(), found);
+        QVERIFY(counts.size() <= elapsed / 100 + 1);
+    }
+
+    // Each discovery of a whole search logs on its own: its START and END,
+    // the interface and kind with what it found; then the running totals in
+    // table order.
+    void logsEachDiscoveryOnItsOwn()
+    {
+        Simulators sims({{"--id", "11", "--device", testnet::printerDevice(0), "--wired", "1", "--wireless", "0"},
+                         {"--id", "12", "--device", testnet::printerDevice(1), "--wired", "0", "--wireless", "1"}});
+        QVERIFY(sims.ok());
+        QTemporaryDir dir;
+        QFile ini(dir.filePath(QStringLiteral("corvane.INI")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[corvane]\r\nPREFERENCE[0]=1\r\n");
+        ini.close();
+        InitPreferencesForExecutable(dir.filePath(QStringLiteral("corvane.exe")));
+        const auto logOff = qScopeGuard([] { SetLogEnabledForTesting(false); });
+        QVERIFY(IsLogEnabled());
+
         CQELNetworkClient client;
         QVERIFY(client.InitLocalNetworkInterface());
         SearchResults results;
-        QVERIFY(RunSearchProcedure(client, results) > 0);
-        QCOMPARE(results.m_searchEthernetInfo.keys(), QStringList({mac(3, 0, 0), mac(3, 0, 1)}));
-        QCOMPARE(results.m_searchWLanInfo.keys(), QStringList({mac(3, 1, 0), mac(3, 1, 1)}));
-        for (const _ETHERNET_INFO_ &e : results.m_searchEthernetInfo) {
-            QCOMPARE(int(e.byLocalNetworkInterface), 0);
-            QCOMPARE(AddressText(e.Ip).left(11), QStringLiteral("10.250.0.10"));
-            QCOMPARE(int(e.Http), 1);
+        QCOMPARE(RunSearchProcedure(client, results), 2);
+
+        QFile file(CurrentLogFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList lines;
+        QStringDecoder decode(QStringDecoder::Utf16LE);
+        for (const QString &line : QString(decode(file.readAll().mid(2))).split(QStringLiteral(" \r\n"), Qt::SkipEmptyParts))
+            lines << line.mid(14); // after "HH:MM:SS:mmm: "
+        QCOMPARE(lines.count(QStringLiteral("CQELNetworkClient::SearchPrinter : START")), 4);
+        QCOMPARE(lines.count(QStringLiteral("CQELNetworkClient::SearchPrinter : END")), 4);
+        const QRegularExpression found(QStringLiteral(
+            "^CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = (\\d), nPrinterNetworkType = (\\d), "
+            "bytes = (\\d+), found wired = (\\d+), wireless = (\\d+)$"));
+        QStringList perDiscovery;
+        for (const QString &line : lines) {
+            const QRegularExpressionMatch m = found.match(line);
+            if (m.hasMatch())
+                perDiscovery << QStringLiteral("%1/%2 %3 %4/%5")
+                                    .arg(m.captured(1), m.captured(2),
+                                         m.captured(3).toInt() > 0 ? QStringLiteral("answered") : QStringLiteral("silent"),
+                                         m.captured(4), m.captured(5));
         }
-        const _WLAN_INFO_ w = results.m_searchWLanInfo.value(mac(3, 1, 1));
-        QCOMPARE(int(w.byLocalNetworkInterface), 0);
-        QCOMPARE(AddressText(w.Ip), QStringLiteral("10.250.8.101"));
-        QCOMPARE(SystemNameText(w), QStringLiteral("Küche-0002"));
-        QCOMPARE(sim.events(QStringLiteral("FIND")).size(), 20); // 5 x 2 kinds x 2 interfaces
+        perDiscovery.sort();
+        QCOMPARE(perDiscovery, (QStringList{"0/1 answered 1/0", "0/2 silent 0/0", "1/1 silent 0/0",
+                                            "1/2 answered 0/1"}));
+        const QStringList totals = lines.filter(QStringLiteral("RunSearchProcedure : interface = "));
+        QCOMPARE(totals, (QStringList{"RunSearchProcedure : interface = 0, m_networkPrinter = 1",
+                                      "RunSearchProcedure : interface = 1, m_networkPrinter = 2"}));
     }
 
     // An answer of the other kind (a printer answering both requests) lands
@@ -198,15 +442,32 @@ private slots:
         QCOMPARE(client.LastSettingSendCount(), 1);
     }
 
+    // With no printer at all a discovery ends 500 ms after its sends; the
+    // whole search, all discoveries at once, no later.
+    void nobodyAnswers_data()
+    {
+        QTest::addColumn<bool>("wholeSearch");
+        QTest::newRow("one discovery") << false;
+        QTest::newRow("every interface and kind") << true;
+    }
     void nobodyAnswers()
     {
+        QFETCH(bool, wholeSearch);
         CQELNetworkClient client;
         QVERIFY(client.InitLocalNetworkInterface());
+        int reports = 0;
         QElapsedTimer t;
         t.start();
-        QCOMPARE(client.SearchPrinter(0, QEL_WIRED_PRINTER), 0);
+        if (wholeSearch) {
+            SearchResults results;
+            QCOMPARE(RunSearchProcedure(client, results, [&](int) { ++reports; }), 0);
+            QVERIFY(results.m_searchEthernetInfo.isEmpty() && results.m_searchWLanInfo.isEmpty());
+        } else {
+            QCOMPARE(client.SearchPrinter(0, QEL_WIRED_PRINTER), 0);
+        }
         // 5 sends 100 ms apart, then the 500 ms wait for a first datagram.
         QVERIFY2(t.elapsed() >= 950 && t.elapsed() < 1600, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(reports, 0);
     }
 
     void settingRoundTrip_data()
