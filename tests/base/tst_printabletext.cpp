@@ -1,5 +1,4 @@
-#include "DiagnosticLog.h"
-#include "Preferences.h"
+#include "LogCapture.h"
 #include "PrintableText.h"
 
 #include <QDir>
@@ -37,18 +36,10 @@ private slots:
     // A newline in a printer's name cannot split or forge a log line.
     void logLinesStayWhole()
     {
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("LOG")));
-        QFile ini(dir.filePath(QStringLiteral("tool.INI")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[tool]\r\nPREFERENCE[0]=1\r\n");
-        ini.close();
-        InitPreferencesForExecutable(dir.filePath(QStringLiteral("tool")));
+        LogCapture log;
+        QVERIFY(log.ok());
         WriteLog("name = %s", "evil\r\n12:00:00:000: forged");
-        QFile log(CurrentLogFilePath());
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QString text = QStringDecoder(QStringDecoder::Utf16LE)(log.readAll().mid(2));
-        InitPreferencesForExecutable(QString());
+        const QString text = log.text();
         QCOMPARE(text.count(QStringLiteral("\r\n")), 1);
         QVERIFY(text.contains(QStringLiteral("name = evil\\r\\n12:00:00:000: forged \r\n")));
     }

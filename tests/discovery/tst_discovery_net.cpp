@@ -8,6 +8,7 @@
 #include "DiagnosticLog.h"
 #include "Preferences.h"
 #include "SearchProcedure.h"
+#include "LogCapture.h"
 #include "TestNet.h"
 
 #include <QRegularExpression>
@@ -316,26 +317,15 @@ private slots:
         Simulators sims({{"--id", "11", "--device", testnet::printerDevice(0), "--wired", "1", "--wireless", "0"},
                          {"--id", "12", "--device", testnet::printerDevice(1), "--wired", "0", "--wireless", "1"}});
         QVERIFY(sims.ok());
-        QTemporaryDir dir;
-        QFile ini(dir.filePath(QStringLiteral("corvane.INI")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[corvane]\r\nPREFERENCE[0]=1\r\n");
-        ini.close();
-        InitPreferencesForExecutable(dir.filePath(QStringLiteral("corvane.exe")));
-        const auto logOff = qScopeGuard([] { SetLogEnabledForTesting(false); });
-        QVERIFY(IsLogEnabled());
+        LogCapture log;
+        QVERIFY(log.ok());
 
         CQELNetworkClient client;
         QVERIFY(client.InitLocalNetworkInterface());
         SearchResults results;
         QCOMPARE(RunSearchProcedure(client, results), 2);
 
-        QFile file(CurrentLogFilePath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QStringList lines;
-        QStringDecoder decode(QStringDecoder::Utf16LE);
-        for (const QString &line : QString(decode(file.readAll().mid(2))).split(QStringLiteral(" \r\n"), Qt::SkipEmptyParts))
-            lines << line.mid(14); // after "HH:MM:SS:mmm: "
+        const QStringList lines = log.lines();
         QCOMPARE(lines.count(QStringLiteral("CQELNetworkClient::SearchPrinter : START")), 4);
         QCOMPARE(lines.count(QStringLiteral("CQELNetworkClient::SearchPrinter : END")), 4);
         const QRegularExpression found(QStringLiteral(

@@ -2,11 +2,9 @@
 #include "ScriptedPort.h"
 #include "WlanConfigFile.h"
 #include "WlanFraming.h"
-#include "DiagnosticLog.h"
-#include "Preferences.h"
+#include "LogCapture.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -254,17 +252,13 @@ private slots:
         // A write of this connection carries "N" too, and its start is logged
         // as a start like any other.
         m_port.writes.clear();
-        QTemporaryDir logDir;
-        QFile ini(logDir.filePath(QStringLiteral("tool.INI")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[tool]\r\nPREFERENCE[0]=1\r\n");
-        ini.close();
-        InitPreferencesForExecutable(logDir.filePath(QStringLiteral("tool")));
-        QCOMPARE(m_session->SaveNewConfigurationToPrinter(), int(CWlanConfigSession::SAVE_OK));
-        QFile logFile(CurrentLogFilePath());
-        QVERIFY(logFile.open(QIODevice::ReadOnly));
-        const QString log = QStringDecoder(QStringDecoder::Utf16LE)(logFile.readAll().mid(2));
-        InitPreferencesForExecutable(QString());
+        QString log;
+        {
+            LogCapture capture;
+            QVERIFY(capture.ok());
+            QCOMPARE(m_session->SaveNewConfigurationToPrinter(), int(CWlanConfigSession::SAVE_OK));
+            log = capture.text();
+        }
         const qsizetype start = log.indexOf(QStringLiteral("SendConfigStartMessage : START"));
         QVERIFY(start >= 0);
         QVERIFY(log.indexOf(QStringLiteral("HandleRefusalMessage : START")) > start);
