@@ -5,13 +5,17 @@
 #include "WlanFraming.h"
 #include "WlanRecords.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -268,6 +272,48 @@ private slots:
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("root:x:0:0:root:/root:/bin/sh\n"));
+    }
+
+    // What stands at a file path may be anything: a FIFO never blocks (it is
+    // refused, 15), and --save never replaces a folder, a FIFO or a device.
+    void specialFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("target"); // "fifo", "folder" or "device"
+        QTest::addColumn<QString>("use");    // "save", "show", "from", "cert"
+        for (const char *target : {"fifo", "folder", "device"})
+            QTest::addRow("save onto a %s", target) << target << "save";
+        QTest::newRow("cvn show a fifo") << "fifo" << "show";
+        QTest::newRow("write --from a fifo") << "fifo" << "from";
+        QTest::newRow("certificate from a fifo") << "fifo" << "cert";
+    }
+    void specialFilesAreRefused()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, use);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {});
+        QVERIFY(sim.ready());
+        QString path = dir.filePath("special");
+        if (target == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else if (target == "folder")
+            QVERIFY(QDir().mkdir(path));
+        else
+            path = QStringLiteral("/dev/null");
+        QStringList args;
+        if (use == "save")
+            args = {"wlan", "read", "--serial", sim.link(), "--save", path};
+        else if (use == "show")
+            args = {"cvn", "show", path};
+        else if (use == "from")
+            args = {"wlan", "write", "--serial", sim.link(), "--from", path};
+        else
+            args = {"wlan", "cert", "--serial", sim.link(), "--type", "ca", path};
+        const Run r = corvanectl(args);
+        QCOMPARE(r.exitCode, 15);
+        QVERIFY2(r.err.contains("not a regular file"), r.err.constData());
+        const QFileInfo after(path);
+        QVERIFY(after.exists() && !after.isFile());
     }
 
     void writeFailures()
