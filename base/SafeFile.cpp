@@ -43,10 +43,67 @@ bool writeAll(int fd, const QByteArray &data)
 
 } // namespace
 
+QString DecodeName(const QByteArray &bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            out += QChar(b);
+            ++i;
+            continue;
+        }
+        // The length and smallest value of a sequence starting with b.
+        int len = 0;
+        char32_t min = 0, cp = 0;
+        if ((b & 0xE0) == 0xC0) { len = 2; min = 0x80; cp = b & 0x1F; }
+        else if ((b & 0xF0) == 0xE0) { len = 3; min = 0x800; cp = b & 0x0F; }
+        else if ((b & 0xF8) == 0xF0) { len = 4; min = 0x10000; cp = b & 0x07; }
+        bool valid = len > 0 && i + len <= n;
+        for (int k = 1; valid && k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                valid = false;
+            else
+                cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        valid = valid && cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        if (!valid) {
+            out += QChar(char16_t(0xDC00 + b));
+            ++i;
+            continue;
+        }
+        out += QString::fromUcs4(&cp, 1);
+        i += len;
+    }
+    return out;
+}
+
+QByteArray EncodeName(const QString &name)
+{
+    QByteArray out;
+    out.reserve(name.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name.at(i).unicode();
+        const bool paired = i > 0 && QChar::isHighSurrogate(name.at(i - 1).unicode());
+        if (u >= 0xDC80 && u <= 0xDCFF && !paired) {
+            out += name.mid(start, i - start).toUtf8();
+            out += char(u - 0xDC00);
+            start = i + 1;
+        }
+    }
+    out += name.mid(start).toUtf8();
+    return out;
+}
+
 Kind KindAt(const QString &path)
 {
     struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::lstat(EncodeName(path).constData(), &st) != 0)
         return Kind::Missing;
     if (S_ISREG(st.st_mode))
         return Kind::Regular;
@@ -58,7 +115,7 @@ Kind KindAt(const QString &path)
 bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray *data, QString *error)
 {
     // Non-blocking open: a FIFO would otherwise wait for a writer for ever.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(EncodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         setError(error, errnoText(errno));
         return false;
@@ -111,9 +168,8 @@ bool ReplaceFile(const QString &path, const QByteArray &data, int mode, QString 
         return false;
     }
     const QFileInfo info(path);
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName())
-                           + ".XXXXXX";
+    const QByteArray target = EncodeName(path);
+    QByteArray temporary = EncodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         setError(error, errnoText(errno));
@@ -153,7 +209,7 @@ int OpenForAppend(const QString &path, int mode)
     const Kind kind = KindAt(path);
     if (kind != Kind::Regular && kind != Kind::Missing)
         return -1;
-    const int fd = ::open(QFile::encodeName(path).constData(),
+    const int fd = ::open(EncodeName(path).constData(),
                           O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                           mode_t(mode));
     if (fd < 0)

@@ -10,6 +10,12 @@
 // are never followed where a file is replaced or appended to.
 namespace safefile {
 
+// File names are bytes. A name that is not valid UTF-8 keeps its bytes
+// through a QString: each byte that is not part of a UTF-8 character becomes
+// U+DC80..U+DCFF on the way in and that byte again on the way out.
+QString DecodeName(const QByteArray &bytes);
+QByteArray EncodeName(const QString &name);
+
 // What stands at a path, without following a final symbolic link.
 enum class Kind { Missing, Regular, SymLink, Other };
 Kind KindAt(const QString &path);

@@ -3,6 +3,7 @@
 
 #include "DeviceIds.h"
 #include "Preferences.h"
+#include "SafeFile.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -27,8 +28,12 @@ int main(int argc, char *argv[])
 {
     InitPreferences();
     DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(ApplicationDirectory()));
+    // The arguments as the bytes the user gave: a file name that is not
+    // valid UTF-8 must still name the same file.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << safefile::DecodeName(QByteArray(argv[i]));
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {

@@ -3,6 +3,7 @@
 #include "BoundedIo.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
+#include "SafeFile.h"
 #include "SerialSettings.h"
 
 #include <cerrno>
@@ -60,7 +61,7 @@ bool CPortCom::OpenPort()
     LogScope scope("CPortCom::OpenPort");
     ClosePort();
 
-    const QByteArray path = m_stDevOption.strPort.toLocal8Bit();
+    const QByteArray path = safefile::EncodeName(m_stDevOption.strPort);
     m_strOpenFailure.clear();
     const int fd = boundedio::OpenDevice(path, &m_strOpenFailure, "CPortCom::OpenPort");
     if (fd < 0)

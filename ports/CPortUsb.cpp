@@ -3,6 +3,7 @@
 #include "BoundedIo.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
+#include "SafeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -57,7 +58,7 @@ bool CPortUsb::OpenPort()
 {
     LogScope scope("CPortUsb::OpenPort");
     ClosePort();
-    const QByteArray node = DeviceNodeOf(m_stDevOption.strPort).toLocal8Bit();
+    const QByteArray node = safefile::EncodeName(DeviceNodeOf(m_stDevOption.strPort));
     m_strOpenFailure.clear();
     const int fd = boundedio::OpenDevice(node, &m_strOpenFailure, "CPortUsb::OpenPort");
     if (fd < 0)

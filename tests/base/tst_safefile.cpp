@@ -80,6 +80,26 @@ private slots:
             QVERIFY2(error.contains(reason), qPrintable(error));
     }
 
+    // Names keep their bytes through a QString, valid UTF-8 or not.
+    void namesRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("decoded");
+        QTest::newRow("ASCII") << QByteArray("a/b.cvn") << "a/b.cvn";
+        QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xE6\x9D\xB1 \xF0\x9F\x96\xA8") << QString::fromUtf8("café 東 🖨");
+        QTest::newRow("Latin-1 byte") << QByteArray("caf\xE9") << QString::fromUtf16(u"caf\xDCE9");
+        QTest::newRow("cut sequence") << QByteArray("a\xE6\x9D") << QString::fromUtf16(u"a\xDCE6\xDC9D");
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << QString::fromUtf16(u"\xDCC0\xDCAF");
+        QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QString::fromUtf16(u"\xDCED\xDCA0\xDC80");
+    }
+    void namesRoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, decoded);
+        QCOMPARE(safefile::DecodeName(bytes), decoded);
+        QCOMPARE(safefile::EncodeName(safefile::DecodeName(bytes)), bytes);
+    }
+
     void replaceWritesANewFileWithItsMode()
     {
         const QString target = path("replace-me");

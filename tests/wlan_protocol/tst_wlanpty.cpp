@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -314,6 +315,27 @@ private slots:
         QVERIFY2(r.err.contains("not a regular file"), r.err.constData());
         const QFileInfo after(path);
         QVERIFY(after.exists() && !after.isFile());
+    }
+
+    // A file name that is not UTF-8 names the same file: saved under those
+    // very bytes, and read back from them.
+    void fileNamesKeepTheirBytes()
+    {
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {});
+        QVERIFY(sim.ready());
+        const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xE9-\xFF.cvn";
+        // Through the shell, so the bytes reach corvanectl untouched.
+        auto run = [&](const QByteArray &script) {
+            QProcess p;
+            p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromLatin1(script), QStringLiteral("sh"),
+                                                binDir() + "/corvanectl", sim.link(), dir.path()});
+            p.waitForFinished(60000);
+            return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        };
+        QCOMPARE(run(R"sh(exec "$1" wlan read --serial "$2" --save "$3/$(printf 'caf\351-\377.cvn')" >/dev/null)sh"), 0);
+        QVERIFY(::access(name.constData(), F_OK) == 0);
+        QCOMPARE(run(R"sh(exec "$1" cvn show "$3/$(printf 'caf\351-\377.cvn')" >/dev/null)sh"), 0);
     }
 
     void writeFailures()
