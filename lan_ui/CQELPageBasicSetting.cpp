@@ -371,6 +371,10 @@ void CQELPageBasicSetting::UpdateNetworkInformation(int nItem)
             m_strPortNumber = info.strPortNumber;
             if (info.strDhcp != QLatin1String("0"))
                 m_strIPAddress += QStringLiteral(" (") + LoadResString(IDS_DHCP) + QStringLiteral(")");
+            // The buttons follow the selected printer: a wireless one without
+            // a capability disables its button, any other printer enables it.
+            m_pBtnConfiguration->setEnabled(true);
+            m_pBtnBrowser->setEnabled(true);
             if (info.nPrinterNetworkType == QEL_WIRELESS_PRINTER)
                 CheckSupportedFunction4WLAN(mac);
         } else {
@@ -403,7 +407,6 @@ void CQELPageBasicSetting::CheckSupportedFunction4WLAN(const QString &strMac)
         return;
     const quint8 mask0 = it->stWLANInfo.Mask[0];
     WriteLog("CQELPageBasicSetting::CheckSupportedFunction4WLAN : %s Mask[0] = 0x%02X", qUtf8Printable(strMac), mask0);
-    // Only a new search enables the buttons again.
     if (!(mask0 & QEL_MASK0_WEB_PAGE))
         m_pBtnBrowser->setEnabled(false);
     if (!(mask0 & QEL_MASK0_NETWORK_SETTABLE))

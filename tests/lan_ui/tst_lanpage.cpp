@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(cell(page, 0, CQELPageBasicSetting::COLUMN_IP), QStringLiteral("10.250.0.20"));
     }
 
-    void capabilityBitsDisableButtonsUntilTheNextSearch_data()
+    void capabilityBitsSetTheButtonsOfTheSelectedPrinter_data()
     {
         QTest::addColumn<int>("mask0");
         QTest::addColumn<bool>("configuration");
@@ -174,7 +174,7 @@ private slots:
         QTest::newRow("not settable") << 0x81 << false << true;
         QTest::newRow("none") << 0x00 << false << false;
     }
-    void capabilityBitsDisableButtonsUntilTheNextSearch()
+    void capabilityBitsSetTheButtonsOfTheSelectedPrinter()
     {
         QFETCH(int, mask0);
         QFETCH(bool, configuration);
@@ -193,16 +193,19 @@ private slots:
         emit page.ListControl()->cellDoubleClicked(1, 0);
         QCOMPARE(requested.count(), configuration ? 2 : 0);
 
-        // A wired row does not give the buttons back.
-        page.ListControl()->selectRow(0);
-        QCOMPARE(page.SelectedItem(), 0);
-        QCOMPARE(page.ConfigurationButton()->isEnabled(), configuration);
-        QCOMPARE(page.BrowserButton()->isEnabled(), browser);
-
-        // The next search does.
-        page.ShowSearchResults({{MacOf(e.MacAddr), e}}, {});
-        QVERIFY(page.ConfigurationButton()->isEnabled());
-        QVERIFY(page.BrowserButton()->isEnabled());
+        // The buttons follow the selection: a capable (wired) printer, the
+        // wireless one again, then the capable one once more.
+        for (const int row : {0, 1, 0}) {
+            page.ListControl()->selectRow(row);
+            QCOMPARE(page.SelectedItem(), row);
+            QCOMPARE(page.ConfigurationButton()->isEnabled(), row == 0 || configuration);
+            QCOMPARE(page.BrowserButton()->isEnabled(), row == 0 || browser);
+        }
+        // Enter and a double click on the capable printer open its page.
+        requested.clear();
+        QTest::keyClick(page.ListControl(), Qt::Key_Return);
+        emit page.ListControl()->cellDoubleClicked(0, 0);
+        QCOMPARE(requested.count(), 2);
     }
 
     void launchBrowserOpensTheSchemeAndAddress_data()
