@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
@@ -59,6 +60,14 @@ CQELSearchDlg::CQELSearchDlg(QWidget *parent, LanNetworkBackend *backend)
 {
     m_pBusy = BuildBusyPopup(this, DlgText("Search for"));
     m_pBusy->SetVariant(CQELBusyProgressCtrl::Variant::Sweep);
+    // The running count sits under the indicator; its line is kept from the
+    // start so the pop-up does not change size when the first printer answers.
+    m_pCount = new QLabel(m_pBusy->parentWidget());
+    m_pCount->setObjectName(QStringLiteral("searchCount"));
+    m_pCount->setTextFormat(Qt::PlainText);
+    m_pCount->setAlignment(Qt::AlignCenter);
+    m_pBusy->parentWidget()->layout()->addWidget(m_pCount);
+    resize(width(), height() + m_pCount->sizeHint().height() + 6);
     m_timer.setInterval(SEARCH_POLL_MS);
     connect(&m_timer, &QTimer::timeout, this, &CQELSearchDlg::OnTimer);
 }
@@ -137,7 +146,7 @@ void CQELSearchDlg::RunSearchProcedure()
     // Every interface and kind at once; the results are those of a search
     // in table order, wired before wireless.
     SearchResults results;
-    m_networkPrinter = m_pBackend->RunSearch(results, {});
+    m_networkPrinter = m_pBackend->RunSearch(results, [this](int printers) { m_nAnswered.store(printers); });
     m_searchEthernetInfo = results.m_searchEthernetInfo;
     m_searchWLanInfo = results.m_searchWLanInfo;
     WriteLog("CQELSearchDlg::RunSearchProcedure : m_networkPrinter = %d, wired %d, wireless %d", m_networkPrinter,
@@ -149,9 +158,24 @@ bool CQELSearchDlg::IsSearchRunning() const
     return m_pSearchThread && !m_pSearchThread->isFinished();
 }
 
+QString CQELSearchDlg::CountText() const
+{
+    return m_pCount->text();
+}
+
+void CQELSearchDlg::ShowCount()
+{
+    const int answered = m_nAnswered.load();
+    if (answered < 0 || answered == m_nCountShown)
+        return;
+    m_nCountShown = answered;
+    m_pCount->setText(DlgText("Printers found: %1").arg(answered));
+}
+
 void CQELSearchDlg::OnTimer()
 {
     setCursor(Qt::WaitCursor);
+    ShowCount();
     if (!m_pSearchThread || m_pSearchThread->isFinished()) {
         WriteLog("CQELSearchDlg::OnTimer : the search has ended");
         m_timer.stop();

@@ -3,11 +3,14 @@
 #include "LanNetworkBackend.h"
 
 #include <QDialog>
+
+#include <atomic>
 #include <QMap>
 #include <QString>
 #include <QTimer>
 
 class CQELBusyProgressCtrl;
+class QLabel;
 class QThread;
 
 // Small modal pop-up that runs one search on a worker thread. The UI thread
@@ -40,6 +43,8 @@ public:
 
     bool IsSearchRunning() const;
     CQELBusyProgressCtrl *BusyIndicator() const { return m_pBusy; }
+    // "Printers found: N" while the search runs; empty until a printer answered.
+    QString CountText() const;
 
     // Sets the dialog over the middle of the owner's window, 50 px higher.
     static QPoint PlacementOver(const QRect &ownerClientScreenRect, const QSize &dialogSize);
@@ -51,7 +56,14 @@ private slots:
     void OnTimer();
 
 private:
+    void ShowCount();
+
     CQELBusyProgressCtrl *m_pBusy = nullptr;
+    QLabel *m_pCount = nullptr;
+    // Printers that answered so far, set by the worker, shown by the timer
+    // tick (so at most ten times a second); -1 until the first answer.
+    std::atomic<int> m_nAnswered{-1};
+    int m_nCountShown = -1;
     LanNetworkBackend *m_pBackend = nullptr;
     int m_networkPrinter = 0;
     bool m_bThreadCreated = false;

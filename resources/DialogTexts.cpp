@@ -17,6 +17,7 @@ namespace {
 constexpr const char *kDialogTexts[] = {
     // Search and waiting dialogs
     QT_TRANSLATE_NOOP("Dialogs", "Search for"),
+    QT_TRANSLATE_NOOP("Dialogs", "Printers found: %1"),
     QT_TRANSLATE_NOOP("Dialogs", "Waiting for"),
 
     // LAN page

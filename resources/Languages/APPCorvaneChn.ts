@@ -8,6 +8,10 @@
         <translation>正在搜索</translation>
     </message>
     <message>
+        <source>Printers found: %1</source>
+        <translation>已找到的打印机：%1</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>请稍候</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>Suche läuft</translation>
     </message>
     <message>
+        <source>Printers found: %1</source>
+        <translation>Gefundene Drucker: %1</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Bitte warten</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>Buscando</translation>
     </message>
     <message>
+        <source>Printers found: %1</source>
+        <translation>Impresoras encontradas: %1</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Espere</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>Recherche en cours</translation>
     </message>
     <message>
+        <source>Printers found: %1</source>
+        <translation>Imprimantes trouvées : %1</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Veuillez patienter</translation>
     </message>

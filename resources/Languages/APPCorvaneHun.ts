@@ -8,6 +8,10 @@
         <translation>Keresés folyamatban</translation>
     </message>
     <message>
+        <source>Printers found: %1</source>
+        <translation>Talált nyomtatók: %1</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Kérem, várjon</translation>
     </message>

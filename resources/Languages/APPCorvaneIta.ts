@@ -8,6 +8,10 @@
         <translation>Ricerca in corso</translation>
     </message>
     <message>
+        <source>Printers found: %1</source>
+        <translation>Stampanti trovate: %1</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Attendere</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>検索中</translation>
     </message>
     <message>
+        <source>Printers found: %1</source>
+        <translation>見つかったプリンター: %1</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>お待ちください</translation>
     </message>

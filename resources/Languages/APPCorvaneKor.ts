@@ -8,6 +8,10 @@
         <translation>검색 중</translation>
     </message>
     <message>
+        <source>Printers found: %1</source>
+        <translation>찾은 프린터: %1</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>잠시 기다려 주십시오</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>Wyszukiwanie</translation>
     </message>
     <message>
+        <source>Printers found: %1</source>
+        <translation>Znalezione drukarki: %1</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Proszę czekać</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>Идёт поиск</translation>
     </message>
     <message>
+        <source>Printers found: %1</source>
+        <translation>Найдено принтеров: %1</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Подождите</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>正在搜尋</translation>
     </message>
     <message>
+        <source>Printers found: %1</source>
+        <translation>已找到的印表機：%1</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>請稍候</translation>
     </message>

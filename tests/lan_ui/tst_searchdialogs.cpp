@@ -131,6 +131,44 @@ private slots:
         QVERIFY(!dialog.BusyIndicator()->IsRunning());
     }
 
+    // The pop-up counts the printers that answered while the search runs;
+    // the count only grows and never passes what the list will hold.
+    void popUpCountsThePrintersSoFar()
+    {
+        FakeLanBackend backend;
+        backend.ethernet.insert(MacOf(MakeWired(0x01, 11).MacAddr), MakeWired(0x01, 11));
+        backend.ethernet.insert(MacOf(MakeWired(0x02, 12).MacAddr), MakeWired(0x02, 12));
+        const _WLAN_INFO_ w = MakeWireless(0x03, 13, 0x91, "Kitchen");
+        backend.wlan.insert(MacOf(w.MacAddr), w);
+        backend.progressSteps = {1, 2, 3};
+        CQELSearchDlg dialog(nullptr, &backend);
+        QCOMPARE(dialog.CountText(), QString());
+        QStringList seen;
+        QTimer ui;
+        ui.setInterval(10);
+        connect(&ui, &QTimer::timeout, &dialog, [&] {
+            if (seen.isEmpty() || seen.last() != dialog.CountText())
+                seen << dialog.CountText();
+        });
+        ui.start();
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        ui.stop();
+        seen.removeAll(QString());
+        QVERIFY2(!seen.isEmpty(), "no count was shown");
+        int previous = 0;
+        for (const QString &text : seen) {
+            QVERIFY2(text.startsWith(QLatin1String("Printers found: ")), qPrintable(text));
+            const int count = text.mid(16).toInt();
+            QVERIFY(count > previous && count <= 3);
+            previous = count;
+        }
+        EthernetInfoMap wired;
+        WLanInfoMap wireless;
+        dialog.CopyEthernetInfo(wired);
+        dialog.CopyWLanInfo(wireless);
+        QVERIFY(previous <= wired.size() + wireless.size());
+    }
+
     void dialogSitsOverTheMiddleOfItsOwner_data()
     {
         QTest::addColumn<QRect>("owner");

@@ -29,6 +29,9 @@ public:
     };
     QList<Sent> sent;
     std::atomic<bool> searching{false};
+    // Counts the whole search reports as answers arrive, progressStepMs apart.
+    QList<int> progressSteps;
+    int progressStepMs = 150;
 
     bool InitLocalNetworkInterface() override { return interfaces > 0; }
     int GetPrinterNetworkAddress() override { return interfaces; }
@@ -41,6 +44,15 @@ public:
             QThread::msleep(searchDelayMs);
         searching = false;
         return nType == QEL_WIRED_PRINTER ? int(ethernet.size()) : int(wlan.size());
+    }
+    int RunSearch(SearchResults &results, const SearchProgress &progress) override
+    {
+        for (int count : progressSteps) {
+            if (progress)
+                progress(count);
+            QThread::msleep(progressStepMs);
+        }
+        return LanNetworkBackend::RunSearch(results, progress);
     }
     int CopyEthernetInfo(EthernetInfoMap &destination) override
     {
