@@ -74,7 +74,7 @@ const CommandDefinition &SetCommandDefinition()
         CommandDefinition s;
         s.name = QStringLiteral("set");
         s.synopsis = QStringLiteral("set MAC [--dhcp | --manual] [--ip A] [--mask M] [--gateway G]\n"
-                                    "                          [--port N] [--inactivity S] [--name TEXT]");
+                                    "                          [--port N] [--inactivity S] [--name TEXT] [--force]");
         s.description = QStringLiteral(
             "Searches, finds the printer by its MAC address (any letter case) and sends it\n"
             "the new network settings on the interface it answered on. Values not given keep\n"
@@ -97,6 +97,10 @@ const CommandDefinition &SetCommandDefinition()
                  .arg(QEL_SYSTEM_NAME_MIN)
                  .arg(QEL_SYSTEM_NAME_LEN),
              {}},
+            {QStringLiteral("force"), {},
+             QStringLiteral("send even when another printer of the search has the address, or the gateway "
+                            "is outside the subnet"),
+             {}},
         };
         s.arguments = {{QStringLiteral("MAC"),
                         QStringLiteral("the printer's MAC address, like 00:1A:2B:3C:4D:5E (any letter case, ':' or "
@@ -104,7 +108,9 @@ const CommandDefinition &SetCommandDefinition()
         s.epilogue = QStringLiteral(
             "Exit codes: 0 sent (confirmed or not; the output says which), 1 sending failed,\n"
             "2 bad arguments or values, 3 no usable network interface, 4 no printer with\n"
-            "that MAC answered, 5 the values equal the printer's (nothing sent).\n");
+            "that MAC answered, 5 the values equal the printer's (nothing sent), 6 another\n"
+            "printer already has the address or the gateway is outside the subnet (nothing\n"
+            "sent; --force sends anyway).\n");
         return s;
     }();
     return definition;

@@ -8,6 +8,7 @@
 
 #include "CQELNetworkClient.h"
 #include "DiagnosticLog.h"
+#include "NetworkSettingRules.h"
 #include "PrintableText.h"
 #include "LogScope.h"
 #include "NetworkRecords.h"
@@ -26,6 +27,7 @@ namespace {
 enum DiscoverExit {
     ExitNotFound = 4,   // set: no printer with that MAC answered
     ExitUnchanged = 5,  // set: the values equal the printer's; nothing sent
+    ExitAddressDoubt = 6, // set: address taken or gateway outside the subnet; nothing sent
 };
 
 const char kNoNetwork[] = "NO NETWORK CONNECTION FOUND";
@@ -162,9 +164,12 @@ int runSet(const QStringList &args)
         return corvanectl::ExitNoNetwork;
     }
     std::optional<Listed> found;
-    for (const Listed &l : listOf(results))
+    QMap<QString, QString> ipByMac;
+    for (const Listed &l : listOf(results)) {
+        ipByMac.insert(l.info.strMACAddress, l.info.strIPAddress);
         if (l.info.strMACAddress == request.macKey)
             found = l;
+    }
     if (!found) {
         err << "corvanectl set: no printer with the MAC address " << request.macKey << " answered\n";
         return ExitNotFound;
@@ -179,6 +184,22 @@ int runSet(const QStringList &args)
         WriteLog("The data to be set is same");
         out << "The values equal the printer's; nothing was sent.\n";
         return ExitUnchanged;
+    }
+    // A manual address two printers would share, or a gateway the printer
+    // could not reach, is sent only when asked for with --force.
+    if (!request.force && ManualAddressChanges(target.info, values)) {
+        const QString owner = AddressOwner(values.Ip, ipByMac, request.macKey);
+        if (!owner.isEmpty()) {
+            err << "corvanectl set: the printer " << owner << " already uses " << AddressText(values.Ip)
+                << "; nothing sent (--force sends anyway)\n";
+            return ExitAddressDoubt;
+        }
+        if (!GatewayInSubnet(values.Ip, values.Subnet, values.Gateway)) {
+            err << "corvanectl set: the gateway " << AddressText(values.Gateway) << " is outside the subnet of "
+                << AddressText(values.Ip) << " with the mask " << AddressText(values.Subnet)
+                << "; nothing sent (--force sends anyway)\n";
+            return ExitAddressDoubt;
+        }
     }
     const QByteArray command = BuildSettingCommand(target.info, type, values);
     CQELNetworkClient &client = CQELNetworkClient::GetInstance();

@@ -64,6 +64,7 @@ SetParse ParseSetArguments(const QStringList &args)
 
     r.wantDhcp = line.isSet(QStringLiteral("dhcp"));
     r.wantManual = line.isSet(QStringLiteral("manual"));
+    r.force = line.isSet(QStringLiteral("force"));
     if (r.wantDhcp && r.wantManual)
         return refuse(QStringLiteral("--dhcp and --manual exclude each other"));
 

@@ -27,6 +27,7 @@ struct SetRequest
     std::optional<quint16> port;
     std::optional<quint16> inactivity;
     std::optional<QString> name;
+    bool force = false;           // send despite a taken address or a foreign gateway
 };
 
 struct SetParse

@@ -58,6 +58,35 @@ SettingCheck CheckSystemNameSettable(int nPrinterNetworkType, const _WLAN_INFO_ 
     return SettingCheck::NoSystemName;
 }
 
+QString AddressOwner(const quint8 address[4], const QMap<QString, QString> &ipByMac, const QString &selfMac)
+{
+    const QString dotted = AddressText(address);
+    for (auto it = ipByMac.cbegin(); it != ipByMac.cend(); ++it) {
+        if (it.key() != selfMac && it.value() == dotted)
+            return it.key();
+    }
+    return {};
+}
+
+bool GatewayInSubnet(const quint8 address[4], const quint8 mask[4], const quint8 gateway[4])
+{
+    if (!(gateway[0] | gateway[1] | gateway[2] | gateway[3]))
+        return true;
+    for (int i = 0; i < 4; ++i) {
+        if ((address[i] & mask[i]) != (gateway[i] & mask[i]))
+            return false;
+    }
+    return true;
+}
+
+bool ManualAddressChanges(const _PRINTER_NETWORK_INFO_ &info, const NetworkSettingValues &values)
+{
+    if (values.bDhcp)
+        return false;
+    return info.strDhcp != QLatin1String("0") || AddressText(values.Ip) != info.strIPAddress
+        || AddressText(values.Subnet) != info.strSubnetMask || AddressText(values.Gateway) != info.strGateway;
+}
+
 quint32 ClampPortNumber(quint64 port)
 {
     return quint32(qMin<quint64>(port, QEL_PORT_MAX));

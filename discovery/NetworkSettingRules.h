@@ -8,6 +8,7 @@
 
 #include "NetworkRecords.h"
 
+#include <QMap>
 #include <QString>
 #include <QtGlobal>
 
@@ -41,6 +42,20 @@ SettingCheck CheckSystemName(const QString &name, int *byteLength = nullptr);
 SettingCheck CheckTypedSystemName(const QString &text, int *byteLength = nullptr);
 // Wireless printers that report a system name accept a new one.
 SettingCheck CheckSystemNameSettable(int nPrinterNetworkType, const _WLAN_INFO_ &info);
+
+// Another listed printer that already uses the address: its MAC text, or
+// empty. ipByMac holds every printer of the last search (dotted address by
+// MAC text); the printer being set (selfMac) is left out.
+QString AddressOwner(const quint8 address[4], const QMap<QString, QString> &ipByMac, const QString &selfMac);
+// The gateway lies in the subnet that the address and mask give; no gateway
+// (0.0.0.0) is never outside.
+bool GatewayInSubnet(const quint8 address[4], const quint8 mask[4], const quint8 gateway[4]);
+
+// The values give the printer a manual address it does not have yet (a new
+// address, mask or gateway, or manual instead of DHCP): only then are the
+// two checks above asked, so a port change never questions a printer's
+// existing address.
+bool ManualAddressChanges(const _PRINTER_NETWORK_INFO_ &info, const NetworkSettingValues &values);
 
 // The nearest value the field can carry (the page clamps while typing).
 quint32 ClampPortNumber(quint64 port);

@@ -318,6 +318,7 @@ bool CQELPageNetConnectionSetting::NetInfoDataValidation()
 {
     LogScope scope("CQELPageNetConnectionSetting::NetInfoDataValidation");
     UpdateData();
+    m_bAddressRefused = false;
     const int type = BranchType();
     if (type == 0) {
         WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : printer type %d unknown, not checked",
@@ -331,6 +332,7 @@ bool CQELPageNetConnectionSetting::NetInfoDataValidation()
                      qUtf8Printable(m_pIpAddress->AddressText()));
             msgbox::show(this, LoadResString(IDS_IP_UNUSABLE), msgbox::Icon::Error);
             m_pIpAddress->Field(0)->setFocus();
+            m_bAddressRefused = true;
             return false;
         }
     }
@@ -395,8 +397,18 @@ void CQELPageNetConnectionSetting::OnBnClickedBtnSave()
         return;
     }
     if (!NetInfoDataValidation()) {
+        // A refused address keeps the user on the page with every edit;
+        // unchanged values go back to the list.
+        if (m_bAddressRefused) {
+            WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : address refused, staying");
+            return;
+        }
         emit saveFinished();
         WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : nothing sent (validation)");
+        return;
+    }
+    if (!ConfirmAddressDoubts(CollectValues())) {
+        WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : address doubt not confirmed");
         return;
     }
     if (msgbox::show(this, LoadResString(IDS_SAVE_QUESTION), msgbox::Icon::None, msgbox::Buttons::YesNo)
@@ -415,6 +427,33 @@ void CQELPageNetConnectionSetting::OnBnClickedBtnSave()
     // Posted: the list comes back after this handler has returned.
     QTimer::singleShot(0, this, [this] { emit saveFinished(); });
     WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : sent %d", sent ? 1 : 0);
+}
+
+// A manual address another printer of the search uses, or a gateway outside
+// the subnet: asked before the save question; No keeps the user on the page.
+bool CQELPageNetConnectionSetting::ConfirmAddressDoubts(const NetworkSettingValues &values)
+{
+    if (!ManualAddressChanges(m_stNetInfo, values))
+        return true;
+    const QString owner = AddressOwner(values.Ip, m_knownPrinters, m_stNetInfo.strMACAddress);
+    if (!owner.isEmpty()) {
+        WriteLog("CQELPageNetConnectionSetting::ConfirmAddressDoubts : %s already used by %s",
+                 qUtf8Printable(AddressText(values.Ip)), qUtf8Printable(owner));
+        const QString text = DlgText("The IP address %1 is already used by the printer %2. Do you want to continue?")
+                                 .arg(AddressText(values.Ip), owner);
+        if (msgbox::show(this, text, msgbox::Icon::Warning, msgbox::Buttons::YesNo) != msgbox::Answer::Yes)
+            return false;
+    }
+    if (!GatewayInSubnet(values.Ip, values.Subnet, values.Gateway)) {
+        WriteLog("CQELPageNetConnectionSetting::ConfirmAddressDoubts : gateway %s outside the subnet",
+                 qUtf8Printable(AddressText(values.Gateway)));
+        const QString text =
+            DlgText("The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?")
+                .arg(AddressText(values.Gateway), AddressText(values.Ip), AddressText(values.Subnet));
+        if (msgbox::show(this, text, msgbox::Icon::Warning, msgbox::Buttons::YesNo) != msgbox::Answer::Yes)
+            return false;
+    }
+    return true;
 }
 
 void CQELPageNetConnectionSetting::OnBnClickedBtnCancel()

@@ -2,6 +2,7 @@
 
 #include "LanNetworkBackend.h"
 
+#include <QMap>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -30,6 +31,9 @@ public:
 
     // The main window hands over the printer to edit (a copy).
     void SetPrinterNetworkInfo(_PRINTER_NETWORK_INFO_ info);
+    // Every printer of the last search (dotted address by MAC text), so that
+    // Save can ask before giving one printer another's address.
+    void SetKnownPrinters(QMap<QString, QString> ipByMac) { m_knownPrinters = std::move(ipByMac); }
     const _PRINTER_NETWORK_INFO_ &PrinterNetworkInfo() const { return m_stNetInfo; }
 
     void OnBnClickedBtnSave();
@@ -80,6 +84,9 @@ private:
     // The name as loaded: while the field still shows it, the name is
     // untouched, goes back to the printer byte for byte and is never refused.
     QString m_strLoadedSystemName;
+    QMap<QString, QString> m_knownPrinters;
+    bool m_bAddressRefused = false; // the last validation refused the address
+    bool ConfirmAddressDoubts(const NetworkSettingValues &values);
     bool SystemNameEdited() const;
     int m_nIpAssignment = 0;
     _PRINTER_NETWORK_INFO_ m_stNetInfo{};

@@ -37,6 +37,8 @@ constexpr const char *kDialogTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs", "Port Number:"),
 
     // Network configuration page
+    QT_TRANSLATE_NOOP("Dialogs", "The IP address %1 is already used by the printer %2. Do you want to continue?"),
+    QT_TRANSLATE_NOOP("Dialogs", "The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?"),
     QT_TRANSLATE_NOOP("Dialogs", "Network Configuration"),
     QT_TRANSLATE_NOOP("Dialogs", "IP Address Assignment "),
     QT_TRANSLATE_NOOP("Dialogs", "DHCP (Dynamic Host Configuration Protocol)"),

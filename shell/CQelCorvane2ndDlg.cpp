@@ -135,6 +135,10 @@ bool CQelCorvane2ndDlg::M2MessageHandler(const QMap<QString, _PRINTER_NETWORK_IN
         if (it != pPrinterNetworkMap->constEnd()) {
             if (m_pSheet2) {
                 ShowView(VIEW_CONFIGURATION);
+                QMap<QString, QString> ipByMac;
+                for (const _PRINTER_NETWORK_INFO_ &info : *pPrinterNetworkMap)
+                    ipByMac.insert(info.strMACAddress, info.strIPAddress);
+                m_pageNetConnection.SetKnownPrinters(ipByMac);
                 m_pageNetConnection.SetPrinterNetworkInfo(it.value());
             }
         } else {

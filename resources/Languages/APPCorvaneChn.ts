@@ -12,6 +12,14 @@
         <translation>已找到的打印机：%1</translation>
     </message>
     <message>
+        <source>The IP address %1 is already used by the printer %2. Do you want to continue?</source>
+        <translation>IP 地址 %1 已被打印机 %2 使用。是否继续？</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?</source>
+        <translation>网关 %1 不在 IP 地址 %2 的子网（掩码 %3）内。是否继续？</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>请稍候</translation>
     </message>

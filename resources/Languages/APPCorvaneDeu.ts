@@ -12,6 +12,14 @@
         <translation>Gefundene Drucker: %1</translation>
     </message>
     <message>
+        <source>The IP address %1 is already used by the printer %2. Do you want to continue?</source>
+        <translation>Die IP-Adresse %1 wird bereits vom Drucker %2 verwendet. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?</source>
+        <translation>Das Gateway %1 liegt außerhalb des Subnetzes der IP-Adresse %2 (Maske %3). Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Bitte warten</translation>
     </message>

@@ -12,6 +12,14 @@
         <translation>Impresoras encontradas: %1</translation>
     </message>
     <message>
+        <source>The IP address %1 is already used by the printer %2. Do you want to continue?</source>
+        <translation>La dirección IP %1 ya la usa la impresora %2. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?</source>
+        <translation>La puerta de enlace %1 está fuera de la subred de la dirección IP %2 (máscara %3). ¿Desea continuar?</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Espere</translation>
     </message>

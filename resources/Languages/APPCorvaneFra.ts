@@ -12,6 +12,14 @@
         <translation>Imprimantes trouvées : %1</translation>
     </message>
     <message>
+        <source>The IP address %1 is already used by the printer %2. Do you want to continue?</source>
+        <translation>L&apos;adresse IP %1 est déjà utilisée par l&apos;imprimante %2. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?</source>
+        <translation>La passerelle %1 est hors du sous-réseau de l&apos;adresse IP %2 (masque %3). Voulez-vous continuer ?</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Veuillez patienter</translation>
     </message>

@@ -12,6 +12,14 @@
         <translation>Talált nyomtatók: %1</translation>
     </message>
     <message>
+        <source>The IP address %1 is already used by the printer %2. Do you want to continue?</source>
+        <translation>A(z) %1 IP-címet már a(z) %2 nyomtató használja. Folytatja?</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?</source>
+        <translation>A(z) %1 átjáró kívül esik a(z) %2 IP-cím alhálózatán (maszk: %3). Folytatja?</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Kérem, várjon</translation>
     </message>

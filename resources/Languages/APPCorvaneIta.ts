@@ -12,6 +12,14 @@
         <translation>Stampanti trovate: %1</translation>
     </message>
     <message>
+        <source>The IP address %1 is already used by the printer %2. Do you want to continue?</source>
+        <translation>L&apos;indirizzo IP %1 è già usato dalla stampante %2. Continuare?</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?</source>
+        <translation>Il gateway %1 è fuori dalla sottorete dell&apos;indirizzo IP %2 (maschera %3). Continuare?</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Attendere</translation>
     </message>

@@ -12,6 +12,14 @@
         <translation>見つかったプリンター: %1</translation>
     </message>
     <message>
+        <source>The IP address %1 is already used by the printer %2. Do you want to continue?</source>
+        <translation>IP アドレス %1 はすでにプリンター %2 が使用しています。続行しますか?</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?</source>
+        <translation>ゲートウェイ %1 は IP アドレス %2 のサブネット (マスク %3) の外にあります。続行しますか?</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>お待ちください</translation>
     </message>

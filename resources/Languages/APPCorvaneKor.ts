@@ -12,6 +12,14 @@
         <translation>찾은 프린터: %1</translation>
     </message>
     <message>
+        <source>The IP address %1 is already used by the printer %2. Do you want to continue?</source>
+        <translation>IP 주소 %1은(는) 이미 프린터 %2에서 사용 중입니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?</source>
+        <translation>게이트웨이 %1이(가) IP 주소 %2의 서브넷(마스크 %3) 밖에 있습니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>잠시 기다려 주십시오</translation>
     </message>

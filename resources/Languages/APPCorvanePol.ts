@@ -12,6 +12,14 @@
         <translation>Znalezione drukarki: %1</translation>
     </message>
     <message>
+        <source>The IP address %1 is already used by the printer %2. Do you want to continue?</source>
+        <translation>Adres IP %1 jest już używany przez drukarkę %2. Czy chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?</source>
+        <translation>Brama %1 leży poza podsiecią adresu IP %2 (maska %3). Czy chcesz kontynuować?</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Proszę czekać</translation>
     </message>

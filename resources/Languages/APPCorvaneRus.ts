@@ -12,6 +12,14 @@
         <translation>Найдено принтеров: %1</translation>
     </message>
     <message>
+        <source>The IP address %1 is already used by the printer %2. Do you want to continue?</source>
+        <translation>IP-адрес %1 уже используется принтером %2. Продолжить?</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?</source>
+        <translation>Шлюз %1 находится вне подсети IP-адреса %2 (маска %3). Продолжить?</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>Подождите</translation>
     </message>

@@ -12,6 +12,14 @@
         <translation>已找到的印表機：%1</translation>
     </message>
     <message>
+        <source>The IP address %1 is already used by the printer %2. Do you want to continue?</source>
+        <translation>IP 位址 %1 已被印表機 %2 使用。是否繼續？</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?</source>
+        <translation>閘道 %1 不在 IP 位址 %2 的子網路（遮罩 %3）內。是否繼續？</translation>
+    </message>
+    <message>
         <source>Waiting for</source>
         <translation>請稍候</translation>
     </message>

@@ -193,7 +193,7 @@ private slots:
         const QString help = p.helpText.simplified();
         for (const char *piece :
              {"Usage: corvanectl set MAC [--dhcp | --manual] [--ip A] [--mask M] [--gateway G] [--port N] "
-              "[--inactivity S] [--name TEXT]",
+              "[--inactivity S] [--name TEXT] [--force]",
               "Searches, finds the printer by its MAC address (any letter case) and sends it the new network "
               "settings on the interface it answered on. Values not given keep the printer's current ones.",
               "--dhcp address assigned by DHCP (the command carries 192.168.192.123)",
@@ -204,7 +204,10 @@ private slots:
               "--name <TEXT> system name, 1..64 bytes of UTF-8 (wireless printers with a name only)",
               "Exit codes: 0 sent (confirmed or not; the output says which), 1 sending failed, 2 bad arguments or "
               "values, 3 no usable network interface, 4 no printer with that MAC answered, 5 the values equal the "
-              "printer's (nothing sent)."})
+              "printer's (nothing sent), 6 another printer already has the address or the gateway is outside the "
+              "subnet (nothing sent; --force sends anyway).",
+              "--force send even when another printer of the search has the address, or the gateway is outside the "
+              "subnet"})
             QVERIFY2(help.contains(QLatin1String(piece)), piece);
     }
 

@@ -179,6 +179,31 @@ private slots:
         QCOMPARE(r.err.trimmed(), QStringLiteral("NO NETWORK CONNECTION FOUND"));
         QVERIFY(r.out.isEmpty());
     }
+
+    // A new manual address another printer of the search already has, or a
+    // gateway outside the new subnet: refused with 6 unless --force.
+    void addressDoubtsNeedForce()
+    {
+        const qsizetype setsBefore = m_sim->events(QStringLiteral("SET")).size();
+        Run r = corvanectl({"discover", "--json"});
+        QCOMPARE(r.exitCode, 0);
+        QString wirelessIp;
+        for (const QJsonValue &v : QJsonDocument::fromJson(r.out.toUtf8()).array())
+            if (v.toObject().value("mac").toString() == kWirelessMac)
+                wirelessIp = v.toObject().value("ip").toString();
+        QVERIFY(!wirelessIp.isEmpty());
+        r = corvanectl({"set", kWiredMac, "--manual", "--ip", wirelessIp});
+        QCOMPARE(r.exitCode, 6);
+        QVERIFY2(r.err.contains(QStringLiteral("the printer %1 already uses %2").arg(kWirelessMac, wirelessIp)),
+                 qPrintable(r.err));
+        r = corvanectl({"set", kWiredMac, "--manual", "--ip", "10.250.1.77", "--gateway", "10.250.5.1"});
+        QCOMPARE(r.exitCode, 6);
+        QVERIFY2(r.err.contains(QStringLiteral("outside the subnet")), qPrintable(r.err));
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), setsBefore);
+        r = corvanectl({"set", kWiredMac, "--manual", "--ip", "10.250.1.77", "--gateway", "10.250.5.1", "--force"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), setsBefore + 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCorvanectlNet)

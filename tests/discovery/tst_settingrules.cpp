@@ -75,6 +75,49 @@ private slots:
         QCOMPARE(CheckManualAddress(bytes), check);
     }
 
+    // Another listed printer with the address; the printer itself never counts.
+    void addressOwner_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("free") << "10.250.0.50" << "";
+        QTest::newRow("another printer's") << "10.250.0.12" << "00:1A:2B:3C:4D:02";
+        QTest::newRow("its own") << "10.250.0.11" << "";
+        QTest::newRow("prefix only") << "10.250.0.1" << "";
+    }
+    void addressOwner()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, owner);
+        const QMap<QString, QString> ipByMac{{"00:1A:2B:3C:4D:01", "10.250.0.11"}, {"00:1A:2B:3C:4D:02", "10.250.0.12"}};
+        quint8 bytes[4];
+        QVERIFY(ParseAddressText(address, bytes));
+        QCOMPARE(AddressOwner(bytes, ipByMac, QStringLiteral("00:1A:2B:3C:4D:01")), owner);
+    }
+
+    void gatewayInSubnet_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("gateway");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("same /24") << "10.250.0.77" << "255.255.255.0" << "10.250.0.1" << true;
+        QTest::newRow("other /24") << "10.250.0.77" << "255.255.255.0" << "10.250.1.1" << false;
+        QTest::newRow("a byte typed as 999 became 255") << "10.255.0.77" << "255.255.255.0" << "10.250.0.1" << false;
+        QTest::newRow("wider mask") << "10.250.3.77" << "255.255.0.0" << "10.250.0.1" << true;
+        QTest::newRow("no gateway") << "10.250.0.77" << "255.255.255.0" << "0.0.0.0" << true;
+    }
+    void gatewayInSubnet()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, mask);
+        QFETCH(QString, gateway);
+        QFETCH(bool, inside);
+        quint8 a[4], m[4], g[4];
+        QVERIFY(ParseAddressText(address, a) && ParseAddressText(mask, m) && ParseAddressText(gateway, g));
+        QCOMPARE(GatewayInSubnet(a, m, g), inside);
+    }
+
     // Bytes of UTF-8 after trimming, not characters.
     void systemName_data()
     {

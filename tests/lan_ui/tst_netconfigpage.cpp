@@ -235,10 +235,11 @@ private slots:
                                             << QStringList{"Invalid Port Number"} << 0 << 0;
         QTest::newRow("port 81 saved") << "81" << "" << false << QList<Answer>{Answer::Yes} << true
                                        << QStringList{ask} << 1 << 1;
+        // A refused address keeps the user on the page (saveFinished 0).
         QTest::newRow("address 0.0.0.0") << "9100" << "0.0.0.0" << false << QList<Answer>{} << true
-                                         << QStringList{"The IP address cannot be used."} << 0 << 1;
+                                         << QStringList{"The IP address cannot be used."} << 0 << 0;
         QTest::newRow("address 255.255.255.255") << "9100" << "255.255.255.255" << false << QList<Answer>{} << true
-                                                 << QStringList{"The IP address cannot be used."} << 0 << 1;
+                                                 << QStringList{"The IP address cannot be used."} << 0 << 0;
         QTest::newRow("nothing changed") << "9100" << "" << false << QList<Answer>{} << true << QStringList{} << 0 << 1;
         QTest::newRow("answer No") << "9101" << "" << false << QList<Answer>{Answer::No} << true << QStringList{ask}
                                    << 0 << 0;
@@ -513,6 +514,61 @@ private slots:
         QTest::mouseClick(page.SaveButton(), Qt::LeftButton);
         QCOMPARE(box.texts(), (QStringList{"SYSTEM NAME LENGTH ERROR (0)", "SYSTEM NAME LENGTH ERROR (0)"}));
         QVERIFY(backend.sent.isEmpty());
+    }
+
+    // Before a manual address goes out: another printer of the search with
+    // that address, or a gateway outside the subnet, is asked about first
+    // (naming the other printer); No keeps the user on the page with the edits.
+    void addressDoubtsAreAsked_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("gateway");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("sent");
+        const QString taken = QStringLiteral(
+            "The IP address 10.250.0.12 is already used by the printer 00:1A:2B:3C:4D:02. Do you want to continue?");
+        const QString outside = QStringLiteral(
+            "The gateway 10.250.0.1 is outside the subnet of the IP address 10.250.9.11 (mask 255.255.255.0). Do you "
+            "want to continue?");
+        QTest::newRow("taken, No") << "10.250.0.12" << "" << Answer::No << taken << 0;
+        QTest::newRow("taken, Yes") << "10.250.0.12" << "" << Answer::Yes << taken << 1;
+        QTest::newRow("gateway outside, No") << "10.250.9.11" << "" << Answer::No << outside << 0;
+        QTest::newRow("gateway outside, Yes") << "10.250.9.11" << "" << Answer::Yes << outside << 1;
+        QTest::newRow("free address, own subnet") << "10.250.0.50" << "" << Answer::Yes << "" << 1;
+    }
+    void addressDoubtsAreAsked()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, gateway);
+        QFETCH(Answer, answer);
+        QFETCH(QString, question);
+        QFETCH(int, sent);
+        FakeLanBackend backend;
+        msgbox::ScriptedMessageBox box;
+        box.setNextAnswers({answer, Answer::Yes});
+        CQELPageNetConnectionSetting page;
+        page.SetNetworkBackend(&backend);
+        page.show();
+        page.SetKnownPrinters({{"00:1A:2B:3C:4D:01", "10.250.0.11"}, {"00:1A:2B:3C:4D:02", "10.250.0.12"}});
+        page.SetPrinterNetworkInfo(wiredPrinter());
+        setAddress(page.IpAddressCtrl(), address);
+        if (!gateway.isEmpty())
+            setAddress(page.GatewayCtrl(), gateway);
+        QSignalSpy finished(&page, &CQELPageNetConnectionSetting::saveFinished);
+        QTest::mouseClick(page.SaveButton(), Qt::LeftButton);
+        QTest::qWait(20);
+        QStringList expected;
+        if (!question.isEmpty())
+            expected << question;
+        if (question.isEmpty() || answer == Answer::Yes)
+            expected << QStringLiteral("Are you sure to save the configuration ?");
+        QCOMPARE(box.texts(), expected);
+        if (!question.isEmpty())
+            QCOMPARE(box.shown.first().buttons, msgbox::Buttons::YesNo);
+        QCOMPARE(backend.sent.size(), sent);
+        QCOMPARE(finished.count(), sent);
+        QCOMPARE(page.IpAddressCtrl()->AddressText(), address); // edits kept
     }
 
     void systemNameLengthIsChecked_data()
