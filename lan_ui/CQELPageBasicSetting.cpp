@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "StringTable.h"
 
+#include <cstring>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -41,8 +42,9 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-// A list cell that sorts as the list always has: "#" by number, the other
-// columns by text without regard to case.
+// A list cell that sorts as a person reads it: "#" by number, addresses by
+// their four numbers (10.231.0.20 before 10.231.0.130), the other columns by
+// text without regard to case.
 class ListItem : public QTableWidgetItem
 {
 public:
@@ -51,15 +53,21 @@ public:
     {
         if (column() == CQELPageBasicSetting::COLUMN_NUMBER)
             return text().toInt() < other.text().toInt();
+        if (column() == CQELPageBasicSetting::COLUMN_IP) {
+            quint8 a[4], b[4];
+            if (ParseAddressText(text(), a) && ParseAddressText(other.text(), b))
+                return std::memcmp(a, b, 4) < 0;
+        }
         return QString::compare(text(), other.text(), Qt::CaseInsensitive) < 0;
     }
 };
 
 QLineEdit *panelEdit(QWidget *parent)
 {
+    // Read-only, not disabled: the values stay legible and can be selected
+    // and copied, but not edited.
     auto *edit = new QLineEdit(parent);
     edit->setReadOnly(true);
-    edit->setEnabled(false);
     edit->setAlignment(Qt::AlignCenter);
     return edit;
 }
@@ -89,6 +97,8 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pList->setWordWrap(false);
+    // Tab and Shift+Tab leave the list for the buttons; arrows move inside it.
+    m_pList->setTabKeyNavigation(false);
     m_pList->setMinimumSize(560, 220);
     m_pList->installEventFilter(this);
     m_pList->viewport()->installEventFilter(this);
@@ -316,6 +326,10 @@ void CQELPageBasicSetting::InsertItemToList(const _PRINTER_NETWORK_INFO_ &info)
         // is never interpreted as markup.
         auto *item = new ListItem(texts[column]);
         item->setTextAlignment(Qt::AlignCenter);
+        // The whole name on hover, for one cut off by its column; escaped
+        // inside rich text, so a printer's name never becomes markup.
+        if (column == COLUMN_SYSTEM_NAME && !info.strSystemName.isEmpty())
+            item->setToolTip(QStringLiteral("<qt>") + info.strSystemName.toHtmlEscaped() + QStringLiteral("</qt>"));
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         if (column == COLUMN_NUMBER)
             item->setData(Qt::UserRole, n);

@@ -14,6 +14,8 @@
 #include <QStyleOptionViewItem>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QVBoxLayout>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -115,6 +117,49 @@ private slots:
         page.SetNetworkBackend(&backend);
         page.OnBnClickedSearchRefreshBtn();
         QCOMPARE(rowTexts(page, 0), (QStringList{"1", "10.250.0.13", "00:1A:2B:3C:5E:03", "-", "Wireless"}));
+    }
+
+    // The list as a person uses it: addresses sort by their numbers, Tab
+    // leaves the list, a name cut off by its column shows whole on hover
+    // (never as markup), the fields under the list stay legible.
+    void listFitsAPersonsHabits()
+    {
+        FakeLanBackend backend;
+        for (const quint8 last : {130, 20, 3}) {
+            const _ETHERNET_INFO_ e = MakeWired(last, last);
+            backend.ethernet.insert(MacOf(e.MacAddr), e);
+        }
+        const _WLAN_INFO_ w = MakeWireless(0x09, 200, 0x91, "<b>Lager & Versand, Halle 7</b>");
+        backend.wlan.insert(MacOf(w.MacAddr), w);
+        msgbox::ScriptedMessageBox box;
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *page = new CQELPageBasicSetting;
+        layout->addWidget(page);
+        page->SetNetworkBackend(&backend);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        page->OnBnClickedSearchRefreshBtn();
+
+        QTest::mouseClick(page->ListControl()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(page->ListControl()->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+        QStringList addresses;
+        for (int row = 0; row < page->ListControl()->rowCount(); ++row)
+            addresses << page->ListControl()->item(row, 1)->text();
+        QCOMPARE(addresses, (QStringList{"10.250.0.3", "10.250.0.20", "10.250.0.130", "10.250.0.200"}));
+
+        const int wirelessRow = addresses.indexOf(QStringLiteral("10.250.0.200"));
+        QCOMPARE(page->ListControl()->item(wirelessRow, 3)->toolTip(),
+                 QStringLiteral("<qt>&lt;b&gt;Lager &amp; Versand, Halle 7&lt;/b&gt;</qt>"));
+
+        page->ListControl()->setFocus();
+        QTest::keyClick(page->ListControl(), Qt::Key_Tab);
+        QVERIFY(!page->ListControl()->hasFocus());
+
+        for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+            QVERIFY(edit->isReadOnly());
+            QVERIFY(edit->isEnabled());
+        }
     }
 
     void searchWithoutInterfaceShowsTheMessageAndLeavesTheListEmpty()
