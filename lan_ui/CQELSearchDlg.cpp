@@ -146,7 +146,7 @@ void CQELSearchDlg::RunSearchProcedure()
     // Every interface and kind at once; the results are those of a search
     // in table order, wired before wireless.
     SearchResults results;
-    m_networkPrinter = m_pBackend->RunSearch(results, [this](int printers) { m_nAnswered.store(printers); });
+    m_networkPrinter = m_pBackend->RunSearch(results, [this](int printers) { ReportAnswered(printers); });
     m_searchEthernetInfo = results.m_searchEthernetInfo;
     m_searchWLanInfo = results.m_searchWLanInfo;
     WriteLog("CQELSearchDlg::RunSearchProcedure : m_networkPrinter = %d, wired %d, wireless %d", m_networkPrinter,

@@ -45,6 +45,10 @@ public:
     CQELBusyProgressCtrl *BusyIndicator() const { return m_pBusy; }
     // "Printers found: N" while the search runs; empty until a printer answered.
     QString CountText() const;
+    // The number of printers that answered so far (any thread), and showing
+    // the latest one (UI thread; the 100 ms tick does it during a search).
+    void ReportAnswered(int printers) { m_nAnswered.store(printers); }
+    void ShowCount();
 
     // Sets the dialog over the middle of the owner's window, 50 px higher.
     static QPoint PlacementOver(const QRect &ownerClientScreenRect, const QSize &dialogSize);
@@ -56,8 +60,6 @@ private slots:
     void OnTimer();
 
 private:
-    void ShowCount();
-
     CQELBusyProgressCtrl *m_pBusy = nullptr;
     QLabel *m_pCount = nullptr;
     // Printers that answered so far, set by the worker, shown by the timer

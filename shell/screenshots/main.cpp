@@ -154,6 +154,8 @@ bool renderLanguage(int index, const QString &dir)
 
         // The search pop-up over the window, mid-animation.
         CQELSearchDlg search(&dlg, &network);
+        search.ReportAnswered(12);
+        search.ShowCount();
         search.show();
         for (int i = 0; i < 12; ++i)
             search.BusyIndicator()->Step();
