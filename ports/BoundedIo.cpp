@@ -51,27 +51,24 @@ WriteResult WriteUntil(int fd, const uint8_t *buffer, uint32_t length,
 }
 
 namespace {
+
 bool g_checkDevices = true;
-} // namespace
 
-void SetDeviceCheckForTesting(bool enabled)
+bool isCharacterDevice(const struct stat &st, QString *reason)
 {
-    g_checkDevices = enabled;
-}
-
-bool IsCharacterDevice(const QByteArray &path, QString *reason)
-{
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0) {
-        *reason = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
     if (S_ISCHR(st.st_mode))
         return true;
     const char *kind = S_ISREG(st.st_mode) ? "a regular file" : S_ISDIR(st.st_mode) ? "a folder"
                        : S_ISFIFO(st.st_mode) ? "a FIFO" : S_ISSOCK(st.st_mode) ? "a socket" : "no device";
     *reason = QStringLiteral("not a character device (%1)").arg(QLatin1String(kind));
     return false;
+}
+
+} // namespace
+
+void SetDeviceCheckForTesting(bool enabled)
+{
+    g_checkDevices = enabled;
 }
 
 int OpenDevice(const QByteArray &path, QString *reason, const char *who)
@@ -88,7 +85,7 @@ int OpenDevice(const QByteArray &path, QString *reason, const char *who)
         *reason = QString::fromLocal8Bit(std::strerror(code));
         return -1;
     }
-    if (g_checkDevices && !IsCharacterDevice(path, reason)) {
+    if (g_checkDevices && !isCharacterDevice(st, reason)) {
         WriteLog("%s : %s refused: %s", who, path.constData(), reason->toUtf8().constData());
         return -1;
     }

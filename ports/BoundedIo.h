@@ -26,13 +26,11 @@ struct WriteResult
 WriteResult WriteUntil(int fd, const uint8_t *buffer, uint32_t length,
                        Clock::time_point deadline, const char *who);
 
-// A port is a character device (a link to one is followed): anything else
-// (a regular file, a FIFO, a folder) is refused before it is opened, so no
-// byte meant for a printer ever lands in a file. False with the reason.
-bool IsCharacterDevice(const QByteArray &path, QString *reason);
-
 // Opens a device node for reading and writing without blocking; -1 with the
-// reason ("Permission denied", "in use by another program", ...).
+// reason ("Permission denied", "in use by another program", ...). A port is a
+// character device (a link to one is followed): anything else (a regular
+// file, a FIFO, a folder) is refused before it is opened, so no byte meant
+// for a printer ever lands in a file.
 int OpenDevice(const QByteArray &path, QString *reason, const char *who);
 
 // Tests that let a regular file stand in for a device node (its reads at
