@@ -1,10 +1,12 @@
 #include "CQelCorvane2ndDlg.h"
 
 #include "CButtonST.h"
+#include "CQelCorvane2ndApp.h"
 #include "CQELStaticControl.h"
 #include "CQelCorvane2ndPropSheet.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
+#include "MessageBox.h"
 #include "DialogText.h"
 #include "StringTable.h"
 #include "VersionTitle.h"
@@ -191,4 +193,15 @@ void CQelCorvane2ndDlg::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+int RunMainWindow(CQelCorvane2ndApp &app, LanNetworkBackend *backend)
+{
+    // Message boxes carry the tool's name in the current language; the
+    // window's title stays exactly its caption.
+    msgbox::setCaption(LoadResString(57344));
+    CQelCorvane2ndDlg dialog(nullptr, backend);
+    dialog.SetLanguageHooks([&app] { return app.CurrentLanguage(); },
+                            [&app](int index) { app.SetLanguageResource(index); });
+    return dialog.exec() == QDialog::Accepted ? CQelCorvane2ndApp::IDOK : CQelCorvane2ndApp::IDCANCEL;
 }

@@ -82,3 +82,12 @@ private:
     CQelCorvane2ndPropSheet *m_pSheet2 = nullptr;
     QString m_strTitle;
 };
+
+class CQelCorvane2ndApp;
+
+// The program's main window for start-up: the tool's caption for message
+// boxes, the window with the application's language hooks, run modally.
+// IDOK when a language change asks for a restart, IDCANCEL otherwise.
+// backend: nullptr = the process-wide network client.
+int RunMainWindow(CQelCorvane2ndApp &app, LanNetworkBackend *backend = nullptr);
+

@@ -8,6 +8,7 @@
 #include "UserUILanguage.h"
 #include "VersionTitle.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -320,15 +321,14 @@ void TestStartup::languageChangeFromMenuToRestartedWindow()
             restarted << program;
             return true;
         });
+        // The program's own runner; the user picks Deutsch once the window is up.
         first.SetMainWindowRunner([&](CQelCorvane2ndApp &self) {
-            CQelCorvane2ndDlg dialog(nullptr, &network);
-            dialog.SetLanguageHooks([&self] { return self.CurrentLanguage(); },
-                                    [&self](int index) { self.SetLanguageResource(index); });
-            QTimer::singleShot(0, &dialog, [&dialog] {
-                dialog.LanPage()->OnLanguageCommand(LanguageCommandFromIndex(1)); // Deutsch
+            QTimer::singleShot(0, [] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<CQelCorvane2ndDlg *>(w))
+                        dialog->LanPage()->OnLanguageCommand(LanguageCommandFromIndex(1));
             });
-            return dialog.exec() == QDialog::Accepted ? int(CQelCorvane2ndApp::IDOK)
-                                                      : int(CQelCorvane2ndApp::IDCANCEL);
+            return RunMainWindow(self, &network);
         });
         QCOMPARE(first.InitInstance(), false);
     }
