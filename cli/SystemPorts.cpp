@@ -5,14 +5,17 @@
 #include "CWlanConfigSession.h"
 #include "DeviceIds.h"
 
+CPortMng *SystemPort(uint32_t interfaceType)
+{
+    switch (interfaceType) {
+    case DEVICE_INTERFACE_USB: return CPortUsb::GetInstance();
+    case DEVICE_INTERFACE_SERIAL: return CPortCom::GetInstance();
+    default: return nullptr;
+    }
+}
+
 void UseSystemPorts(CWlanConfigSession &session)
 {
-    session.SetPortResolver([](uint32_t interfaceType) -> CPortMng * {
-        switch (interfaceType) {
-        case DEVICE_INTERFACE_USB: return CPortUsb::GetInstance();
-        case DEVICE_INTERFACE_SERIAL: return CPortCom::GetInstance();
-        default: return nullptr;
-        }
-    });
+    session.SetPortResolver(SystemPort);
     session.SetMposIdentifiers(DeviceIds::Current().mposIds);
 }

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
+class CPortMng;
 class CWlanConfigSession;
 
-// Wires a session to the process's real ports (CPortUsb / CPortCom by
-// interface type) and to the configured mPOS identifiers.
+// The process's real port of an interface type: CPortUsb for USB, CPortCom
+// for serial; nullptr for any other type.
+CPortMng *SystemPort(uint32_t interfaceType);
+
+// Wires a session to those ports and to the configured mPOS identifiers.
 void UseSystemPorts(CWlanConfigSession &session);

@@ -5,11 +5,10 @@
 #include "CommandDefinitions.h"
 #include "WlanCliSupport.h"
 
-#include "CPortCom.h"
-#include "CPortUsb.h"
 #include "CPortUtility.h"
 #include "CWlanConfigSession.h"
 #include "WlanConfigFile.h"
+#include "CPortMng.h"
 #include "SystemPorts.h"
 #include "PrintableText.h"
 
@@ -54,10 +53,8 @@ int failed(const CWlanConfigSession &session, const QString &what)
 bool prepare(CWlanConfigSession &session, const Connection &c)
 {
     UseSystemPorts(session);
-    CPortMng *port = c.option.dwInterfaceType == DEVICE_INTERFACE_USB
-        ? static_cast<CPortMng *>(CPortUsb::GetInstance())
-        : static_cast<CPortMng *>(CPortCom::GetInstance());
-    if (!port->SetDeviceOption(c.option))
+    CPortMng *port = SystemPort(c.option.dwInterfaceType);
+    if (!port || !port->SetDeviceOption(c.option))
         return false;
     session.SetConnection(c.option.dwInterfaceType, c.option.strPort);
     return true;
@@ -245,12 +242,11 @@ int runCert(const CommandLine &line, const Connection &c)
     // The certificate messages carry the connection's mode letter: learn it
     // with a start exchange, as a connected page would have.
     {
-        CPortMng *port = c.option.dwInterfaceType == DEVICE_INTERFACE_USB
-            ? static_cast<CPortMng *>(CPortUsb::GetInstance())
-            : static_cast<CPortMng *>(CPortCom::GetInstance());
+        CPortMng *port = SystemPort(c.option.dwInterfaceType);
         if (!session.IsMposPath(c.option.strPort) || c.option.dwInterfaceType != DEVICE_INTERFACE_USB) {
             if (!port->OpenPort()) {
-                QTextStream(stderr) << "corvanectl wlan: the port could not be opened\n";
+                QTextStream(stderr) << "corvanectl wlan: the port could not be opened (" << port->OpenFailureReason()
+                                    << ")\n";
                 return ExitPortOpen;
             }
             const bool started = session.SendConfigStartMessage(port, nullptr, 15);
