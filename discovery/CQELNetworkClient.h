@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QMap>
-#include <QSet>
 #include <functional>
 #include <memory>
 
