@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the WLAN page's logic needs of one property grid: groups of items,
+// each item found by its id, with a value text, an option list, and shown and
+// enabled states. The widget grid (controls/PropertyGrid, through the page)
+// and MemoryPropertyGrid (tests, corvanectl) both provide it, so the builders,
+// validators and change handlers run the same with or without a display.
+namespace wlanui {
+
+enum class ItemKind {
+    Plain,       // text only; used read-only
+    DropDown,    // fixed option list, no typing
+    MaskedText,  // typed in place through a mask
+    Password,    // shown as one '*' per character; edited in its dialog
+    Bss,         // SSID typed in place, plus a site-survey button
+    IpAddress,   // edited in the IP address dialog (all three addresses at once)
+    File,        // certificate file chooser
+};
+
+// Whether an item kind has a "..." button.
+inline bool HasButton(ItemKind kind)
+{
+    return kind == ItemKind::Password || kind == ItemKind::Bss || kind == ItemKind::IpAddress
+        || kind == ItemKind::File;
+}
+
+struct ItemSpec
+{
+    int id = 0;
+    ItemKind kind = ItemKind::Plain;
+    QString label;
+    QString value;
+    QStringList options;          // DropDown
+    // MaskedText: one mask character per position, '*' any printable
+    // character, 'd' a digit or a blank; the value never has more characters
+    // than the mask has positions.
+    QString mask;
+    int maxLength = 0;            // Password: the dialog's typing limit, 0 = none
+    QString description;
+};
+
+class PropertyGridAccess
+{
+public:
+    virtual ~PropertyGridAccess() = default;
+
+    // Empties the grid.
+    virtual void RemoveAll() = 0;
+    // Appends a group; its items follow with AddItem.
+    virtual void AddGroup(int groupId, const QString &label) = 0;
+    // Appends an item to a group added before; shown and enabled. The value
+    // given here is the one the item was built with: the grid draws the item
+    // as modified (bold) while its value differs from it.
+    virtual void AddItem(int groupId, const ItemSpec &item) = 0;
+
+    virtual bool HasItem(int id) const = 0;
+    // Every item id, group by group, item by item.
+    virtual QList<int> ItemIds() const = 0;
+    virtual ItemKind Kind(int id) const = 0;
+    virtual QString Label(int id) const = 0;
+
+    virtual QString Value(int id) const = 0;
+    virtual void SetValue(int id, const QString &text) = 0;
+    virtual QStringList Options(int id) const = 0;
+    // Replaces the option list; the remembered choice is forgotten (-1).
+    virtual void SetOptions(int id, const QStringList &options) = 0;
+    // Position of the last option chosen in the list, -1 until one is.
+    virtual int ChosenIndex(int id) const = 0;
+
+    virtual bool IsShown(int id) const = 0;
+    virtual void SetShown(int id, bool shown) = 0;
+    virtual bool IsEnabled(int id) const = 0;
+    virtual void SetEnabled(int id, bool enabled) = 0;
+    virtual bool IsModified(int id) const = 0;
+};
+
+} // namespace wlanui
