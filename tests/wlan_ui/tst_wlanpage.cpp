@@ -1,0 +1,294 @@
+// The WLAN page against the module simulator on a real pseudo-terminal:
+// connect through the device dialog, read into the grids, edit, save to the
+// printer (checking the bytes it received) and to a file, open the file,
+// the retry window of a silent module, the dialog's cancel and failure, and
+// a window that keeps repainting during a slow read.
+#include "CButtonST.h"
+#include "CQELPageWLanAdvConnectDevice.h"
+#include "CQELPageWLanAdvSetting.h"
+#include "CQELWaitingDlg.h"
+#include "DeviceEnumerator.h"
+#include "MessageBox.h"
+#include "ModalSteps.h"
+#include "PropertyGrid.h"
+#include "SysfsFixture.h"
+#include "WlanConfigFile.h"
+#include "WlanItemIds.h"
+#include "WlanRecords.h"
+#include "WlanSimProcess.h"
+
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace wlansim;
+using namespace wlanui;
+using msgbox::Answer;
+
+namespace {
+
+// A page whose device dialog offers the simulator's pty as a serial port.
+struct PageOnSimulator
+{
+    SysfsFixture sys;
+    CQELPageWLanAdvSetting page{nullptr, std::make_shared<DeviceEnumerator>(sys.root())};
+    msgbox::ScriptedMessageBox box;
+
+    explicit PageOnSimulator(const QString &port)
+    {
+        page.SetPrintQueueSwap(false);
+        page.DeviceDialog()->Connection().SetExtraSerialPorts({port});
+        page.resize(620, 560);
+        page.show();
+    }
+
+    // Connect, answering the device dialog with 'how': "connect" or "cancel".
+    void connect(const QString &how = QStringLiteral("connect"))
+    {
+        CQELPageWLanAdvConnectDevice *dialog = page.DeviceDialog();
+        whileModal(*dialog, [dialog, how] {
+            dialog->SerialRadio()->click();
+            if (how == QLatin1String("connect"))
+                dialog->ConnectButton()->click();
+            else
+                dialog->CancelButton()->click();
+        });
+        page.ConnectButton()->click();
+    }
+
+    QByteArray stored(const Simulator &sim) const
+    {
+        QFile f(sim.state("config.bin"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+bool wrote(const Simulator &sim)
+{
+    for (const QString &line : sim.requests())
+        if (line.contains("IF__SET"))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestWlanPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initialState();
+    void connectEditSave_data();
+    void connectEditSave();
+    void deviceDialogCancelledOrFailed();
+    void refusedValueKeepsThePageConnected();
+    void saveToFileAndOpenIt();
+    void silentModuleRetriesUnderTheWaitingPopup();
+    void windowRepaintsDuringASlowRead();
+};
+
+void TestWlanPage::initialState()
+{
+    PageOnSimulator p(QStringLiteral("/dev/ttyNone0"));
+    QVERIFY(p.page.Grid1()->isVisible());
+    QVERIFY(!p.page.Grid1()->isEnabled());
+    QVERIFY(!p.page.Grid2()->isVisible());
+    QVERIFY(!p.page.Config1Button()->isEnabled());
+    QVERIFY(!p.page.DisconnectButton()->isVisible());
+    QVERIFY(!p.page.SaveAsFileButton()->isVisible());
+    QVERIFY(!p.page.OpenFileButton()->isVisible());
+    QCOMPARE(p.page.ConnectButton()->text(), QStringLiteral("Connect"));
+    QSignalSpy close(&p.page, &CQELPageWLanAdvSetting::closeRequested);
+    p.page.CloseButton()->click();
+    QCOMPARE(close.count(), 1);
+}
+
+void TestWlanPage::connectEditSave_data()
+{
+    QTest::addColumn<QStringList>("simArgs");
+    QTest::addColumn<int>("itemCount1");
+    QTest::newRow("Wi-Fi Direct with frequency") << QStringList{} << 26;
+    QTest::newRow("plain") << QStringList{"--variant", "plain"} << 26;
+    QTest::newRow("refusal mode") << QStringList{"--refuse-c"} << 26;
+}
+
+void TestWlanPage::connectEditSave()
+{
+    QFETCH(QStringList, simArgs);
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), simArgs);
+    QVERIFY(sim.ready());
+    PageOnSimulator p(sim.link());
+    p.connect();
+    QCOMPARE(p.box.texts(), QStringList{"Success to get the WLAN information."});
+    QVERIFY(p.page.IsConnected());
+    QCOMPARE(p.page.ConnectButton()->text(), QStringLiteral("Save"));
+    QVERIFY(p.page.DisconnectButton()->isVisible());
+    QVERIFY(p.page.SaveAsFileButton()->isVisible());
+    QVERIFY(p.page.Grid1()->isEnabled());
+    QTEST(int(p.page.Grid1()->ItemIds().size()), "itemCount1");
+    QCOMPARE(p.page.Grid1()->Value(QEL_GROUP1_PROPERTY_ID_1), QStringLiteral("shop-floor"));
+    QCOMPARE(p.page.Grid1()->Value(QEL_GROUP5_PROPERTY_ID_1), QStringLiteral("CORVANE-SIM"));
+    QCOMPARE(p.page.Session().m_bRefusalMode, simArgs.contains("--refuse-c"));
+
+    // Grid 2 and back: edits stay.
+    p.page.Config2Button()->click();
+    QVERIFY(p.page.Grid2()->isVisible() && !p.page.Grid1()->isVisible());
+    p.page.Config1Button()->click();
+
+    // Typed in place: the system name and a port the page clamps.
+    p.page.Grid1()->SetValue(QEL_GROUP5_PROPERTY_ID_1, QStringLiteral("Till 9"));
+    emit p.page.Grid1()->valueCommitted(QEL_GROUP5_PROPERTY_ID_1);
+    p.page.Grid1()->SetValue(QEL_GROUP3_PROPERTY_ID_5, QStringLiteral("80"));
+    emit p.page.Grid1()->valueCommitted(QEL_GROUP3_PROPERTY_ID_5);
+    QCOMPARE(p.page.Grid1()->Value(QEL_GROUP3_PROPERTY_ID_5), QStringLiteral("9100"));
+    QVERIFY(p.page.Grid1()->IsModified(QEL_GROUP5_PROPERTY_ID_1));
+
+    p.box.setNextAnswers({Answer::Yes});
+    p.page.ConnectButton()->click();
+    QCOMPARE(p.box.texts().mid(1), (QStringList{"Are you sure to save the new configuration?",
+                                                "The changes have been applied. Please reset the printer."}));
+    QVERIFY(!p.page.IsConnected());
+    QVERIFY(!p.page.Grid1()->isVisible());
+    QVERIFY(p.page.Grid1()->ItemIds().isEmpty());
+    QCOMPARE(p.page.ConnectButton()->text(), QStringLiteral("Connect"));
+
+    const QByteArray b = p.stored(sim);
+    QCOMPARE(b.size(), wlan::CONFIG_SIZE);
+    const auto *r = reinterpret_cast<const WLAN_ADVANCED_CONFIG_INFO *>(b.constData());
+    QCOMPARE(wlan::TextField(r->bySystemName, 64), QStringLiteral("Till 9"));
+    QCOMPARE(int(wlan::U16Field(r->byPortNumber)), 9100);
+    // Untouched and hidden fields, and the uninterpreted bytes, as read.
+    QCOMPARE(wlan::TextField(r->byPSK_Key, 64), QStringLiteral("sim-psk-secret-1"));
+    QCOMPARE(wlan::TextField(r->szEAP_Password, 32), QStringLiteral("sim-eap-pass"));
+    QCOMPARE(uint8_t(b[139]), uint8_t(0xA0 + 139 % 31));
+    QCOMPARE(uint8_t(b[430]), uint8_t(0xA0 + 430 % 31));
+}
+
+void TestWlanPage::deviceDialogCancelledOrFailed()
+{
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {});
+    QVERIFY(sim.ready());
+    {
+        PageOnSimulator p(sim.link());
+        p.connect(QStringLiteral("cancel"));
+        QVERIFY(p.box.shown.isEmpty());
+        QVERIFY(!p.page.IsConnected());
+    }
+    {
+        PageOnSimulator p(dir.filePath("gone-tty"));
+        p.connect();
+        QCOMPARE(p.box.texts(), QStringList{"Failed to get the WLAN information."});
+        QCOMPARE(p.box.shown.first().icon, msgbox::Icon::Error);
+        QVERIFY(!p.page.IsConnected());
+    }
+}
+
+void TestWlanPage::refusedValueKeepsThePageConnected()
+{
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {});
+    QVERIFY(sim.ready());
+    PageOnSimulator p(sim.link());
+    p.connect();
+    p.page.Grid1()->SetValue(QEL_GROUP5_PROPERTY_ID_1, QString());
+    emit p.page.Grid1()->valueCommitted(QEL_GROUP5_PROPERTY_ID_1);
+    QCOMPARE(p.box.texts().last(), QStringLiteral("SYSTEM NAME LENGTH ERROR (0)"));
+    // Save stops at the same check, before asking.
+    p.page.ConnectButton()->click();
+    QCOMPARE(p.box.texts().last(), QStringLiteral("SYSTEM NAME LENGTH ERROR (0)"));
+    QVERIFY(p.page.IsConnected());
+    // Declining the question keeps everything too.
+    p.page.Grid1()->SetValue(QEL_GROUP5_PROPERTY_ID_1, QStringLiteral("Back"));
+    p.box.setNextAnswers({Answer::No});
+    p.page.ConnectButton()->click();
+    QCOMPARE(p.box.texts().last(), QStringLiteral("Are you sure to save the new configuration?"));
+    QVERIFY(p.page.IsConnected());
+    QVERIFY(!wrote(sim));
+}
+
+void TestWlanPage::saveToFileAndOpenIt()
+{
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {});
+    QVERIFY(sim.ready());
+    PageOnSimulator p(sim.link());
+    p.connect();
+    p.page.Grid1()->SetValue(QEL_GROUP5_PROPERTY_ID_1, QStringLiteral("Saved Name"));
+    emit p.page.Grid1()->valueCommitted(QEL_GROUP5_PROPERTY_ID_1);
+    const QString file = dir.filePath("till.cvn");
+    p.page.SetSaveFileChooser([file] { return file; });
+    p.page.SaveAsFileButton()->click();
+    QVERIFY(QFileInfo::exists(file));
+    QVERIFY(p.page.IsConnected());
+    QVERIFY(!wrote(sim));
+
+    // A file that cannot be created: the system's reason, nothing else.
+    p.page.SetSaveFileChooser([&dir] { return dir.filePath("no-such-folder/x.cvn"); });
+    const int before = int(p.box.shown.size());
+    p.page.SaveAsFileButton()->click();
+    QCOMPARE(int(p.box.shown.size()), before + 1);
+    QCOMPARE(p.box.shown.last().icon, msgbox::Icon::Error);
+
+    // Opening the file shows its values; the printer's own stay in it.
+    p.page.SetOpenFileChooser([file] { return file; });
+    p.page.OpenFileButton()->click();
+    QVERIFY(p.page.IsConnected());
+    QCOMPARE(p.page.Grid1()->Value(QEL_GROUP5_PROPERTY_ID_1), QStringLiteral("Saved Name"));
+    QCOMPARE(p.box.texts().last(), QStringLiteral("Success to get the WLAN information."));
+    QVERIFY(!wrote(sim));
+}
+
+void TestWlanPage::silentModuleRetriesUnderTheWaitingPopup()
+{
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {"--fault", "silent", "--fault-on", "start"});
+    QVERIFY(sim.ready());
+    PageOnSimulator p(sim.link());
+    p.page.SetReadRetryTiming(50, 150);
+    bool waitingShown = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { waitingShown |= p.page.WaitingDialog()->isVisible(); });
+    probe.start(20);
+    p.connect();
+    QVERIFY(waitingShown);
+    QCOMPARE(p.page.RetryAttempts(), 3);
+    QCOMPARE(p.box.texts(), QStringList{"Failed to get the WLAN information."});
+    QVERIFY(!p.page.IsConnected());
+    QVERIFY(!p.page.WaitingDialog()->isVisible());
+}
+
+void TestWlanPage::windowRepaintsDuringASlowRead()
+{
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {"--pace", "38400"});
+    QVERIFY(sim.ready());
+    PageOnSimulator p(sim.link());
+    // The event loop's heartbeat: the longest gap between two ticks.
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    int ticks = 0;
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (ticks++ > 0)
+            longest = std::max(longest, now - last);
+        last = now;
+    });
+    QElapsedTimer total;
+    total.start();
+    clock.start();
+    heartbeat.start(10);
+    p.connect();
+    heartbeat.stop();
+    QVERIFY2(p.page.IsConnected(), qPrintable(p.box.texts().join('|')));
+    qInfo("connect took %lld ms, %d ticks, longest gap %lld ms", total.elapsed(), ticks, longest);
+    QVERIFY(total.elapsed() > 300);
+    QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+}
+
+QTEST_MAIN(TestWlanPage)
+#include "tst_wlanpage.moc"

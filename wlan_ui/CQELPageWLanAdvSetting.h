@@ -1,0 +1,131 @@
+#pragma once
+
+#include "CWlanConfigSession.h"
+#include "WidgetPropertyGridAccess.h"
+#include "WlanPropertyModel.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CButtonST;
+class CQELPageWLanAdvConnectDevice;
+class CQELWaitingDlg;
+class DeviceEnumerator;
+class PropertyGrid;
+class QPushButton;
+
+// The WLAN (Advanced) page: connects to a printer's WLAN module over USB or
+// a serial line, shows its configuration in two property grids, lets the
+// user edit it under the field rules, writes it back, and saves it to or
+// loads it from a .cvn file. Every exchange with the printer runs on a
+// worker thread while the window keeps repainting; the grids are rebuilt
+// on this thread from the result.
+class CQELPageWLanAdvSetting : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int TIMER_ID_1 = 103;
+    static constexpr int READ_RETRY_MS = 1000;
+    static constexpr int READ_RETRY_BUDGET_MS = 17500;
+    static constexpr int SURVEY_REPEAT_WAIT_MS = 100;
+
+    explicit CQELPageWLanAdvSetting(QWidget *parent = nullptr,
+                                    std::shared_ptr<DeviceEnumerator> enumerator = nullptr);
+    ~CQELPageWLanAdvSetting() override;
+
+    // Handlers of the page's buttons and timer.
+    void OnBnClickedConnectBtn();
+    void OnBnClickedDisconnectBtn();
+    void OnBnClickedCloseBtn();
+    void OnBnClickedSaveAsFileBtn();
+    void OnBnClickedOpenFileBtn();
+    void OnBnClickedConfig1Btn();
+    void OnBnClickedConfig2Btn();
+
+    // For tests: the retry timer's period and budget (the product keeps
+    // 1000 and 17500 ms), and the file choosers (empty text: cancelled).
+    void SetReadRetryTiming(int periodMs, int budgetMs);
+    using FileChooser = std::function<QString()>;
+    void SetOpenFileChooser(FileChooser chooser) { m_chooseOpenFile = std::move(chooser); }
+    void SetSaveFileChooser(FileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
+    void SetCertificateChooser(FileChooser chooser) { m_chooseCertificate = std::move(chooser); }
+    // Moves print queues aside around an exchange; tests turn it off.
+    void SetPrintQueueSwap(bool enabled) { m_bSwapQueues = enabled; }
+
+    bool IsConnected() const { return m_bConnected; }
+    CWlanConfigSession &Session() { return m_session; }
+    wlanui::WlanPropertyModel &Model() { return *m_model; }
+    PropertyGrid *Grid1() const { return m_pGrid1; }
+    PropertyGrid *Grid2() const { return m_pGrid2; }
+    CQELPageWLanAdvConnectDevice *DeviceDialog() const { return m_pDeviceDlg; }
+    CQELWaitingDlg *WaitingDialog() const { return m_pWaiting; }
+    CButtonST *ConnectButton() const { return m_pBtnConnect; }
+    CButtonST *DisconnectButton() const { return m_pBtnDisconnect; }
+    CButtonST *CloseButton() const { return m_pBtnClose; }
+    CButtonST *SaveAsFileButton() const { return m_pBtnSaveAsFile; }
+    CButtonST *OpenFileButton() const { return m_pBtnOpenFile; }
+    QPushButton *Config1Button() const { return m_pBtnConfig1; }
+    QPushButton *Config2Button() const { return m_pBtnConfig2; }
+    // Read attempts made by the retry timer in the last Connect.
+    int RetryAttempts() const { return m_nRetryAttempts; }
+
+    // Runs 'work' on a worker thread and returns its result once it ended;
+    // the event loop keeps running meanwhile (input to the window is held
+    // back), so the window repaints and the waiting pop-up animates.
+    bool RunExchange(const std::function<bool()> &work);
+
+signals:
+    // The Close button: the main window decides what that means.
+    void closeRequested();
+
+private:
+    void OnTimer();
+    void OnGridValueCommitted(int id);
+    void OnGridButton(int id);
+    void OnPasswordButton(int id);
+    void OnIpAddressButton(int id);
+    void OnSiteSurveyButton();
+    void OnCertificateButton();
+
+    bool SaveNewConfiguration(bool toFile);
+    void EnterConnectedState();
+    void ShowGrid(int which);
+    void ChangeQueues();
+    void RestoreQueues();
+    void showMessage(const QString &text, wlanui::MessageIcon icon);
+
+    CWlanConfigSession m_session;
+    PropertyGrid *m_pGrid1 = nullptr;
+    PropertyGrid *m_pGrid2 = nullptr;
+    std::unique_ptr<WidgetPropertyGridAccess> m_access1;
+    std::unique_ptr<WidgetPropertyGridAccess> m_access2;
+    std::unique_ptr<wlanui::WlanPropertyModel> m_model;
+
+    CQELPageWLanAdvConnectDevice *m_pDeviceDlg = nullptr;
+    CQELWaitingDlg *m_pWaiting = nullptr;
+    CButtonST *m_pBtnConnect = nullptr;
+    CButtonST *m_pBtnDisconnect = nullptr;
+    CButtonST *m_pBtnClose = nullptr;
+    CButtonST *m_pBtnSaveAsFile = nullptr;
+    CButtonST *m_pBtnOpenFile = nullptr;
+    QPushButton *m_pBtnConfig1 = nullptr;
+    QPushButton *m_pBtnConfig2 = nullptr;
+
+    QTimer m_timer1;
+    int m_nRetryBudgetMs = READ_RETRY_BUDGET_MS;
+    bool m_bConnected = false;
+    bool m_bReadDone = false;
+    bool m_bReadRunning = false;
+    int m_nWaitRemaining = 0;
+    int m_nRetryAttempts = 0;
+    QString m_strConfigFilePath;
+    bool m_bSwapQueues = true;
+    bool m_bQueuesSwapped = false;
+
+    FileChooser m_chooseOpenFile;
+    FileChooser m_chooseSaveFile;
+    FileChooser m_chooseCertificate;
+};
