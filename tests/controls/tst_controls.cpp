@@ -1,11 +1,13 @@
 #include "BCMenu.h"
 #include "CButtonST.h"
 #include "CQELBusyProgressCtrl.h"
+#include "CQELIPAddressCtrl.h"
 #include "CQELStaticControl.h"
 #include "LanguageTable.h"
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMouseEvent>
@@ -26,6 +28,10 @@ private slots:
 
     void busyIndicatorRunsAndStops();
     void busyVariantsLookDifferent();
+
+    void ipAddressText_data();
+    void ipAddressText();
+    void ipAddressTyping();
 
     void toolIcons();
     void messageBoxCaptionAndButtons();
@@ -205,6 +211,69 @@ void TestControls::busyVariantsLookDifferent()
         segments.Step();
     }
     QVERIFY(sweep.grab().toImage() != segments.grab().toImage());
+}
+
+// ---- IP address control ----
+
+void TestControls::ipAddressText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "192.168.10.1" << "192.168.10.1";
+    QTest::newRow("blanks around") << " 10.0.0.254 " << "10.0.0.254";
+    QTest::newRow("three parts") << "10.0.0" << "0.0.0.0";
+    QTest::newRow("five parts") << "1.2.3.4.5" << "0.0.0.0";
+    QTest::newRow("above 255") << "1.2.3.256" << "0.0.0.0";
+    QTest::newRow("negative") << "1.-2.3.4" << "0.0.0.0";
+    QTest::newRow("letters") << "a.b.c.d" << "0.0.0.0";
+    QTest::newRow("empty") << "" << "0.0.0.0";
+}
+
+void TestControls::ipAddressText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    CQELIPAddressCtrl ctrl;
+    ctrl.SetAddress({9, 9, 9, 9});
+    ctrl.SetAddressText(text);
+    QCOMPARE(ctrl.AddressText(), shown);
+    const QStringList parts = shown.split(QLatin1Char('.'));
+    const auto bytes = ctrl.GetAddress();
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(int(bytes[i]), parts.at(i).toInt());
+}
+
+void TestControls::ipAddressTyping()
+{
+    CQELIPAddressCtrl ctrl;
+    ctrl.SetAddress({192, 168, 10, 1});
+    ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ctrl));
+    QSignalSpy changed(&ctrl, &CQELIPAddressCtrl::addressChanged);
+
+    // A field emptied by the user reads 0 at once, selected for typing over.
+    QLineEdit *third = ctrl.Field(2);
+    third->setFocus();
+    third->selectAll();
+    QTest::keyClick(third, Qt::Key_Backspace);
+    QCOMPARE(third->text(), QStringLiteral("0"));
+    QCOMPARE(third->selectedText(), QStringLiteral("0"));
+    QCOMPARE(ctrl.AddressText(), QStringLiteral("192.168.0.1"));
+    QCOMPARE(changed.count(), 1);
+
+    // Three digits move on to the next field; a number above 255 shows 255.
+    QTest::keyClicks(third, QStringLiteral("300"));
+    QCOMPARE(third->text(), QStringLiteral("255"));
+    QVERIFY(ctrl.Field(3)->hasFocus());
+    // '.' moves on as well, and never lands in a field.
+    ctrl.Field(0)->setFocus();
+    ctrl.Field(0)->selectAll();
+    QTest::keyClicks(ctrl.Field(0), QStringLiteral("7."));
+    QVERIFY(ctrl.Field(1)->hasFocus());
+    QCOMPARE(ctrl.AddressText(), QStringLiteral("7.168.255.1"));
+    // Letters are refused.
+    QTest::keyClicks(ctrl.Field(1), QStringLiteral("x"));
+    QCOMPARE(ctrl.AddressText(), QStringLiteral("7.168.255.1"));
 }
 
 // ---- icon button ----
