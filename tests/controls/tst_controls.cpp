@@ -3,6 +3,8 @@
 #include "CQELBusyProgressCtrl.h"
 #include "CQELIPAddressCtrl.h"
 #include "CQELStaticControl.h"
+#include "CSplashScreenEx.h"
+#include "CaptionedDialog.h"
 #include "LanguageTable.h"
 #include "MessageBox.h"
 
@@ -11,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -25,6 +28,11 @@ private slots:
     void bandImageStripsAndEdges();
     void captionBarDragMovesOnlyWhenEnabled();
     void captionBarPaintsTitleOverBand();
+
+    void captionedDialogLook();
+
+    void splashFlashesWithoutBlocking();
+    void splashPictureAndText();
 
     void busyIndicatorRunsAndStops();
     void busyVariantsLookDifferent();
@@ -148,6 +156,146 @@ void TestControls::captionBarPaintsTitleOverBand()
     // Text starts 5 px in: the first pixels stay band, the text area changes.
     QCOMPARE(titled.pixelColor(0, 12), QColor(Qt::black));
     QVERIFY(titled != empty);
+}
+
+// The shared dialog look: white body, the title on the caption bar, and
+// the bar moves the captionless dialog.
+void TestControls::captionedDialogLook()
+{
+    CaptionedDialog dialog;
+    dialog.SetCaption(QStringLiteral("Network Configuration"));
+    auto *layout = new QVBoxLayout(dialog.Body());
+    layout->addWidget(new QLineEdit);
+    QCOMPARE(dialog.Caption(), QStringLiteral("Network Configuration"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Network Configuration"));
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(dialog.CaptionBar()->DragsWindow());
+    QCOMPARE(dialog.CaptionBar()->TextFont().pixelSize(), 14);
+    QCOMPARE(dialog.CaptionBar()->TextFont().weight(), QFont::Bold);
+    dialog.move(200, 150);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The whole title fits on the bar.
+    QVERIFY(dialog.CaptionBar()->width() >= dialog.CaptionBar()->sizeHint().width());
+    const QImage image = dialog.grab().toImage();
+    const QPoint bodyCorner = dialog.Body()->mapTo(&dialog, QPoint(2, dialog.Body()->height() - 3));
+    QCOMPARE(image.pixelColor(bodyCorner), QColor(Qt::white));
+
+    const QPoint start = dialog.pos();
+    CQELStaticControl *bar = dialog.CaptionBar();
+    const QPointF local(10, 8);
+    const QPointF global = bar->mapToGlobal(local);
+    const QPointF delta(25, 15);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QMouseEvent move(QEvent::MouseMove, local + delta, global + delta, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local + delta, global + delta, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(bar, &release);
+    QCOMPARE(dialog.pos(), start + QPoint(25, 15));
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!dialog.isVisible());
+}
+
+// ---- character bubble ----
+
+void TestControls::splashFlashesWithoutBlocking()
+{
+    QWidget owner;
+    auto *edit = new QLineEdit(&owner);
+    owner.resize(300, 200);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+
+    auto *bubble = new CSplashScreenEx(&owner);
+    QPixmap square(32, 32);
+    square.fill(Qt::black);
+    bubble->SetBitmap(square);
+    QSignalSpy hidden(bubble, &CSplashScreenEx::hiddenAfterFade);
+    QSignalSpy shown(bubble, &CSplashScreenEx::fadedIn);
+    bubble->CenterOn(owner.frameGeometry());
+    bubble->Flash(QStringLiteral("A"), 100, 10, 100);
+    // Returns at once, showing and still fading in; the focus stays put.
+    QVERIFY(bubble->IsShowing());
+    QVERIFY(bubble->Opacity() < 1.0);
+    QCOMPARE(bubble->Text(), QStringLiteral("A"));
+    QVERIFY(edit->hasFocus());
+    QVERIFY((bubble->geometry().center() - owner.frameGeometry().center()).manhattanLength() <= 2);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!bubble->IsShowing(), 2000);
+    QCOMPARE(hidden.count(), 1);
+    QCOMPARE(bubble->Opacity(), 0.0);
+
+    // A second character while the first still shows: the same bubble
+    // takes the new text and shows its whole moment again.
+    bubble->Flash(QStringLiteral("B"), 100, 10, 100);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, 2000);
+    bubble->Flash(QStringLiteral("C"), 100, 10, 100);
+    QCOMPARE(bubble->Text(), QStringLiteral("C"));
+    QVERIFY(bubble->IsShowing());
+    QTRY_VERIFY_WITH_TIMEOUT(!bubble->IsShowing(), 2000);
+    QCOMPARE(hidden.count(), 2);
+    QCOMPARE(shown.count(), 3);
+    QCOMPARE(owner.findChildren<CSplashScreenEx *>().size(), 1);
+
+    // Show alone stays until hidden.
+    bubble->Show(50);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 4, 2000);
+    QCOMPARE(bubble->Opacity(), 1.0);
+    QTest::qWait(100);
+    QVERIFY(bubble->IsShowing());
+    bubble->Hide(50);
+    QTRY_VERIFY_WITH_TIMEOUT(!bubble->IsShowing(), 2000);
+}
+
+void TestControls::splashPictureAndText()
+{
+    CSplashScreenEx bubble;
+    QVERIFY(bubble.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    QVERIFY(bubble.testAttribute(Qt::WA_TransparentForMouseEvents));
+    QPixmap square(32, 32);
+    square.fill(Qt::black);
+    bubble.SetBitmap(square, QColor(255, 0, 255)); // no magenta: the whole square shows
+    QCOMPARE(bubble.size(), QSize(32, 32));
+    QCOMPARE(bubble.mask().boundingRect(), QRect(0, 0, 32, 32));
+    const QImage blank = bubble.grab().toImage();
+    QCOMPARE(blank.pixelColor(16, 16), QColor(Qt::black));
+
+    QFont font;
+    font.setPointSize(13);
+    bubble.SetTextFont(font);
+    bubble.SetTextColor(Qt::white);
+    bubble.SetTextFormat(Qt::AlignCenter);
+    bubble.SetText(QStringLiteral("W"));
+    const QImage lettered = bubble.grab().toImage();
+    int white = 0;
+    int whiteInMiddle = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if (lettered.pixelColor(x, y).lightness() > 200) {
+                ++white;
+                if (x >= 6 && x < 26 && y >= 6 && y < 26)
+                    ++whiteInMiddle;
+            }
+        }
+    }
+    QVERIFY(white > 0);
+    QCOMPARE(whiteInMiddle, white); // centred
+    QCOMPARE(lettered.pixelColor(0, 0), QColor(Qt::black));
+
+    // A magenta corner is cut out of the window's shape.
+    QPixmap cut = square;
+    QPainter p(&cut);
+    p.fillRect(0, 0, 8, 8, QColor(255, 0, 255));
+    p.end();
+    bubble.SetBitmap(cut, QColor(255, 0, 255));
+    QVERIFY(!bubble.mask().contains(QPoint(2, 2)));
+    QVERIFY(bubble.mask().contains(QPoint(20, 20)));
 }
 
 // ---- busy indicator ----
