@@ -32,8 +32,12 @@ void CSplashScreenEx::SetBitmap(const QPixmap &picture, const QColor &transparen
 {
     m_picture = picture;
     setFixedSize(picture.size().expandedTo(QSize(1, 1)));
-    if (transparent.isValid() && !picture.isNull())
-        setMask(picture.createMaskFromColor(transparent, Qt::MaskInColor));
+    // Only a picture that has the transparent colour gets a shaped window.
+    const QRegion shape = transparent.isValid() && !picture.isNull()
+        ? QRegion(picture.createMaskFromColor(transparent, Qt::MaskInColor))
+        : QRegion();
+    if (!shape.isEmpty() && shape != QRegion(picture.rect()))
+        setMask(shape);
     else
         clearMask();
     update();

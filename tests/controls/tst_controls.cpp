@@ -262,7 +262,7 @@ void TestControls::splashPictureAndText()
     square.fill(Qt::black);
     bubble.SetBitmap(square, QColor(255, 0, 255)); // no magenta: the whole square shows
     QCOMPARE(bubble.size(), QSize(32, 32));
-    QCOMPARE(bubble.mask().boundingRect(), QRect(0, 0, 32, 32));
+    QVERIFY(bubble.mask().isEmpty()); // not shaped at all
     const QImage blank = bubble.grab().toImage();
     QCOMPARE(blank.pixelColor(16, 16), QColor(Qt::black));
 
