@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@ namespace {
 constexpr int IDS_BSS_INFORMATION = 124;
 constexpr int IDS_COLUMN_FIRST = 125; // 125..129: SSID, BSSID, WLAN Mode, Security, "RSSI "
 constexpr int MOVE_UP = 35;
+constexpr int CELL_PADDING = 8; // room beside a cell's text
 
 // Security codes the list names; any other code shows an empty cell.
 bool IsNamedSecurity(uint8_t code)
@@ -66,7 +68,9 @@ CQELPageWLanAdvBssList::CQELPageWLanAdvBssList(QWidget *parent)
     m_pList->setWordWrap(false);
     m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pList->setTabKeyNavigation(false); // Tab goes on to Close
-    m_pList->setMinimumSize(500, 280);
+    m_pList->setMinimumSize(MinimumListWidth(m_pList->fontMetrics()) + 2 * m_pList->frameWidth()
+                                + m_pList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pList),
+                            280);
     m_pList->installEventFilter(this);
     m_pList->viewport()->installEventFilter(this);
     layout->addWidget(m_pList, 1);
@@ -105,6 +109,26 @@ QStringList CQELPageWLanAdvBssList::CellTexts(const BSS_INFO &entry)
         IsNamedSecurity(entry.bySecurity) ? LoadResString(wlan::BssSecurityTextId(entry.bySecurity)) : QString(),
         QString::number(wlan::BssRssi(entry)),
     };
+}
+
+int CQELPageWLanAdvBssList::MinimumListWidth(const QFontMetrics &metrics)
+{
+    // The narrowest of the four wide columns must hold a BSSID, every mode
+    // and security text and the headers, in the current language and font.
+    QStringList texts{QStringLiteral("DD:DD:DD:DD:DD:DD")};
+    for (int id = IDS_COLUMN_FIRST; id < IDS_COLUMN_FIRST + COLUMN_COUNT - 1; ++id)
+        texts << LoadResString(id);
+    for (int id = 130; id <= 139; ++id)
+        texts << LoadResString(id);
+    int widest = 0;
+    for (const QString &t : std::as_const(texts))
+        widest = qMax(widest, metrics.horizontalAdvance(t));
+    const int needed = widest + 2 * CELL_PADDING;
+    // Smallest W with W/5 + (W/10)/4 - 2 >= needed, then the 5 taken off.
+    int w = (needed + 2) * 40 / 9;
+    while (w / 5 + (w / 10) / 4 - 2 < needed)
+        ++w;
+    return qMax(500, w + 5);
 }
 
 QList<int> CQELPageWLanAdvBssList::ColumnWidths(int listWidth)

@@ -3,6 +3,7 @@
 #include "CaptionedDialog.h"
 #include "WlanRecords.h"
 
+#include <QFontMetrics>
 #include <QList>
 #include <QStringList>
 #include <array>
@@ -33,6 +34,9 @@ public:
     static QStringList CellTexts(const BSS_INFO &entry);
     // Column widths for a list of the given client width.
     static QList<int> ColumnWidths(int listWidth);
+    // The narrowest list whose columns, by that rule, show every BSSID,
+    // mode and security text and header whole (at least 500).
+    static int MinimumListWidth(const QFontMetrics &metrics);
 
     QTableWidget *List() const { return m_pList; }
     CButtonST *CloseButton() const { return m_pBtnClose; }

@@ -132,6 +132,7 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
     buttons->addStretch(1);
     buttons->addWidget(m_pBtnConnect);
     buttons->addWidget(m_pBtnCancel);
+    layout->addStretch(1);
     layout->addLayout(buttons);
 
     connect(m_pPortList, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -142,6 +143,11 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
     connect(m_pBtnConnect, &QPushButton::clicked, this, &CQELPageWLanAdvConnectDevice::OnBnClickedConnectBtn);
     connect(m_pBtnCancel, &QPushButton::clicked, this, &CQELPageWLanAdvConnectDevice::OnBnClickedCancelBtn);
     m_connection.SetNoPortsText(LoadResString(IDS_NO_AVAILABLE_PORTS));
+    // The size with the serial settings shown, kept for USB as well, so
+    // switching the type does not make the dialog jump.
+    for (Setting setting : DeviceConnection::kSerialSettings)
+        SerialList(setting)->addItems(SerialEntryTexts(setting));
+    setMinimumSize(sizeHint());
     ShowLists();
 }
 

@@ -441,6 +441,10 @@ void TestItemDialogs::bssCellTexts()
     QCOMPARE(rowTexts(dialog.List(), 0), texts);
     QCOMPARE(dialog.List()->item(0, 3)->textAlignment(), int(Qt::AlignCenter));
     QCOMPARE(dialog.List()->item(0, 0)->data(Qt::UserRole).toInt(), 0);
+    // BSSID, mode and security show whole.
+    const QFontMetrics fm = dialog.List()->fontMetrics();
+    for (int c : {1, 2, 3})
+        QVERIFY2(dialog.List()->columnWidth(c) >= fm.horizontalAdvance(texts.at(c)), qPrintable(texts.at(c)));
 }
 
 void TestItemDialogs::bssTranslatedTexts()
