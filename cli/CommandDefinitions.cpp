@@ -18,6 +18,8 @@ const char kWlanUsage[] =
     "Commands:\n"
     "  read   [--json] [--show-secrets] [--save FILE.cvn]   system information and configuration\n"
     "  write  --from FILE.cvn                               write a saved configuration to the printer\n"
+    "  write  --set FIELD=VALUE... [--network SSID]         edit as on the WLAN page and write\n"
+    "         [--from FILE.cvn] [--dry-run]\n"
     "  survey [--json]                                      networks the printer can see\n"
     "  cert   --type ca|client-key|client-pem FILE          upload a PEM certificate (under 3 KB)\n"
     "\n"
@@ -130,11 +132,33 @@ const CommandDefinition &WlanReadDefinition()
 
 const CommandDefinition &WlanWriteDefinition()
 {
-    static const CommandDefinition definition = wlanDefinition(
-        QStringLiteral("wlan write CONNECTION --from FILE.cvn"),
-        QStringLiteral("Writes a saved configuration to the printer."),
-        {{QStringLiteral("from"), QStringLiteral("FILE.cvn"), QStringLiteral("the saved configuration"),
-          QStringLiteral("write needs --from FILE.cvn")}});
+    static const CommandDefinition definition = [] {
+        CommandDefinition d = wlanDefinition(
+            QStringLiteral("wlan write CONNECTION --from FILE.cvn\n"
+                           "       corvanectl wlan write CONNECTION --set FIELD=VALUE... [--network SSID] [--from FILE.cvn]\n"
+                           "                                       [--dry-run [--show-secrets]]"),
+            QStringLiteral("Writes a saved configuration to the printer, or edits the printer's configuration\n"
+                           "(or a saved one) as on the WLAN page and writes it."),
+            {{QStringLiteral("from"), QStringLiteral("FILE.cvn"),
+              QStringLiteral("the saved configuration (with --set: the one to edit instead of the printer's)"),
+              QStringLiteral("--from needs a file name")},
+             {QStringLiteral("set"), QStringLiteral("FIELD=VALUE"),
+              QStringLiteral("change a field as the page would (repeatable, applied in order); FIELD as wlan read "
+                             "--json names it, VALUE its code or its text"),
+              QStringLiteral("--set needs FIELD=VALUE")},
+             {QStringLiteral("network"), QStringLiteral("SSID"),
+              QStringLiteral("survey and take a network's name, mode and security first, as picking it in the "
+                             "network list does"),
+              QStringLiteral("--network needs a network name")},
+             {QStringLiteral("dry-run"), {}, QStringLiteral("print the configuration that would be written; send nothing"), {}},
+             {QStringLiteral("show-secrets"), {}, QStringLiteral("with --dry-run: show passwords, keys and the PIN"), {}}});
+        d.epilogue = QStringLiteral(
+                         "A value the WLAN page would refuse prints the page's message and exits 2 with nothing\n"
+                         "written; a field the page does not show at that point (a WEP key under WPA2-PSK) is\n"
+                         "refused likewise. Numbers are clamped as on the page (port 80 becomes 9100).\n\n")
+            + d.epilogue;
+        return d;
+    }();
     return definition;
 }
 

@@ -124,6 +124,11 @@ QString CommandLine::value(const QString &name) const
     return m_parser->value(name);
 }
 
+QStringList CommandLine::values(const QString &name) const
+{
+    return m_parser->values(name);
+}
+
 QStringList CommandLine::positionalArguments() const
 {
     return m_parser->positionalArguments();

@@ -59,6 +59,8 @@ public:
     bool isSet(const QString &name) const;
     // The last value given (an option may be repeated; the last one counts).
     QString value(const QString &name) const;
+    // Every value given, in order (for options that add up, like --set).
+    QStringList values(const QString &name) const;
     QStringList positionalArguments() const;
 
     QString helpText() const;

@@ -4,6 +4,7 @@
 #include "CommandRegistry.h"
 #include "CommandDefinitions.h"
 #include "WlanCliSupport.h"
+#include "WlanFieldEdits.h"
 
 #include "CPortUtility.h"
 #include "CWlanConfigSession.h"
@@ -116,8 +117,70 @@ int runRead(const CommandLine &line, const Connection &c)
     return ExitOk;
 }
 
+// wlan write --set/--network: the configuration (the printer's, or the
+// file's with --from) edited through the page's grid logic, then merged and
+// written as the page's Save does.
+int runWriteEdits(const CommandLine &line, const Connection &c)
+{
+    const QStringList sets = line.values(QStringLiteral("set"));
+    const bool dryRun = line.isSet(QStringLiteral("dry-run"));
+    if (!line.positionalArguments().isEmpty())
+        return refuseArguments(line);
+
+    CWlanConfigSession session;
+    if (!prepare(session, c))
+        return usageError(line, "the device path is empty");
+    const QString from = line.value(QStringLiteral("from"));
+    if (line.isSet(QStringLiteral("from")))
+        session.SetConfigFilePath(from);
+    const bool read = session.GetCurrentConfiguration(nullptr);
+    session.SetConfigFilePath({});
+    if (!read)
+        return failed(session, line.isSet(QStringLiteral("from")) ? QStringLiteral("reading %1 failed").arg(from)
+                                                                   : QStringLiteral("reading the configuration failed"));
+    WlanFieldEditor editor(session);
+    editor.Build();
+
+    QString error;
+    if (line.isSet(QStringLiteral("network"))) {
+        if (!session.GetBSSInfoList())
+            return failed(session, "the site survey failed");
+        if (!editor.ApplyNetwork(line.value(QStringLiteral("network")), &error)) {
+            QTextStream(stderr) << "corvanectl wlan: " << error << "; nothing written\n";
+            return ExitUsage;
+        }
+    }
+    for (const QString &assignment : sets) {
+        if (!editor.Apply(assignment, &error)) {
+            QTextStream(stderr) << "corvanectl wlan: " << error << "; nothing written\n";
+            return ExitUsage;
+        }
+    }
+    if (!editor.Finish(&error)) {
+        QTextStream(stderr) << "corvanectl wlan: " << error << "; nothing written\n";
+        return ExitUsage;
+    }
+    QTextStream out(stdout);
+    for (const QString &note : editor.Notes())
+        out << PrintableText(note) << '\n';
+    if (dryRun) {
+        out << "Configuration that would be written (nothing sent):\n";
+        PrintConfiguration(out, session.m_ConfigurationInfo, line.isSet(QStringLiteral("show-secrets")));
+        return ExitOk;
+    }
+    const int code = session.SaveNewConfigurationToPrinter();
+    if (code != CWlanConfigSession::SAVE_OK)
+        return failed(session, QStringLiteral("writing the configuration failed (%1)").arg(code));
+    out << "Configuration written to " << c.option.strPort << ". Reset the printer to apply it.\n";
+    return ExitOk;
+}
+
 int runWrite(const CommandLine &line, const Connection &c)
 {
+    if (line.isSet(QStringLiteral("set")) || line.isSet(QStringLiteral("network")))
+        return runWriteEdits(line, c);
+    if (line.isSet(QStringLiteral("dry-run")) || line.isSet(QStringLiteral("show-secrets")))
+        return usageError(line, "--dry-run and --show-secrets go with --set or --network");
     if (!line.isSet(QStringLiteral("from")))
         return usageError(line, "write needs --from FILE.cvn");
     const QString from = line.value(QStringLiteral("from"));

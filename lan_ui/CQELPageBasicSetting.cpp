@@ -512,6 +512,13 @@ void CQELPageBasicSetting::OnBnClickedBtnBrowser()
         WriteLog("CQELPageBasicSetting::OnBnClickedBtnBrowser : %s", qUtf8Printable(command));
         const bool opened = m_openUrl(QUrl(command, QUrl::StrictMode));
         WriteLog("CQELPageBasicSetting::OnBnClickedBtnBrowser : opened %d", opened ? 1 : 0);
+        // Without a browser the click would do nothing at all: say so, with
+        // the address to open by hand.
+        if (!opened)
+            msgbox::show(this,
+                         DlgText("No web browser could be started. Open this address in a browser by hand:\n%1")
+                             .arg(command),
+                         msgbox::Icon::Warning);
     }
 }
 

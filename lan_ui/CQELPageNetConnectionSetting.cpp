@@ -110,13 +110,23 @@ CQELPageNetConnectionSetting::CQELPageNetConnectionSetting(QWidget *parent)
 
     m_pGroupSystemName = new QGroupBox(DlgText("System Name"), this);
     m_pGroupSystemName->setObjectName(QStringLiteral("groupSystemName1162"));
-    auto *nameLayout = new QHBoxLayout(m_pGroupSystemName);
+    auto *nameLayout = new QGridLayout(m_pGroupSystemName);
     m_pLabelSystemName = plainLabel(DlgText("System Name:"), m_pGroupSystemName);
     m_pEditSystemName = new QLineEdit(m_pGroupSystemName);
     m_pEditSystemName->setObjectName(QStringLiteral("editSystemName1130"));
     m_pEditSystemName->setMaxLength(QEL_SYSTEM_NAME_LEN);
-    nameLayout->addWidget(m_pLabelSystemName);
-    nameLayout->addWidget(m_pEditSystemName, 1);
+    // The bytes used so far, beside the field while typing; a length the
+    // printer would refuse is named under it once the field is left.
+    m_pLabelNameCount = plainLabel(QString(), m_pGroupSystemName);
+    m_pLabelNameCount->setObjectName(QStringLiteral("labelSystemNameCount"));
+    m_pLabelNameProblem = plainLabel(QString(), m_pGroupSystemName);
+    m_pLabelNameProblem->setObjectName(QStringLiteral("labelSystemNameProblem"));
+    m_pLabelNameProblem->hide();
+    nameLayout->addWidget(m_pLabelSystemName, 0, 0);
+    nameLayout->addWidget(m_pEditSystemName, 0, 1);
+    nameLayout->addWidget(m_pLabelNameCount, 0, 2);
+    nameLayout->addWidget(m_pLabelNameProblem, 1, 1, 1, 2);
+    nameLayout->setColumnStretch(1, 1);
     layout->addWidget(m_pGroupSystemName);
 
     // Hiding the system-name group lets the buttons move up into its place.
@@ -143,7 +153,8 @@ CQELPageNetConnectionSetting::CQELPageNetConnectionSetting(QWidget *parent)
     connect(m_pRadioManual, &QRadioButton::clicked, this, &CQELPageNetConnectionSetting::OnIpAssignmentChanged);
     connect(m_pEditPort, &QLineEdit::textChanged, this, &CQELPageNetConnectionSetting::OnPortChanged);
     connect(m_pEditInactive, &QLineEdit::textChanged, this, &CQELPageNetConnectionSetting::OnInactiveTimeChanged);
-    connect(m_pEditSystemName, &QLineEdit::textEdited, this, &CQELPageNetConnectionSetting::OnSystemNameEdited);
+    connect(m_pEditSystemName, &QLineEdit::textChanged, this, &CQELPageNetConnectionSetting::OnSystemNameEdited);
+    connect(m_pEditSystemName, &QLineEdit::editingFinished, this, &CQELPageNetConnectionSetting::OnSystemNameLeft);
     connect(m_pBtnSave, &QPushButton::clicked, this, &CQELPageNetConnectionSetting::OnBnClickedBtnSave);
     connect(m_pBtnCancel, &QPushButton::clicked, this, &CQELPageNetConnectionSetting::OnBnClickedBtnCancel);
 }
@@ -228,8 +239,10 @@ void CQELPageNetConnectionSetting::ShowMembers()
     m_pRadioManual->setChecked(m_nIpAssignment == 1);
     m_pEditPort->setText(QString::number(m_dwPortNumber));
     m_pEditInactive->setText(QString::number(m_dwInactiveTime));
-    if (m_pGroupSystemName->isVisibleTo(this))
+    if (m_pGroupSystemName->isVisibleTo(this)) {
         m_pEditSystemName->setText(m_strSystemName);
+        m_pLabelNameProblem->hide();
+    }
 }
 
 void CQELPageNetConnectionSetting::UpdateData()
@@ -292,7 +305,33 @@ bool CQELPageNetConnectionSetting::SystemNameEdited() const
 
 void CQELPageNetConnectionSetting::OnSystemNameEdited()
 {
-    CheckSystemName(true, true);
+    // Counted while typing, never interrupted by a message: the keystrokes
+    // stay in the field.
+    int length = 0;
+    const bool fits = CheckTypedSystemName(m_pEditSystemName->text(), &length) == SettingCheck::Ok;
+    m_pLabelNameCount->setText(QStringLiteral("%1/%2").arg(length).arg(QEL_SYSTEM_NAME_LEN));
+    QPalette palette = m_pLabelNameCount->palette();
+    palette.setColor(QPalette::WindowText, fits ? this->palette().color(QPalette::WindowText) : QColor(Qt::red));
+    m_pLabelNameCount->setPalette(palette);
+    if (fits)
+        m_pLabelNameProblem->hide();
+}
+
+void CQELPageNetConnectionSetting::OnSystemNameLeft()
+{
+    if (!m_pGroupSystemName->isVisibleTo(this) || !SystemNameEdited())
+        return;
+    int length = 0;
+    if (::CheckSystemName(m_pEditSystemName->text(), &length) == SettingCheck::Ok) {
+        m_pLabelNameProblem->hide();
+        return;
+    }
+    WriteLog("CQELPageNetConnectionSetting::OnSystemNameLeft : length %d refused", length);
+    m_pLabelNameProblem->setText(QStringLiteral("%1 (%2)").arg(LoadResString(IDS_SYSTEM_NAME_LENGTH)).arg(length));
+    QPalette palette = m_pLabelNameProblem->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    m_pLabelNameProblem->setPalette(palette);
+    m_pLabelNameProblem->show();
 }
 
 NetworkSettingValues CQELPageNetConnectionSetting::CollectValues() const

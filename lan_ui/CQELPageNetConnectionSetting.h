@@ -50,6 +50,8 @@ public:
     QLineEdit *PortEdit() const { return m_pEditPort; }
     QLineEdit *InactiveTimeEdit() const { return m_pEditInactive; }
     QLineEdit *SystemNameEdit() const { return m_pEditSystemName; }
+    QLabel *SystemNameCountLabel() const { return m_pLabelNameCount; }
+    QLabel *SystemNameProblemLabel() const { return m_pLabelNameProblem; }
     QGroupBox *SystemNameGroup() const { return m_pGroupSystemName; }
     CButtonST *SaveButton() const { return m_pBtnSave; }
     CButtonST *CancelButton() const { return m_pBtnCancel; }
@@ -71,6 +73,7 @@ private:
     void OnPortChanged();
     void OnInactiveTimeChanged();
     void OnSystemNameEdited();
+    void OnSystemNameLeft();
     bool CheckSystemName(bool bShowMessage, bool bAsTyped);
     NetworkSettingValues CollectValues() const;
     int BranchType() const;
@@ -101,6 +104,8 @@ private:
     QLineEdit *m_pEditSystemName = nullptr;
     QGroupBox *m_pGroupSystemName = nullptr;
     QLabel *m_pLabelSystemName = nullptr;
+    QLabel *m_pLabelNameCount = nullptr;
+    QLabel *m_pLabelNameProblem = nullptr;
     CButtonST *m_pBtnSave = nullptr;
     CButtonST *m_pBtnCancel = nullptr;
     LanNetworkBackend *m_pBackend = nullptr;

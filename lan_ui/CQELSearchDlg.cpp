@@ -1,4 +1,5 @@
 #include "CQELSearchDlg.h"
+#include "CQELWaitingDlg.h"
 
 #include "CQELBusyProgressCtrl.h"
 #include "DialogText.h"
@@ -47,11 +48,11 @@ static void PlaceOverOwner(QDialog *dialog)
     QWidget *owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     if (!owner) {
         if (QScreen *screen = QGuiApplication::primaryScreen())
-            dialog->move(CQELSearchDlg::PlacementOver(screen->availableGeometry(), dialog->size()));
+            dialog->move(CQELWaitingDlg::PlacementOver(screen->availableGeometry(), dialog->size()));
         return;
     }
     const QRect client(owner->mapToGlobal(QPoint(0, 0)), owner->size());
-    dialog->move(CQELSearchDlg::PlacementOver(client, dialog->size()));
+    dialog->move(CQELWaitingDlg::PlacementOver(client, dialog->size()));
 }
 
 CQELSearchDlg::CQELSearchDlg(QWidget *parent, LanNetworkBackend *backend)
@@ -80,13 +81,6 @@ CQELSearchDlg::~CQELSearchDlg()
         delete m_pSearchThread;
     }
     m_pBusy->Stop();
-}
-
-QPoint CQELSearchDlg::PlacementOver(const QRect &ownerClientScreenRect, const QSize &dialogSize)
-{
-    const QRect &r = ownerClientScreenRect;
-    return QPoint(r.left() + r.width() / 2 - dialogSize.width() / 2,
-                  r.top() + r.height() / 2 - dialogSize.height() / 2 - 50);
 }
 
 int CQELSearchDlg::exec()

@@ -50,8 +50,6 @@ public:
     void ReportAnswered(int printers) { m_nAnswered.store(printers); }
     void ShowCount();
 
-    // Sets the dialog over the middle of the owner's window, 50 px higher.
-    static QPoint PlacementOver(const QRect &ownerClientScreenRect, const QSize &dialogSize);
 
 public slots:
     void reject() override; // never ends while the worker runs

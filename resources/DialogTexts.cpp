@@ -26,6 +26,7 @@ constexpr const char *kDialogTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs", "Printer Network Information"),
     QT_TRANSLATE_NOOP("Dialogs", "Configuration"),
     QT_TRANSLATE_NOOP("Dialogs", "Launch Browser"),
+    QT_TRANSLATE_NOOP("Dialogs", "No web browser could be started. Open this address in a browser by hand:\n%1"),
     QT_TRANSLATE_NOOP("Dialogs", "Search"),
     QT_TRANSLATE_NOOP("Dialogs", "Close"),
     QT_TRANSLATE_NOOP("Dialogs", "Language"),

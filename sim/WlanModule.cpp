@@ -5,6 +5,7 @@
 // fault in one is not mirrored in the other.
 #include "SimRegistry.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -63,6 +64,7 @@ struct Options
     Fault fault = Fault::None;
     QStringList faultOn;       // request kinds the fault applies to; empty: all
     int startDelayMs = 0;      // a slow module: the start answer comes this late
+    int paceBaud = 0;          // answers trickle out at this line speed (0: at once)
     QString stateDir;
     std::vector<Network> survey;
 };
@@ -231,9 +233,13 @@ void Module::send(const Bytes &bytes, const char *kind)
         count /= 2;
         m_hungUp = true;
     }
+    // Paced like a serial line: 10 bits a byte, written in small bursts.
+    const size_t burst = m_opt.paceBaud > 0 ? std::max<size_t>(1, size_t(m_opt.paceBaud) / 10 / 100) : count;
     size_t done = 0;
     while (done < count) {
-        const ssize_t n = ::write(m_master, bytes.data() + done, count - done);
+        if (m_opt.paceBaud > 0 && done > 0)
+            ::usleep(useconds_t(burst * 10 * 1000000ULL / size_t(m_opt.paceBaud)));
+        const ssize_t n = ::write(m_master, bytes.data() + done, std::min(burst, count - done));
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
             ::usleep(1000);
             continue;
@@ -618,6 +624,7 @@ void usage(QTextStream &out)
            "  --fault silent|short|upper-hex|fail-tag|bad-checksum|hangup\n"
            "  --fault-on KIND[,KIND]  start, sysinfo, config, write, survey, cert (default: all)\n"
            "  --start-delay MS        answer the start message MS ms late (a slow module)\n"
+           "  --pace BAUD             send answers no faster than a serial line of BAUD\n"
            "  --survey-file FILE      networks, one a line: name|mode|rssi|security\n"
            "  --survey-count N        N generated networks \"net-000\"...\n"
            "  --state-dir DIR         requests.log, config.bin after writes, cert-N.pem\n";
@@ -664,6 +671,8 @@ int runWlan(const QStringList &args)
             o.faultOn = value().split(QLatin1Char(','), Qt::SkipEmptyParts);
         } else if (a == "--start-delay") {
             o.startDelayMs = value().toInt();
+        } else if (a == "--pace") {
+            o.paceBaud = value().toInt();
         } else if (a == "--survey-file") {
             QString error;
             if (!loadSurvey(value(), o.survey, &error)) {

@@ -227,6 +227,12 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in a browser by hand:
+%1</source>
+        <translation>无法启动网页浏览器。请在浏览器中手动打开此地址：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

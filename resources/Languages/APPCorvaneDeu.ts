@@ -227,6 +227,12 @@
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in a browser by hand:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden. Öffnen Sie diese Adresse von Hand in einem Browser:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

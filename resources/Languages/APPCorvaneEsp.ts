@@ -227,6 +227,12 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in a browser by hand:
+%1</source>
+        <translation>No se pudo iniciar ningún navegador web. Abra esta dirección manualmente en un navegador:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -227,6 +227,12 @@
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in a browser by hand:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé. Ouvrez cette adresse manuellement dans un navigateur :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

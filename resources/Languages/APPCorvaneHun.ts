@@ -227,6 +227,12 @@
         <source>No</source>
         <translation>Nem</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in a browser by hand:
+%1</source>
+        <translation>Nem sikerült webböngészőt indítani. Nyissa meg kézzel ezt a címet egy böngészőben:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

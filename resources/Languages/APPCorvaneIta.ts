@@ -227,6 +227,12 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in a browser by hand:
+%1</source>
+        <translation>Impossibile avviare un browser web. Aprire manualmente questo indirizzo in un browser:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

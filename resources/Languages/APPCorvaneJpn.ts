@@ -227,6 +227,12 @@
         <source>No</source>
         <translation>いいえ</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in a browser by hand:
+%1</source>
+        <translation>Webブラウザーを起動できませんでした。次のアドレスをブラウザーで手動で開いてください:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

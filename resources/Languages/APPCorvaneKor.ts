@@ -227,6 +227,12 @@
         <source>No</source>
         <translation>아니요</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in a browser by hand:
+%1</source>
+        <translation>웹 브라우저를 시작할 수 없습니다. 브라우저에서 다음 주소를 직접 여십시오:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

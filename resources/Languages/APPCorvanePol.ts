@@ -227,6 +227,12 @@
         <source>No</source>
         <translation>Nie</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in a browser by hand:
+%1</source>
+        <translation>Nie można uruchomić przeglądarki internetowej. Otwórz ten adres ręcznie w przeglądarce:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -227,6 +227,12 @@
         <source>No</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in a browser by hand:
+%1</source>
+        <translation>Не удалось запустить веб-браузер. Откройте этот адрес в браузере вручную:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -227,6 +227,12 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in a browser by hand:
+%1</source>
+        <translation>無法啟動網頁瀏覽器。請在瀏覽器中手動開啟此位址：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

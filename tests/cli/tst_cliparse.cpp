@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("wlan read: --save's own words") << "wlan read" << QStringList{"--serial", "x", "--save"}
                                                        << Outcome::UsageError << "--save needs a file name";
         QTest::newRow("wlan write: --from's own words") << "wlan write" << QStringList{"--from"} << Outcome::UsageError
-                                                        << "write needs --from FILE.cvn";
+                                                        << "--from needs a file name";
         QTest::newRow("wlan cert: --type's own words") << "wlan cert" << QStringList{"--type"} << Outcome::UsageError
                                                        << "cert needs --type ca|client-key|client-pem";
         QTest::newRow("wlan: connection value missing") << "wlan survey" << QStringList{"--serial", "x", "--baud"}

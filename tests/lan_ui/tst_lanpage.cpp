@@ -313,6 +313,31 @@ private slots:
         QCOMPARE(opened, (QList<QUrl>{QUrl("https://10.250.0.12"), QUrl("http://10.250.0.11")}));
     }
 
+    // No browser to start: a message with the address, in the page's
+    // language; a browser that starts shows none.
+    void launchBrowserWithoutABrowserSaysSo()
+    {
+        msgbox::ScriptedMessageBox box;
+        CQELPageBasicSetting page;
+        bool available = false;
+        page.SetBrowserOpener([&available](const QUrl &) { return available; });
+        const _ETHERNET_INFO_ e = MakeWired(0x30, 30, 0, 1);
+        page.ShowSearchResults({{MacOf(e.MacAddr), e}}, {});
+        QTest::mouseClick(page.BrowserButton(), Qt::LeftButton);
+        QCOMPARE(box.texts(), QStringList{"No web browser could be started. Open this address in a browser by "
+                                          "hand:\nhttps://10.250.0.30"});
+        QCOMPARE(box.shown.first().icon, msgbox::Icon::Warning);
+        available = true;
+        QTest::mouseClick(page.BrowserButton(), Qt::LeftButton);
+        QCOMPARE(box.shown.size(), 1);
+
+        const ScriptedCatalogue german(
+            {}, {{"No web browser could be started. Open this address in a browser by hand:\n%1", "Kein Browser: %1"}});
+        available = false;
+        QTest::mouseClick(page.BrowserButton(), Qt::LeftButton);
+        QCOMPARE(box.texts().last(), QStringLiteral("Kein Browser: https://10.250.0.30"));
+    }
+
     void launchBrowserWithAnEmptyListOpensNothing()
     {
         CQELPageBasicSetting page;

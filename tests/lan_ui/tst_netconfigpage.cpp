@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QFile>
@@ -493,27 +494,52 @@ private slots:
         QCOMPARE(box.shown.size(), sends);
     }
 
-    // While typing, the name counts as typed: a blank in an empty field is
-    // one byte, not an error; Save still refuses a name that is only blanks.
-    void nameCountsAsTypedWhileEditing()
+    // Typing is never interrupted: emptying the field and typing on keeps
+    // every keystroke, the count beside the field follows the bytes, leaving
+    // the field names a length the printer would refuse, and Save refuses it
+    // with the message as before.
+    void typingCountsAndLeavingTheFieldNamesTheProblem()
     {
         FakeLanBackend backend;
         msgbox::ScriptedMessageBox box;
         CQELPageNetConnectionSetting page;
         page.SetNetworkBackend(&backend);
         page.show();
-        page.SetPrinterNetworkInfo(wirelessPrinter(0x91, "A"));
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.SetPrinterNetworkInfo(wirelessPrinter(0x91, "AB"));
+        QCOMPARE(page.SystemNameCountLabel()->text(), QStringLiteral("2/64"));
         QLineEdit *edit = page.SystemNameEdit();
         edit->setFocus();
         edit->end(false);
         QTest::keyClick(edit, Qt::Key_Backspace);
-        QCOMPARE(box.texts(), QStringList{"SYSTEM NAME LENGTH ERROR (0)"});
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_Space);
-        QCOMPARE(box.shown.size(), 1);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(page.SystemNameCountLabel()->text(), QStringLiteral("0/64"));
+        QTest::keyClicks(edit, QStringLiteral("Till 7"));
+        QCOMPARE(edit->text(), QStringLiteral("Till 7"));
+        QCOMPARE(page.SystemNameCountLabel()->text(), QStringLiteral("6/64"));
+        QVERIFY(box.shown.isEmpty());
+
+        // Blanks only: fine while typing, named once the field is left.
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("  "));
+        QVERIFY(box.shown.isEmpty());
+        QVERIFY(!page.SystemNameProblemLabel()->isVisible());
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(!edit->hasFocus());
+        QVERIFY(page.SystemNameProblemLabel()->isVisible());
+        QCOMPARE(page.SystemNameProblemLabel()->text(), QStringLiteral("SYSTEM NAME LENGTH ERROR (0)"));
+        QVERIFY(box.shown.isEmpty());
+
         QTest::mouseClick(page.SaveButton(), Qt::LeftButton);
-        QCOMPARE(box.texts(), (QStringList{"SYSTEM NAME LENGTH ERROR (0)", "SYSTEM NAME LENGTH ERROR (0)"}));
+        QCOMPARE(box.texts(), QStringList{"SYSTEM NAME LENGTH ERROR (0)"});
         QVERIFY(backend.sent.isEmpty());
+        QCOMPARE(edit->text(), QStringLiteral("  "));
+
+        // A name that fits clears the note as it is typed.
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        QVERIFY(!page.SystemNameProblemLabel()->isVisible());
     }
 
     // Before a manual address goes out: another printer of the search with
@@ -606,22 +632,6 @@ private slots:
         QCOMPARE(box.shown.first().icon, msgbox::Icon::Error);
         QVERIFY(backend.sent.isEmpty());
         QCOMPARE(finished.count(), 0);
-    }
-
-    void deletingTheWholeNameWarnsWhileEditing()
-    {
-        msgbox::ScriptedMessageBox box;
-        CQELPageNetConnectionSetting page;
-        page.show();
-        page.SetPrinterNetworkInfo(wirelessPrinter(0x91, "AB"));
-        QVERIFY(box.shown.isEmpty()); // loading warns about nothing
-        QLineEdit *edit = page.SystemNameEdit();
-        edit->setFocus();
-        edit->end(false);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QVERIFY(box.shown.isEmpty());
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QCOMPARE(box.texts(), QStringList{"SYSTEM NAME LENGTH ERROR (0)"});
     }
 
     // The page goes by the record's type code: the list's text may read

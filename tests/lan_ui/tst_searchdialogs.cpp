@@ -184,7 +184,7 @@ private slots:
         QFETCH(QRect, owner);
         QFETCH(QSize, dialog);
         QFETCH(QPoint, expected);
-        QCOMPARE(CQELSearchDlg::PlacementOver(owner, dialog), expected);
+        QCOMPARE(CQELWaitingDlg::PlacementOver(owner, dialog), expected);
     }
 
     void waitingDialogRunsUntilClosedByItsOwner_data()

@@ -290,11 +290,18 @@ QString translationFault(const QString &english, const QString &translated)
     return {};
 }
 
-QString unescapeCString(QString s)
+QString unescapeCString(const QString &s)
 {
-    s.replace(QStringLiteral("\\\""), QStringLiteral("\""));
-    s.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-    return s;
+    QString out;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s.at(i) != u'\\' || i + 1 == s.size()) {
+            out += s.at(i);
+            continue;
+        }
+        const QChar next = s.at(++i);
+        out += next == u'n' ? QChar(u'\n') : next == u't' ? QChar(u'\t') : next;
+    }
+    return out;
 }
 
 QString stringKey(int id)
@@ -730,7 +737,8 @@ void TestResources::sourceScanFindsUnknownTexts()
     QVERIFY(good.open(QIODevice::WriteOnly));
     good.write("constexpr int IDS_REFRESH = 107;\n"
                "void f() { DlgText(\"Cancel\"); DlgText( \"IP Address Assignment \" );\n"
-               "  LoadResString(IDS_REFRESH); LoadResString(279); LoadResString(id); }\n");
+               "  LoadResString(IDS_REFRESH); LoadResString(279); LoadResString(id);\n"
+               "  DlgText(\"No web browser could be started. Open this address in a browser by hand:\\n%1\"); }\n");
     good.close();
     QFile bad(root.filePath(QStringLiteral("lan_ui/sub/Bad.h")));
     QVERIFY(bad.open(QIODevice::WriteOnly));

@@ -4,6 +4,7 @@
 #include "WlanConfigFile.h"
 #include "WlanFraming.h"
 #include "WlanRecords.h"
+#include "WlanSimProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,85 +23,7 @@
 
 using namespace wlan;
 
-namespace {
-
-QString binDir()
-{
-    return qEnvironmentVariable("CORVANE_BIN_DIR");
-}
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// One simulator process on its own pty link.
-class Simulator
-{
-public:
-    Simulator(const QString &dir, const QStringList &args) : m_link(dir + "/tty"), m_state(dir + "/state")
-    {
-        m_process.setProgram(binDir() + "/corvane-printer-sim");
-        m_process.setArguments(QStringList{"wlan", "--link", m_link, "--state-dir", m_state} + args);
-        m_process.start();
-        m_ready = m_process.waitForReadyRead(5000) && m_process.readLine().startsWith("ready ");
-    }
-    ~Simulator()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(3000))
-                m_process.kill();
-            m_process.waitForFinished(1000);
-        }
-    }
-    bool ready() const { return m_ready; }
-    QString link() const { return m_link; }
-    QString state(const QString &name) const { return m_state + "/" + name; }
-    QStringList requests() const
-    {
-        QFile f(state("requests.log"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-    bool running() { return m_process.state() == QProcess::Running && !m_process.waitForFinished(200); }
-
-private:
-    QProcess m_process;
-    QString m_link;
-    QString m_state;
-    bool m_ready = false;
-};
-
-Run corvanectl(const QStringList &args, const QStringList &env = {})
-{
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    for (const QString &kv : env)
-        e.insert(kv.section('=', 0, 0), kv.section('=', 1));
-    p.setProcessEnvironment(e);
-    p.start(binDir() + "/corvanectl", args);
-    Run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
-QJsonObject json(const Run &r)
-{
-    return QJsonDocument::fromJson(r.out).object();
-}
-
-} // namespace
+using namespace wlansim;
 
 class TestWlanPty : public QObject
 {

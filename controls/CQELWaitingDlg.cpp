@@ -1,7 +1,6 @@
 #include "CQELWaitingDlg.h"
 
 #include "CQELBusyProgressCtrl.h"
-#include "CQELSearchDlg.h"
 #include "DialogText.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
@@ -49,9 +48,9 @@ void CQELWaitingDlg::OnInitDialog()
     LogScope scope("CQELWaitingDlg::OnInitDialog");
     QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (owner)
-        move(CQELSearchDlg::PlacementOver(QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()), size()));
+        move(CQELWaitingDlg::PlacementOver(QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()), size()));
     else if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(CQELSearchDlg::PlacementOver(screen->availableGeometry(), size()));
+        move(CQELWaitingDlg::PlacementOver(screen->availableGeometry(), size()));
     m_pBusy->SetColors(QColor(255, 121, 64), QColor(255, 160, 64));
     m_pBusy->SetVariant(m_bConnectMode ? CQELBusyProgressCtrl::Variant::Segments
                                        : CQELBusyProgressCtrl::Variant::Sweep);
@@ -84,4 +83,11 @@ void CQELWaitingDlg::CloseWaiting()
 void CQELWaitingDlg::reject()
 {
     // Only the owner ends this dialog (CloseWaiting).
+}
+
+QPoint CQELWaitingDlg::PlacementOver(const QRect &ownerClientScreenRect, const QSize &dialogSize)
+{
+    const QRect &r = ownerClientScreenRect;
+    return QPoint(r.left() + r.width() / 2 - dialogSize.width() / 2,
+                  r.top() + r.height() / 2 - dialogSize.height() / 2 - 50);
 }

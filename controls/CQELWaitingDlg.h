@@ -26,6 +26,8 @@ public:
     void CloseWaiting();
 
     CQELBusyProgressCtrl *BusyIndicator() const { return m_pBusy; }
+    // Sets the dialog over the middle of the owner's window, 50 px higher.
+    static QPoint PlacementOver(const QRect &ownerClientScreenRect, const QSize &dialogSize);
 
     int exec() override;
     void open() override;

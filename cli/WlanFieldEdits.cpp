@@ -1,0 +1,206 @@
+#include "WlanFieldEdits.h"
+
+#include "CWlanConfigSession.h"
+#include "StringTable.h"
+#include "WlanRecords.h"
+
+using namespace wlanui;
+
+namespace corvanectl {
+
+namespace {
+
+// Items that show a record field; the WEP key has one item per key length,
+// of which at most one is shown.
+QList<int> itemsOf(const QString &field)
+{
+    QList<int> ids;
+    for (int id = kFirstItemId; id <= kLastItemId; ++id) {
+        const char *name = WlanPropertyModel::FieldNameOf(id);
+        if (name && field == QLatin1String(name))
+            ids << id;
+    }
+    return ids;
+}
+
+bool parseAddress(const QString &text, Address *address)
+{
+    const QStringList parts = text.split(u'.');
+    if (parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        const uint v = parts.at(i).toUInt(&ok);
+        if (!ok || v > 255 || parts.at(i).isEmpty())
+            return false;
+        (*address)[i] = uint8_t(v);
+    }
+    return true;
+}
+
+} // namespace
+
+WlanFieldEditor::WlanFieldEditor(CWlanConfigSession &session)
+    : m_session(session), m_model(session, m_grid1, m_grid2)
+{
+    m_model.SetMessageSink([this](const QString &text, MessageIcon) { m_messages << text; });
+}
+
+void WlanFieldEditor::Build() { m_model.BuildAll(); }
+
+QString WlanFieldEditor::takeMessages()
+{
+    const QString text = m_messages.join(QStringLiteral("; "));
+    m_messages.clear();
+    return text;
+}
+
+bool WlanFieldEditor::Apply(const QString &assignment, QString *error)
+{
+    const qsizetype eq = assignment.indexOf(u'=');
+    if (eq <= 0) {
+        *error = QStringLiteral("--set needs FIELD=VALUE, not '%1'").arg(assignment);
+        return false;
+    }
+    const QString field = assignment.left(eq);
+    const QString value = assignment.mid(eq + 1);
+    const QList<int> ids = itemsOf(field);
+    if (ids.isEmpty()) {
+        *error = wlan::FindConfigField(field)
+                     ? QStringLiteral("%1 has no place on the WLAN page and cannot be set").arg(field)
+                     : QStringLiteral("unknown field '%1' (the names are those of wlan read --json)").arg(field);
+        return false;
+    }
+    for (int id : ids) {
+        PropertyGridAccess &g = m_model.GridOf(id);
+        if (g.HasItem(id) && g.IsShown(id))
+            return editItem(id, field, value, error);
+    }
+    *error = QStringLiteral("%1 is not shown on the WLAN page with this configuration, so it cannot be set")
+                 .arg(field);
+    return false;
+}
+
+bool WlanFieldEditor::editItem(int id, const QString &field, const QString &value, QString *error)
+{
+    MemoryPropertyGrid &g = id >= kFirstGrid2ItemId ? m_grid2 : m_grid1;
+    if (!g.IsEnabled(id)) {
+        *error = QStringLiteral("%1 cannot be changed with this configuration (the page shows it greyed)").arg(field);
+        return false;
+    }
+    m_messages.clear();
+    const ItemSpec spec = g.Spec(id);
+    switch (spec.kind) {
+    case ItemKind::DropDown: {
+        // The option's text, or the code --json prints.
+        int position = g.Options(id).indexOf(value);
+        if (position < 0) {
+            bool numeric = false;
+            const int code = value.toInt(&numeric);
+            const wlan::ConfigField *f = wlan::FindConfigField(field);
+            QString text;
+            if (numeric && f && f->kind == wlan::FieldKind::Option && code >= 0 && code < f->optionIds.size())
+                text = LoadResString(f->optionIds.at(code));
+            else if (numeric && f && f->kind == wlan::FieldKind::Switch && (code == 0 || code == 1))
+                text = LoadResString(wlan::SwitchTextId(uint8_t(code)));
+            position = text.isEmpty() ? -1 : g.Options(id).indexOf(text);
+        }
+        if (position < 0) {
+            *error = QStringLiteral("%1 does not offer '%2' here (it offers: %3)")
+                         .arg(field, value, g.Options(id).join(QStringLiteral(", ")));
+            return false;
+        }
+        g.Choose(id, position);
+        m_model.OnPropertyChanged(id);
+        break;
+    }
+    case ItemKind::MaskedText:
+        if (!WlanPropertyModel::MaskAdmits(spec.mask, value)) {
+            const bool digits = spec.mask.startsWith(u'd');
+            *error = QStringLiteral("%1 takes at most %2 %3").arg(field).arg(spec.mask.size())
+                         .arg(digits && !spec.mask.contains(u'*') ? QStringLiteral("digits") : QStringLiteral("characters"));
+            return false;
+        }
+        g.SetValue(id, value);
+        m_model.OnPropertyChanged(id);
+        break;
+    case ItemKind::Bss:
+        g.SetValue(id, value);
+        m_model.OnPropertyChanged(id);
+        break;
+    case ItemKind::Password:
+        if (spec.maxLength > 0 && value.size() > spec.maxLength) {
+            *error = QStringLiteral("%1 takes at most %2 characters").arg(field).arg(spec.maxLength);
+            return false;
+        }
+        m_model.ApplyPasswordDialogResult(id, value);
+        break;
+    case ItemKind::IpAddress: {
+        Address a{};
+        if (!parseAddress(value, &a)) {
+            *error = QStringLiteral("%1 needs an address like 192.168.0.10, not '%2'").arg(field, value);
+            return false;
+        }
+        Address addresses[3] = {m_model.SharedAddress(0), m_model.SharedAddress(1), m_model.SharedAddress(2)};
+        addresses[id - QEL_GROUP3_PROPERTY_ID_2] = a;
+        m_model.ApplyIpDialogResult(id, addresses[0], addresses[1], addresses[2]);
+        break;
+    }
+    case ItemKind::Plain:
+    case ItemKind::File:
+        *error = QStringLiteral("%1 cannot be set").arg(field);
+        return false;
+    }
+    if (!m_messages.isEmpty()) {
+        *error = QStringLiteral("%1: %2").arg(field, takeMessages());
+        return false;
+    }
+    const bool typed = spec.kind == ItemKind::MaskedText || spec.kind == ItemKind::Bss;
+    if (typed && g.Value(id) != value)
+        m_notes << QStringLiteral("%1: '%2' was taken as '%3'").arg(field, value, g.Value(id));
+    return true;
+}
+
+bool WlanFieldEditor::ApplyNetwork(const QString &ssid, QString *error)
+{
+    int best = -1;
+    for (int i = 0; i < m_session.m_nNumBSSInfo && i < wlan::BSS_MAX_ENTRIES; ++i) {
+        const BSS_INFO &e = m_session.m_BSSInfo[i];
+        if (wlan::TextField(e.bySSID, sizeof e.bySSID) != ssid)
+            continue;
+        if (best < 0 || wlan::BssRssi(e) > wlan::BssRssi(m_session.m_BSSInfo[best]))
+            best = i;
+    }
+    if (best < 0) {
+        *error = QStringLiteral("the survey found no network named '%1'").arg(ssid);
+        return false;
+    }
+    m_messages.clear();
+    const bool applied = m_model.UpdateCurrentConfiguration(best);
+    if (!applied) {
+        const BSS_INFO &e = m_session.m_BSSInfo[best];
+        *error = QStringLiteral("network '%1' (%2, %3) cannot be applied: only Infrastructure or Adhoc networks "
+                                "with a security the list names, and no WPA for Adhoc")
+                     .arg(ssid, QString::fromUtf8(wlan::BssNetworkModeText(e.byNetworkMode)),
+                          QString::fromUtf8(wlan::BssSecurityText(e.bySecurity)));
+        return false;
+    }
+    if (!m_messages.isEmpty()) {
+        *error = QStringLiteral("network '%1': %2").arg(ssid, takeMessages());
+        return false;
+    }
+    return true;
+}
+
+bool WlanFieldEditor::Finish(QString *error)
+{
+    m_messages.clear();
+    if (!m_model.DataValidation4Group1() || !m_model.DataValidation4Group2()) {
+        *error = takeMessages();
+        return false;
+    }
+    m_model.SetConfigInformationToSend();
+    return true;
+}
+
+} // namespace corvanectl

@@ -1,0 +1,158 @@
+// corvanectl wlan write --set against the WLAN module simulator over a real
+// pseudo-terminal: edits go through the page's own rules, refused values
+// send nothing, and the bytes the module receives are the edited fields plus
+// everything else exactly as read.
+#include "WlanRecords.h"
+#include "WlanSimProcess.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace wlan;
+using namespace wlansim;
+
+namespace {
+
+QByteArray storedConfig(const Simulator &sim)
+{
+    QFile f(sim.state("config.bin"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray configBefore(const Simulator &sim, const QString &dir)
+{
+    const QString file = dir + "/before.cvn";
+    const Run r = corvanectl({"wlan", "read", "--serial", sim.link(), "--save", file});
+    if (r.exitCode != 0)
+        return {};
+    const Run show = corvanectl({"cvn", "show", file, "--json", "--show-secrets"});
+    return show.out;
+}
+
+bool wroteSomething(const Simulator &sim)
+{
+    for (const QString &line : sim.requests())
+        if (line.contains("IF__SET"))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestWlanWrite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editsGoThroughThePageRules();
+    void refusedEditsSendNothing_data();
+    void refusedEditsSendNothing();
+    void surveyedNetworkThenDryRun();
+};
+
+void TestWlanWrite::editsGoThroughThePageRules()
+{
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {});
+    QVERIFY(sim.ready());
+    // Infrastructure/WPA2-PSK to Adhoc with a WEP-64 key; the port is typed
+    // as 80 and clamped to 9100 as on the page; the user ID's blanks go.
+    const Run w = corvanectl({"wlan", "write", "--serial", sim.link(),
+                              "--set", "byNetworkMode=Adhoc",
+                              "--set", "byAuthentication=1",
+                              "--set", "byWEP_Key0=ab-_9",
+                              "--set", "byAdhocChannel=11",
+                              "--set", "byPortNumber=80",
+                              "--set", "byUserName=shop admin",
+                              "--set", "byTelnet=Disable"});
+    QVERIFY2(w.exitCode == 0, w.err.constData());
+    QVERIFY(w.out.contains("byPortNumber: '80' was taken as '9100'"));
+    QVERIFY(w.out.contains("byUserName: 'shop admin' was taken as 'shopadmin'"));
+
+    const QByteArray b = storedConfig(sim);
+    QCOMPARE(b.size(), CONFIG_SIZE);
+    const auto *r = reinterpret_cast<const WLAN_ADVANCED_CONFIG_INFO *>(b.constData());
+    QCOMPARE(int(r->byNetworkMode), 1);
+    QCOMPARE(int(r->byIPConfigMode), 0);   // Adhoc takes a manual address
+    QCOMPARE(int(r->byAuthentication), 1);
+    QCOMPARE(int(r->byEncryption), 1);
+    QCOMPARE(TextField(r->byWEP_Key0, 26), QStringLiteral("ab-_9"));
+    QCOMPARE(int(r->byAdhocChannel), 11);
+    QCOMPARE(int(U16Field(r->byPortNumber)), 9100);
+    QCOMPARE(TextField(r->byUserName, 32), QStringLiteral("shopadmin"));
+    QCOMPARE(int(r->byTelnet), 0);
+    // Hidden now (PSK under WEP, EAP items): as read. Uninterpreted: as read.
+    QCOMPARE(TextField(r->byPSK_Key, 64), QStringLiteral("sim-psk-secret-1"));
+    QCOMPARE(TextField(r->szEAP_Password, 32), QStringLiteral("sim-eap-pass"));
+    QCOMPARE(uint8_t(b[139]), uint8_t(0xA0 + 139 % 31));
+    QCOMPARE(uint8_t(b[500]), uint8_t(0xA0 + 500 % 31));
+}
+
+void TestWlanWrite::refusedEditsSendNothing_data()
+{
+    QTest::addColumn<QStringList>("sets");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("short PSK") << QStringList{"byPSK_Key=short"} << "byPSK_Key: PSK KEY LENGTH ERROR (5)";
+    QTest::newRow("hidden WEP key") << QStringList{"byWEP_Key0=abcde"}
+                                    << "byWEP_Key0 is not shown on the WLAN page with this configuration";
+    QTest::newRow("unknown field") << QStringList{"bySpeed=3"} << "unknown field 'bySpeed'";
+    QTest::newRow("option not offered") << QStringList{"byAuthentication=Shared Key", "byNetworkMode=Soft AP"}
+                                        << "byNetworkMode does not offer 'Soft AP'";
+    QTest::newRow("masked digits") << QStringList{"byPortNumber=91x0"} << "byPortNumber takes at most 5 digits";
+    QTest::newRow("address under DHCP") << QStringList{"byIP=10.0.0.9"} << "byIP cannot be changed";
+    QTest::newRow("bad address") << QStringList{"byIPConfigMode=Manual", "byIP=10.0.0.300"}
+                                 << "byIP needs an address like";
+    QTest::newRow("too long system name") << QStringList{"bySystemName=" + QString(64, 'n')}
+                                          << "bySystemName takes at most 63 characters";
+    QTest::newRow("no equals sign") << QStringList{"bySSID"} << "--set needs FIELD=VALUE";
+    QTest::newRow("later edit refused") << QStringList{"bySSID=new-net", "byTrapIP=1.2.3"}
+                                        << "TRAP IP ADDRESS FORMAT ERROR (2)";
+}
+
+void TestWlanWrite::refusedEditsSendNothing()
+{
+    QFETCH(QStringList, sets);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {"--variant", "wfd"});
+    QVERIFY(sim.ready());
+    QStringList args{"wlan", "write", "--serial", sim.link()};
+    for (const QString &s : sets)
+        args << "--set" << s;
+    const Run w = corvanectl(args);
+    QCOMPARE(w.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(w.err).contains(message), w.err.constData());
+    QVERIFY(w.err.contains("nothing written"));
+    QVERIFY(!wroteSomething(sim));
+}
+
+void TestWlanWrite::surveyedNetworkThenDryRun()
+{
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {});
+    QVERIFY(sim.ready());
+    const QByteArray before = configBefore(sim, dir.path());
+    QVERIFY(!before.isEmpty());
+
+    // back-office is WPA/WPA2: applied as WPA-PSK with TKIP; the PSK typed
+    // afterwards is checked as on the page.
+    const Run dry = corvanectl({"wlan", "write", "--serial", sim.link(), "--network", "back-office",
+                                "--set", "byPSK_Key=office-key-99", "--dry-run", "--show-secrets"});
+    QVERIFY2(dry.exitCode == 0, dry.err.constData());
+    QVERIFY(dry.out.contains("nothing sent"));
+    QVERIFY(dry.out.contains("back-office"));
+    QVERIFY(dry.out.contains("WPA-PSK"));
+    QVERIFY(dry.out.contains("TKIP"));
+    QVERIFY(dry.out.contains("office-key-99"));
+    QVERIFY(!wroteSomething(sim));
+
+    const Run missing = corvanectl({"wlan", "write", "--serial", sim.link(), "--network", "no-such-net"});
+    QCOMPARE(missing.exitCode, 2);
+    QVERIFY(missing.err.contains("no network named 'no-such-net'"));
+    QVERIFY(!wroteSomething(sim));
+}
+
+QTEST_GUILESS_MAIN(TestWlanWrite)
+#include "tst_wlanwrite.moc"

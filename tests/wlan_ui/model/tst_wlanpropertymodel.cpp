@@ -1,0 +1,696 @@
+// The WLAN page's grid logic without widgets: building the groups from a
+// record, the field checks, the change cascades, applying a surveyed
+// network and the record that goes back to the printer.
+#include "CWlanConfigSession.h"
+#include "MemoryPropertyGrid.h"
+#include "WlanPropertyModel.h"
+
+#include <QtTest>
+#include <cstring>
+
+using namespace wlanui;
+
+namespace {
+
+struct Shown
+{
+    QString text;
+    MessageIcon icon;
+};
+
+// A session with a record, two grids and the messages shown.
+struct Page
+{
+    CWlanConfigSession session;
+    MemoryPropertyGrid grid1, grid2;
+    WlanPropertyModel model{session, grid1, grid2};
+    QList<Shown> messages;
+
+    Page()
+    {
+        std::memset(&session.m_ConfigurationInfo, 0, sizeof session.m_ConfigurationInfo);
+        std::memset(&session.m_SystemInfo, 0, sizeof session.m_SystemInfo);
+        session.m_bWifiDirect = true;
+        session.m_bRfModeSelection = true;
+        session.m_bSoftAP = true;
+        session.m_bSNMPSupport = true;
+        setText(cfg().bySNMPGetCommunity, 16, "public");
+        setText(cfg().bySNMPSetCommunity, 16, "private");
+        setText(cfg().bySNMPTrapCommunity, 16, "trap");
+        model.SetMessageSink([this](const QString &t, MessageIcon i) { messages.append({t, i}); });
+    }
+    WLAN_ADVANCED_CONFIG_INFO &cfg() { return session.m_ConfigurationInfo; }
+    static void setText(uint8_t *field, int width, const char *text)
+    {
+        std::memset(field, 0, width);
+        std::memcpy(field, text, std::min<int>(width, int(std::strlen(text))));
+    }
+    // As the read does: the untouched copy first, then the builders.
+    void build()
+    {
+        session.m_ConfigurationInfoReceived = session.m_ConfigurationInfo;
+        model.BuildAll();
+    }
+    MemoryPropertyGrid &grid(int id) { return id >= kFirstGrid2ItemId ? grid2 : grid1; }
+    QString value(int id) { return grid(id).Value(id); }
+    bool shown(int id) { return grid(id).HasItem(id) && grid(id).IsShown(id); }
+    bool enabled(int id) { return grid(id).IsEnabled(id); }
+    // A pick in the open list, then the grid's notification.
+    void choose(int id, const QString &text)
+    {
+        const int position = grid(id).Options(id).indexOf(text);
+        QVERIFY2(position >= 0, qPrintable(QStringLiteral("%1 not offered by item %2").arg(text).arg(id)));
+        grid(id).Choose(id, position);
+        model.OnPropertyChanged(id);
+    }
+    void type(int id, const QString &text)
+    {
+        grid(id).SetValue(id, text);
+        model.OnPropertyChanged(id);
+    }
+    QList<int> shownKeyItems()
+    {
+        QList<int> ids;
+        for (int id = QEL_GROUP2_PROPERTY_ID_3; id <= QEL_GROUP2_PROPERTY_ID_8; ++id)
+            if (shown(id))
+                ids << id;
+        return ids;
+    }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const Shown &s : messages)
+            t << s.text;
+        return t;
+    }
+};
+
+} // namespace
+
+class TestWlanPropertyModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buildsEveryItemInOrder();
+    void securityNormalisation_data();
+    void securityNormalisation();
+    void groupOneValues_data();
+    void groupOneValues();
+    void unsupportedSnmpAndFrequency();
+    void mposModelLeavesItemsOut();
+    void validators_data();
+    void validators();
+    void eapIdRefusalKeepsPasswordDisabled();
+    void modeCascade();
+    void softApAuthenticationPositions();
+    void modeListWithoutWifiDirectPicksTheChosenMode();
+    void encryptionChoiceShowsItsKey();
+    void numberClamps_data();
+    void numberClamps();
+    void ipDialogChangesOnlyWhatDiffers();
+    void surveyedNetwork_data();
+    void surveyedNetwork();
+    void mergeKeepsHiddenAndUninterpretedBytes();
+    void groupValidationSkipsHiddenAndDisabled();
+    void passwordDialogResult();
+};
+
+void TestWlanPropertyModel::buildsEveryItemInOrder()
+{
+    Page p;
+    p.build();
+    QList<int> expected1, expected2;
+    for (int id = 1; id <= 26; ++id)
+        expected1 << id;
+    for (int id = 27; id <= 36; ++id)
+        expected2 << id;
+    QCOMPARE(p.grid1.ItemIds(), expected1);
+    QCOMPARE(p.grid2.ItemIds(), expected2);
+    QCOMPARE(p.grid1.GroupIds(), (QList<int>{10000, 10001, 10002, 10003, 10004}));
+    QCOMPARE(p.grid2.GroupIds(), (QList<int>{10005, 10006, 10007}));
+    QCOMPARE(p.grid1.GroupLabel(10001), QStringLiteral("WLAN Security Configuration"));
+    QCOMPARE(p.grid1.Kind(1), ItemKind::Bss);
+    QCOMPARE(p.grid1.Kind(9), ItemKind::Password);
+    QCOMPARE(p.grid1.Spec(9).maxLength, 63);
+    QCOMPARE(p.grid1.Kind(15), ItemKind::IpAddress);
+    QCOMPARE(p.grid1.Spec(18).mask, QStringLiteral("ddddd"));
+    QCOMPARE(p.grid1.Spec(22).mask.size(), 63);
+    QCOMPARE(p.grid2.Spec(34).mask, QStringLiteral("d**************"));
+    QCOMPARE(p.grid1.Spec(5).description, QStringLiteral("Enter 4 or 8 digits for PIN Code."));
+    QCOMPARE(p.grid2.Kind(36), ItemKind::File);
+    QCOMPARE(p.grid1.Options(2), (QStringList{"Infrastructure", "Adhoc", "Wi-Fi Direct", "Soft AP"}));
+    QCOMPARE(p.session.m_nCertificateType, 0);
+    QCOMPARE(p.value(35), QStringLiteral("CA"));
+    // Rebuilding empties the grids first.
+    p.build();
+    QCOMPARE(p.grid1.ItemIds(), expected1);
+}
+
+void TestWlanPropertyModel::securityNormalisation_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("auth");
+    QTest::addColumn<int>("enc");
+    QTest::addColumn<QByteArray>("wepKey");
+    QTest::addColumn<int>("wantAuth");
+    QTest::addColumn<int>("wantEnc");
+    QTest::addColumn<QString>("authText");
+    QTest::addColumn<QString>("encText");
+    QTest::addColumn<bool>("encEnabled");
+    QTest::addColumn<QList<int>>("keyItems");
+
+    QTest::newRow("infra open, enc 4 -> WEP-64") << 0 << 0 << 4 << QByteArray("abcde") << 0 << 1 << "Open System" << "WEP-64" << true << QList<int>{10};
+    QTest::newRow("infra open, enc 1, long key -> WEP-128") << 0 << 0 << 1 << QByteArray("abcdefghijklm") << 0 << 2 << "Open System" << "WEP-128" << true << QList<int>{11};
+    QTest::newRow("infra open none") << 0 << 0 << 0 << QByteArray() << 0 << 0 << "Open System" << "None" << true << QList<int>{};
+    QTest::newRow("shared key enc 2 short key -> WEP-64") << 0 << 1 << 2 << QByteArray("0123456789") << 1 << 1 << "Shared Key" << "WEP-64" << true << QList<int>{10};
+    QTest::newRow("WPA-PSK enc 1 -> TKIP") << 0 << 2 << 1 << QByteArray() << 2 << 3 << "WPA-PSK" << "TKIP" << true << QList<int>{9};
+    QTest::newRow("WPA2-PSK enc 0 -> AES") << 0 << 3 << 0 << QByteArray() << 3 << 4 << "WPA2-PSK" << "AES" << true << QList<int>{9};
+    QTest::newRow("WPA2-EAP enc 2 -> TKIP") << 0 << 5 << 2 << QByteArray() << 5 << 3 << "WPA2-EAP" << "TKIP" << true << QList<int>{8, 12, 13};
+    QTest::newRow("infra auth 7 shows Shared Key") << 0 << 7 << 0 << QByteArray() << 7 << 0 << "Shared Key" << "None" << false << QList<int>{};
+    QTest::newRow("soft AP WPA-EAP -> open none") << 3 << 4 << 3 << QByteArray() << 0 << 0 << "Open System" << "None" << false << QList<int>{};
+    QTest::newRow("soft AP WPA-PSK enc 0 -> TKIP") << 3 << 2 << 0 << QByteArray() << 2 << 3 << "WPA-PSK" << "TKIP" << true << QList<int>{9};
+    QTest::newRow("adhoc WPA2 -> shared WEP-64") << 1 << 3 << 4 << QByteArray("abcde") << 1 << 1 << "Shared Key" << "WEP-64" << true << QList<int>{10};
+    QTest::newRow("mode 5 open enc 5 -> WEP-64") << 5 << 0 << 5 << QByteArray() << 0 << 1 << "Open System" << "WEP-64" << true << QList<int>{10};
+}
+
+void TestWlanPropertyModel::securityNormalisation()
+{
+    QFETCH(int, mode);
+    QFETCH(int, auth);
+    QFETCH(int, enc);
+    QFETCH(QByteArray, wepKey);
+    Page p;
+    p.cfg().byNetworkMode = uint8_t(mode);
+    p.cfg().byAuthentication = uint8_t(auth);
+    p.cfg().byEncryption = uint8_t(enc);
+    Page::setText(p.cfg().byWEP_Key0, 26, wepKey.constData());
+    p.build();
+    QTEST(int(p.cfg().byAuthentication), "wantAuth");
+    QTEST(int(p.cfg().byEncryption), "wantEnc");
+    QTEST(p.value(6), "authText");
+    QTEST(p.value(7), "encText");
+    QTEST(p.enabled(7), "encEnabled");
+    QTEST(p.shownKeyItems(), "keyItems");
+    // The received copy is never normalised.
+    QCOMPARE(int(p.session.m_ConfigurationInfoReceived.byAuthentication), auth);
+}
+
+void TestWlanPropertyModel::groupOneValues_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("adhocChannel");
+    QTest::addColumn<QByteArray>("p2pChannel");
+    QTest::addColumn<QString>("modeText");
+    QTest::addColumn<QString>("adhocText");
+    QTest::addColumn<QString>("p2pText");
+    QTest::addColumn<QList<int>>("shownItems");
+
+    QTest::newRow("adhoc 20 shows 14") << 1 << 20 << QByteArray("6") << "Adhoc" << "14" << "6" << QList<int>{3};
+    QTest::newRow("adhoc 0 shows 0") << 1 << 0 << QByteArray("6") << "Adhoc" << "0" << "6" << QList<int>{3};
+    QTest::newRow("wfd channel 13 shows 1") << 2 << 3 << QByteArray("13") << "Wi-Fi Direct" << "3" << "1" << QList<int>{4, 5};
+    QTest::newRow("wfd empty channel shows 1") << 2 << 3 << QByteArray() << "Wi-Fi Direct" << "3" << "1" << QList<int>{4, 5};
+    QTest::newRow("infrastructure") << 0 << 3 << QByteArray("11") << "Infrastructure" << "3" << "11" << QList<int>{};
+    QTest::newRow("mode 5 empty, all hidden") << 5 << 3 << QByteArray("6") << "" << "3" << "6" << QList<int>{};
+}
+
+void TestWlanPropertyModel::groupOneValues()
+{
+    QFETCH(int, mode);
+    QFETCH(int, adhocChannel);
+    QFETCH(QByteArray, p2pChannel);
+    QFETCH(QList<int>, shownItems);
+    Page p;
+    p.cfg().byNetworkMode = uint8_t(mode);
+    p.cfg().byAdhocChannel = uint8_t(adhocChannel);
+    Page::setText(p.cfg().byP2P_Channel, 3, p2pChannel.constData());
+    p.build();
+    QTEST(p.value(2), "modeText");
+    QTEST(p.value(3), "adhocText");
+    QTEST(p.value(4), "p2pText");
+    QList<int> shown;
+    for (int id = 3; id <= 5; ++id)
+        if (p.shown(id))
+            shown << id;
+    QCOMPARE(shown, shownItems);
+    // Adhoc and Soft AP take no IP assignment choice.
+    QCOMPARE(p.enabled(14), mode != 1 && mode != 3);
+}
+
+void TestWlanPropertyModel::unsupportedSnmpAndFrequency()
+{
+    {
+        Page p;
+        for (uint8_t *f : {p.cfg().bySNMPGetCommunity, p.cfg().bySNMPSetCommunity, p.cfg().bySNMPTrapCommunity})
+            Page::setText(f, 16, "Not supported");
+        p.build();
+        QVERIFY(!p.session.m_bSNMPSupport);
+        for (int id = 30; id <= 34; ++id) {
+            QCOMPARE(p.value(id), QStringLiteral("Not Supported"));
+            QVERIFY(!p.enabled(id));
+        }
+        QVERIFY(p.enabled(27));
+    }
+    {
+        Page p;
+        p.cfg().bySNMP = 2;
+        p.cfg().byTelnet = 0x0A;
+        p.cfg().byWebSSL = 1;
+        p.build();
+        QCOMPARE(p.value(27), QStringLiteral("Enable"));
+        QCOMPARE(p.value(28), QStringLiteral("Not Supported"));
+        QVERIFY(!p.enabled(28));
+        QCOMPARE(p.value(33), QStringLiteral("Not Supported"));
+        QVERIFY(!p.enabled(31));
+    }
+    {
+        // Frequency choice only with both capabilities; an unknown code
+        // shows the first option, disabled.
+        Page p;
+        p.cfg().byRFMode = 2;
+        p.session.m_bRfModeSelection = false;
+        p.build();
+        QCOMPARE(p.value(26), QStringLiteral("2.4GHz"));
+        QVERIFY(!p.enabled(26));
+        QCOMPARE(int(p.cfg().byRFMode), 2);
+        Page q;
+        q.cfg().byRFMode = 3;
+        q.build();
+        QCOMPARE(q.value(26), QStringLiteral("2.4GHz/5Ghz (Priority: 5GHz)"));
+        QVERIFY(q.enabled(26));
+    }
+}
+
+void TestWlanPropertyModel::mposModelLeavesItemsOut()
+{
+    Page p;
+    p.session.m_bMPOSModel = true;
+    p.build();
+    QCOMPARE(p.grid1.GroupIds(), (QList<int>{10000, 10001, 10002, 10004}));
+    for (int id : {18, 19, 20, 21, 25, 26})
+        QVERIFY2(!p.grid1.HasItem(id), qPrintable(QString::number(id)));
+    QCOMPARE(p.grid1.Kind(1), ItemKind::MaskedText);
+    QCOMPARE(p.grid1.Spec(1).description, QStringLiteral("Enter a sequence of up to 32 letters."));
+    QCOMPARE(p.grid1.Spec(22).mask.size(), 32);
+    QVERIFY(!p.enabled(35));
+    QVERIFY(!p.enabled(36));
+}
+
+void TestWlanPropertyModel::validators_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("mpos");
+    QTest::addColumn<QString>("messageText");   // empty: accepted
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("stored");        // item text after acceptance
+
+    const int err = int(MessageIcon::Error), none = int(MessageIcon::None);
+    const QString s31(31, u's'), s32(32, u's');
+    QTest::newRow("ssid 31") << 1 << s31 << false << "" << 0 << s31;
+    QTest::newRow("ssid 32") << 1 << s32 << false << "SSID LENGTH ERROR (32)" << err << "";
+    QTest::newRow("ssid blanks only") << 1 << "   " << false << "SSID LENGTH ERROR (0)" << err << "";
+    QTest::newRow("ssid trimmed") << 1 << "  shop wifi " << false << "" << 0 << "shop wifi";
+    QTest::newRow("ssid multibyte over 31 bytes") << 1 << QString(16, QChar(0xe9)) << false << "SSID LENGTH ERROR (16)" << err << "";
+    QTest::newRow("pin two pairs") << 5 << "12 34" << false << "" << 0 << "1234";
+    QTest::newRow("pin 3 digits") << 5 << "123" << false << "PIN CODE LENGTH ERROR. (3)" << err << "";
+    QTest::newRow("pin 8 digits") << 5 << "12345678" << false << "" << 0 << "12345678";
+    QTest::newRow("psk 7") << 9 << "1234567" << false << "PSK KEY LENGTH ERROR (7)" << none << "";
+    QTest::newRow("psk 63") << 9 << QString(63, u'k') << false << "" << 0 << QString(63, u'k');
+    QTest::newRow("psk 64 hex") << 9 << QString(64, u'a') << false << "PSK KEY LENGTH ERROR (64)" << none << "";
+    QTest::newRow("psk non-ascii") << 9 << QStringLiteral("passw\u00f6rd") << false << QStringLiteral("PSK KEY VALUE ERROR (0xf6, \u00f6)") << err << "";
+    QTest::newRow("wep64 five") << 10 << "a-_9Z" << false << "" << 0 << "a-_9Z";
+    QTest::newRow("wep64 four") << 10 << "abcd" << false << "WEP-64 KEY LENGTH ERROR (4)" << err << "";
+    QTest::newRow("wep64 bad char") << 10 << "ab!de" << false << "WEP-64  KEY VALUE ERROR (0x21, !)" << err << "";
+    QTest::newRow("wep64 hex") << 10 << "0a1B2c3D4e" << false << "" << 0 << "0a1B2c3D4e";
+    QTest::newRow("wep64 last pair bad") << 10 << "0a1b2c3d4g" << false << "WEP-64  KEY VALUE ERROR (40) (ffffffff)" << err << "";
+    QTest::newRow("wep64 blanks removed") << 10 << "ab cde" << false << "" << 0 << "abcde";
+    QTest::newRow("wep128 13") << 11 << "abcdefghijklm" << false << "" << 0 << "abcdefghijklm";
+    QTest::newRow("wep128 26 hex") << 11 << QString(26, u'f') << false << "" << 0 << QString(26, u'f');
+    QTest::newRow("wep128 14") << 11 << "abcdefghijklmn" << false << "WEP-128 KEY LENGTH ERROR (14)" << err << "";
+    QTest::newRow("eap id empty") << 12 << " " << false << "EAP ID LENGTH ERROR (0)" << err << "";
+    QTest::newRow("eap id blanks removed") << 12 << "field tech" << false << "" << 0 << "fieldtech";
+    QTest::newRow("eap id 32") << 12 << s32 << false << "EAP ID LENGTH ERROR (33)" << err << "";
+    QTest::newRow("eap password empty") << 13 << "" << false << "EAP PASSWORD LENGTH ERROR (0)" << err << "";
+    QTest::newRow("system name 40") << 22 << QString(40, u'n') << false << "" << 0 << QString(40, u'n');
+    QTest::newRow("system name 40 mpos") << 22 << QString(40, u'n') << true << "SYSTEM NAME LENGTH ERROR (41)" << err << "";
+    QTest::newRow("system name 63") << 22 << QString(63, u'n') << false << "" << 0 << QString(63, u'n');
+    QTest::newRow("system name empty") << 22 << "" << false << "SYSTEM NAME LENGTH ERROR (0)" << err << "";
+    QTest::newRow("user id blanks") << 23 << "ad min" << false << "" << 0 << "admin";
+    QTest::newRow("user password 32") << 24 << s32 << false << "USER PASSWORD LENGTH ERROR (33)" << err << "";
+    QTest::newRow("user password keeps blanks") << 24 << "a b" << false << "" << 0 << "a b";
+    QTest::newRow("read community 15") << 31 << QString(15, u'c') << false << "" << 0 << QString(15, u'c');
+    QTest::newRow("read community 16") << 31 << QString(16, u'c') << false << "Community Name LENGTH ERROR (Read) (17)" << err << "";
+    QTest::newRow("write community empty") << 32 << "" << false << "Community Name LENGTH ERROR (Write) (0)" << err << "";
+    QTest::newRow("trap community 16") << 33 << QString(16, u'c') << false << "Trap Community Name LENGTH ERROR (17)" << err << "";
+    QTest::newRow("trap ip 300") << 34 << "10.0.0.300" << false << "" << 0 << "10.0.0.255";
+    QTest::newRow("trap ip double dot") << 34 << "10..5." << false << "" << 0 << "10.5.0.0";
+    QTest::newRow("trap ip four dots") << 34 << "10..0.5." << false << "TRAP IP ADDRESS FORMAT ERROR (4)" << err << "";
+    QTest::newRow("trap ip two dots") << 34 << "10.0.5" << false << "TRAP IP ADDRESS FORMAT ERROR (2)" << err << "";
+    QTest::newRow("trap ip letter") << 34 << "10.0.x.1" << false << "TRAP IP ADDRESS FORMAT ERROR (0x78, x)" << err << "";
+    QTest::newRow("trap ip too long") << 34 << "1234567890123456" << false << "Trap IP Address LENGTH ERROR (16)" << err << "";
+}
+
+void TestWlanPropertyModel::validators()
+{
+    QFETCH(int, id);
+    QFETCH(QString, input);
+    QFETCH(bool, mpos);
+    QFETCH(QString, messageText);
+    QFETCH(QString, stored);
+    Page p;
+    p.session.m_bMPOSModel = mpos;
+    p.cfg().byAuthentication = 4;   // WPA-EAP: the EAP items exist and are shown
+    p.cfg().byEncryption = 3;
+    Page::setText(p.cfg().szEAP_Id, 32, "old");
+    p.build();
+    const WLAN_ADVANCED_CONFIG_INFO before = p.session.m_ConfigurationInfo;
+    const QString textBefore = p.value(id);
+    p.type(id, input);
+    if (messageText.isEmpty()) {
+        QVERIFY2(p.messages.isEmpty(), qPrintable(p.texts().join('|')));
+        QCOMPARE(p.value(id), stored);
+        if (id != 34) {
+            const char *name = WlanPropertyModel::FieldNameOf(id);
+            const wlan::ConfigField *f = wlan::FindConfigField(QLatin1String(name));
+            QVERIFY(f);
+            QCOMPARE(wlan::FieldDisplayText(*f, p.session.m_ConfigurationInfo), stored);
+        } else {
+            QCOMPARE(wlan::Ipv4Text(p.cfg().byTrapIP), stored);
+        }
+    } else {
+        QCOMPARE(p.texts(), QStringList{messageText});
+        QTEST(int(p.messages.first().icon), "icon");
+        // Nothing reaches the record; the item keeps what was typed.
+        QVERIFY(std::memcmp(&before, &p.session.m_ConfigurationInfo, sizeof before) == 0);
+        QCOMPARE(p.value(id), input);
+        Q_UNUSED(textBefore);
+    }
+}
+
+void TestWlanPropertyModel::eapIdRefusalKeepsPasswordDisabled()
+{
+    Page p;
+    p.cfg().byAuthentication = 5;
+    p.cfg().byEncryption = 4;
+    p.build();
+    QVERIFY(!p.enabled(13));   // no EAP ID stored
+    p.type(12, "tech");
+    QVERIFY(p.enabled(13));
+    p.type(12, "");
+    QCOMPARE(p.texts(), QStringList{"EAP ID LENGTH ERROR (0)"});
+    QVERIFY(!p.enabled(13));
+    QCOMPARE(wlan::TextField(p.cfg().szEAP_Id, 32), QStringLiteral("tech"));
+}
+
+void TestWlanPropertyModel::modeCascade()
+{
+    Page p;
+    p.cfg().byNetworkMode = 0;
+    p.cfg().byIPConfigMode = 1;
+    p.cfg().byAuthentication = 3;
+    p.cfg().byEncryption = 4;
+    p.build();
+    QVERIFY(!p.enabled(15));
+
+    p.choose(2, "Adhoc");
+    QCOMPARE(int(p.cfg().byNetworkMode), 1);
+    QCOMPARE(int(p.cfg().byIPConfigMode), 0);
+    QVERIFY(p.shown(3));
+    QVERIFY(!p.enabled(14));
+    QCOMPARE(p.value(14), QStringLiteral("Manual"));
+    QVERIFY(p.enabled(15));
+    QCOMPARE(p.grid1.Options(6), (QStringList{"Open System", "Shared Key"}));
+    QCOMPARE(p.value(6), QStringLiteral("Open System"));
+    QCOMPARE(p.value(7), QStringLiteral("None"));
+    QCOMPARE(int(p.cfg().byAuthentication), 0);
+    QCOMPARE(p.shownKeyItems(), QList<int>{});
+
+    p.choose(2, "Infrastructure");
+    QVERIFY(p.enabled(14));
+    QCOMPARE(p.value(14), QStringLiteral("Manual"));
+    QVERIFY(!p.shown(3));
+    QCOMPARE(p.grid1.Options(6).size(), 6);
+
+    p.choose(2, "Wi-Fi Direct");
+    QVERIFY(p.shown(4) && p.shown(5));
+    p.choose(4, "11");
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(p.cfg().byP2P_Channel), 3), QByteArray("11\0", 3));
+
+    p.choose(2, "Soft AP");
+    QVERIFY(!p.enabled(7));
+    QVERIFY(!p.enabled(14));
+    QCOMPARE(p.grid1.Options(6), (QStringList{"Open System", "WPA-PSK", "WPA2-PSK"}));
+    QVERIFY(p.grid1.IsModified(2));
+}
+
+void TestWlanPropertyModel::softApAuthenticationPositions()
+{
+    Page p;
+    p.cfg().byNetworkMode = 3;
+    p.build();
+    p.choose(6, "WPA-PSK");
+    QCOMPARE(int(p.cfg().byAuthentication), 2);
+    QCOMPARE(int(p.cfg().byEncryption), 3);
+    QCOMPARE(p.shownKeyItems(), QList<int>{9});
+    p.choose(6, "WPA2-PSK");
+    QCOMPARE(int(p.cfg().byAuthentication), 3);
+    QCOMPARE(p.value(7), QStringLiteral("AES"));
+    p.choose(6, "Open System");
+    QCOMPARE(int(p.cfg().byEncryption), 0);
+    QVERIFY(!p.enabled(7));
+    QCOMPARE(p.shownKeyItems(), QList<int>{});
+}
+
+void TestWlanPropertyModel::modeListWithoutWifiDirectPicksTheChosenMode()
+{
+    // Without Wi-Fi Direct the list reads Infrastructure, Adhoc, Soft AP:
+    // the third entry is Soft AP, not Wi-Fi Direct.
+    Page p;
+    p.session.m_bWifiDirect = false;
+    p.build();
+    QCOMPARE(p.grid1.Options(2), (QStringList{"Infrastructure", "Adhoc", "Soft AP"}));
+    p.choose(2, "Soft AP");
+    QCOMPARE(int(p.cfg().byNetworkMode), 3);
+    QCOMPARE(p.value(2), QStringLiteral("Soft AP"));
+    QVERIFY(!p.shown(4));
+}
+
+void TestWlanPropertyModel::encryptionChoiceShowsItsKey()
+{
+    Page p;
+    p.build();
+    p.choose(6, "Open System");
+    QCOMPARE(p.value(7), QStringLiteral("WEP-64"));
+    QCOMPARE(p.shownKeyItems(), QList<int>{10});
+    p.choose(7, "WEP-128");
+    QCOMPARE(int(p.cfg().byEncryption), 2);
+    QCOMPARE(p.shownKeyItems(), QList<int>{11});
+    p.choose(6, "Shared Key");
+    p.choose(7, "WEP-128");
+    QCOMPARE(int(p.cfg().byEncryption), 2);
+    p.choose(6, "WPA2-EAP");
+    QCOMPARE(p.shownKeyItems(), (QList<int>{8, 12, 13}));
+    p.choose(7, "AES + TKIP");
+    QCOMPARE(int(p.cfg().byEncryption), 5);
+    p.choose(8, "EAP-TLS");
+    QCOMPARE(int(p.cfg().byEAPMode), 2);
+}
+
+void TestWlanPropertyModel::numberClamps_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("port 80") << 18 << "80" << "9100";
+    QTest::newRow("port 0") << 18 << "0" << "9100";
+    QTest::newRow("port empty") << 18 << "" << "9100";
+    QTest::newRow("port 65535") << 18 << "65535" << "32767";
+    QTest::newRow("port 3318") << 18 << "3318" << "9100";
+    QTest::newRow("port 9101") << 18 << "9101" << "9101";
+    QTest::newRow("port with blanks") << 18 << " 12 3" << "12";
+    QTest::newRow("inactivity 5000") << 25 << "5000" << "3600";
+    QTest::newRow("inactivity 0") << 25 << "0" << "0";
+    QTest::newRow("inactivity 300") << 25 << "300" << "300";
+}
+
+void TestWlanPropertyModel::numberClamps()
+{
+    QFETCH(int, id);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Page p;
+    p.build();
+    p.type(id, typed);
+    QCOMPARE(p.value(id), shown);
+    const uint16_t stored = wlan::U16Field(id == 18 ? p.cfg().byPortNumber : p.cfg().byIncativityTime);
+    QCOMPARE(QString::number(stored), shown);
+}
+
+void TestWlanPropertyModel::ipDialogChangesOnlyWhatDiffers()
+{
+    Page p;
+    wlan::SetIpv4(p.cfg().byIP, QStringLiteral("192.168.1.10"));
+    wlan::SetIpv4(p.cfg().bySubnetMask, QStringLiteral("255.255.255.0"));
+    wlan::SetIpv4(p.cfg().byGateway, QStringLiteral("192.168.1.1"));
+    p.build();
+    QCOMPARE(p.value(15), QStringLiteral("192.168.1.10"));
+    QVERIFY(!p.model.ApplyIpDialogResult(16, {192, 168, 1, 10}, {255, 255, 255, 0}, {192, 168, 1, 1}));
+    QVERIFY(p.model.ApplyIpDialogResult(16, {192, 168, 1, 10}, {255, 255, 0, 0}, {192, 168, 1, 254}));
+    QCOMPARE(p.value(16), QStringLiteral("255.255.0.0"));
+    QCOMPARE(p.value(17), QStringLiteral("192.168.1.254"));
+    QVERIFY(!p.grid1.IsModified(15));
+    QVERIFY(p.grid1.IsModified(16));
+    QCOMPARE(wlan::Ipv4Text(p.cfg().byGateway), QStringLiteral("192.168.1.254"));
+}
+
+void TestWlanPropertyModel::surveyedNetwork_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("security");
+    QTest::addColumn<QByteArray>("ssid");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<int>("wantAuth");
+    QTest::addColumn<int>("wantEnc");
+
+    QTest::newRow("open infra") << 0 << 0 << QByteArray("Store") << true << 0 << 0;
+    QTest::newRow("wep64") << 0 << 1 << QByteArray("Store") << true << 1 << 1;
+    QTest::newRow("wep64/128") << 0 << 3 << QByteArray("Store") << true << 1 << 1;
+    QTest::newRow("wep128") << 0 << 2 << QByteArray("Store") << true << 1 << 2;
+    QTest::newRow("wpa") << 0 << 4 << QByteArray("Store") << true << 2 << 3;
+    QTest::newRow("wpa2") << 0 << 8 << QByteArray("Store") << true << 3 << 4;
+    QTest::newRow("wpa/wpa2") << 0 << 12 << QByteArray("Store") << true << 2 << 3;
+    QTest::newRow("adhoc wep128") << 1 << 2 << QByteArray("Peer") << true << 1 << 2;
+    QTest::newRow("adhoc wpa refused") << 1 << 4 << QByteArray("Peer") << false << 0 << 0;
+    QTest::newRow("security 5 refused") << 0 << 5 << QByteArray("Store") << false << 0 << 0;
+    QTest::newRow("mode 2 refused") << 2 << 0 << QByteArray("Store") << false << 0 << 0;
+    QTest::newRow("empty ssid refused") << 0 << 0 << QByteArray() << false << 0 << 0;
+}
+
+void TestWlanPropertyModel::surveyedNetwork()
+{
+    QFETCH(int, mode);
+    QFETCH(int, security);
+    QFETCH(QByteArray, ssid);
+    QFETCH(bool, applied);
+    Page p;
+    p.build();
+    BSS_INFO &e = p.session.m_BSSInfo[1];
+    std::memset(&e, 0, sizeof e);
+    e.byIndex = 1;
+    e.byNetworkMode = uint8_t(mode);
+    e.bySecurity = uint8_t(security);
+    Page::setText(e.bySSID, 32, ssid.constData());
+    p.session.m_nNumBSSInfo = 2;
+    const WLAN_ADVANCED_CONFIG_INFO before = p.session.m_ConfigurationInfo;
+    QCOMPARE(p.model.UpdateCurrentConfiguration(1), applied);
+    QVERIFY(p.messages.isEmpty());
+    if (!applied) {
+        QVERIFY(std::memcmp(&before, &p.session.m_ConfigurationInfo, sizeof before) == 0);
+        return;
+    }
+    QCOMPARE(p.value(1), QString::fromLatin1(ssid));
+    QCOMPARE(int(p.cfg().byNetworkMode), mode);
+    QTEST(int(p.cfg().byAuthentication), "wantAuth");
+    QTEST(int(p.cfg().byEncryption), "wantEnc");
+    QVERIFY(!p.model.UpdateCurrentConfiguration(100));
+    QVERIFY(!p.model.UpdateCurrentConfiguration(-1));
+}
+
+void TestWlanPropertyModel::mergeKeepsHiddenAndUninterpretedBytes()
+{
+    Page p;
+    p.cfg().byNetworkMode = 1;
+    p.cfg().byAdhocChannel = 9;
+    p.cfg().byAuthentication = 0;
+    p.cfg().byEncryption = 1;
+    Page::setText(p.cfg().byWEP_Key0, 26, "abcde");
+    Page::setText(p.cfg().byP2P_Channel, 3, "6");
+    std::memset(p.cfg().byReserved139, 0x5A, sizeof p.cfg().byReserved139);
+    std::memset(p.cfg().byReserved426, 0xA5, sizeof p.cfg().byReserved426);
+    p.cfg().byIPConfigMode = 1;
+    wlan::SetIpv4(p.cfg().byIP, QStringLiteral("10.0.0.5"));
+    Page::setText(p.cfg().bySSID, 32, "Store");
+    Page::setText(p.cfg().byUserName, 32, "admin");
+    Page::setText(p.cfg().byUserPassword, 32, "secret");
+    p.build();
+    const WLAN_ADVANCED_CONFIG_INFO received = p.session.m_ConfigurationInfoReceived;
+
+    p.choose(2, "Infrastructure");
+    p.choose(6, "WPA2-PSK");
+    QVERIFY(p.model.ApplyPasswordDialogResult(9, QStringLiteral("correct horse")));
+    p.choose(14, "DHCP");
+    // A change the grid would not send: the address items are disabled
+    // under DHCP and their bytes go back as received.
+    p.model.ApplyIpDialogResult(15, {1, 2, 3, 4}, {255, 0, 0, 0}, {1, 1, 1, 1});
+    p.type(22, QStringLiteral("Till 4"));
+    QVERIFY2(p.model.DataValidation4Group1(), qPrintable(p.texts().join('|')));
+    QVERIFY2(p.model.DataValidation4Group2(), qPrintable(p.texts().join('|')));
+    p.model.SetConfigInformationToSend();
+
+    const WLAN_ADVANCED_CONFIG_INFO &sent = p.session.m_ConfigurationInfo;
+    QCOMPARE(int(sent.byNetworkMode), 0);
+    QCOMPARE(int(sent.byAuthentication), 3);
+    QCOMPARE(int(sent.byEncryption), 4);
+    QCOMPARE(wlan::TextField(sent.byPSK_Key, 64), QStringLiteral("correct horse"));
+    QCOMPARE(wlan::TextField(sent.bySystemName, 64), QStringLiteral("Till 4"));
+    QCOMPARE(int(sent.byIPConfigMode), 1);
+    // Hidden items: received bytes.
+    QVERIFY(std::memcmp(sent.byWEP_Key0, received.byWEP_Key0, 26) == 0);
+    QCOMPARE(int(sent.byAdhocChannel), 9);
+    QVERIFY(std::memcmp(sent.byP2P_Channel, received.byP2P_Channel, 3) == 0);
+    QVERIFY(std::memcmp(sent.byIP, received.byIP, 4) == 0);
+    // Bytes without an item: received bytes.
+    QVERIFY(std::memcmp(sent.byReserved139, received.byReserved139, sizeof sent.byReserved139) == 0);
+    QVERIFY(std::memcmp(sent.byReserved426, received.byReserved426, sizeof sent.byReserved426) == 0);
+    QVERIFY(std::memcmp(sent.byReserved617, received.byReserved617, sizeof sent.byReserved617) == 0);
+}
+
+void TestWlanPropertyModel::groupValidationSkipsHiddenAndDisabled()
+{
+    Page p;
+    p.cfg().byAuthentication = 3;
+    p.cfg().byEncryption = 4;
+    Page::setText(p.cfg().byWEP_Key0, 26, "bad!");   // hidden under WPA2
+    Page::setText(p.cfg().byPSK_Key, 64, "longenough");
+    Page::setText(p.cfg().bySSID, 32, "Store");
+    Page::setText(p.cfg().bySystemName, 64, "Till");
+    Page::setText(p.cfg().byUserName, 32, "admin");
+    Page::setText(p.cfg().byUserPassword, 32, "secret");
+    p.cfg().bySNMP = 2;   // group 7 "Not Supported" and disabled
+    p.build();
+    QVERIFY(p.model.DataValidation4Group1());
+    QVERIFY(p.model.DataValidation4Group2());
+    QVERIFY(p.messages.isEmpty());
+
+    // A shown item with a bad value stops the save at the first refusal.
+    p.grid1.SetValue(22, QString());
+    p.grid1.SetValue(23, QString());
+    QVERIFY(!p.model.DataValidation4Group1());
+    QCOMPARE(p.texts(), QStringList{"SYSTEM NAME LENGTH ERROR (0)"});
+}
+
+void TestWlanPropertyModel::passwordDialogResult()
+{
+    Page p;
+    p.cfg().byAuthentication = 3;
+    p.cfg().byEncryption = 4;
+    Page::setText(p.cfg().byPSK_Key, 64, "old-key-1");
+    p.build();
+    QVERIFY(!p.model.ApplyPasswordDialogResult(9, QStringLiteral("short")));
+    QCOMPARE(p.value(9), QStringLiteral("old-key-1"));
+    QCOMPARE(p.texts(), QStringList{"PSK KEY LENGTH ERROR (5)"});
+    // The item keeps the text exactly as the dialog returned it.
+    QVERIFY(p.model.ApplyPasswordDialogResult(9, QStringLiteral(" new-key-22 ")));
+    QCOMPARE(p.value(9), QStringLiteral(" new-key-22 "));
+    QCOMPARE(wlan::TextField(p.cfg().byPSK_Key, 64), QStringLiteral("new-key-22"));
+    QVERIFY(!p.model.ApplyPasswordDialogResult(12, QStringLiteral("anything")));
+
+    QVERIFY(p.model.PasswordShowLocked(0));
+    QVERIFY(!p.model.PasswordShowLocked(1));
+    p.session.m_bRefusalMode = true;
+    QVERIFY(p.model.PasswordShowLocked(1));
+}
+
+QTEST_GUILESS_MAIN(TestWlanPropertyModel)
+#include "tst_wlanpropertymodel.moc"

@@ -1,0 +1,1304 @@
+#include "WlanPropertyModel.h"
+
+#include "CWlanConfigSession.h"
+#include "DiagnosticLog.h"
+#include "LogScope.h"
+#include "StringTable.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+using namespace wlan;
+
+namespace wlanui {
+
+namespace {
+
+// Where each item's value lives in the configuration record.
+struct ItemField
+{
+    int id;
+    const char *name;
+    int offset;
+    int width;
+};
+
+#define ITEM_FIELD(id, field) {id, #field, int(offsetof(WLAN_ADVANCED_CONFIG_INFO, field)), int(sizeof(WLAN_ADVANCED_CONFIG_INFO::field))}
+const ItemField kItemFields[] = {
+    ITEM_FIELD(QEL_GROUP1_PROPERTY_ID_1, bySSID),
+    ITEM_FIELD(QEL_GROUP1_PROPERTY_ID_2, byNetworkMode),
+    ITEM_FIELD(QEL_GROUP1_PROPERTY_ID_3, byAdhocChannel),
+    ITEM_FIELD(QEL_GROUP1_PROPERTY_ID_4, byP2P_Channel),
+    ITEM_FIELD(QEL_GROUP1_PROPERTY_ID_5, byP2P_PinCode),
+    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_1, byAuthentication),
+    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_2, byEncryption),
+    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_3, byEAPMode),
+    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_4, byPSK_Key),
+    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_5, byWEP_Key0),
+    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_6, byWEP_Key0),
+    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_7, szEAP_Id),
+    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_8, szEAP_Password),
+    ITEM_FIELD(QEL_GROUP3_PROPERTY_ID_1, byIPConfigMode),
+    ITEM_FIELD(QEL_GROUP3_PROPERTY_ID_2, byIP),
+    ITEM_FIELD(QEL_GROUP3_PROPERTY_ID_3, bySubnetMask),
+    ITEM_FIELD(QEL_GROUP3_PROPERTY_ID_4, byGateway),
+    ITEM_FIELD(QEL_GROUP3_PROPERTY_ID_5, byPortNumber),
+    ITEM_FIELD(QEL_GROUP5_PROPERTY_ID_1, bySystemName),
+    ITEM_FIELD(QEL_GROUP5_PROPERTY_ID_2, byUserName),
+    ITEM_FIELD(QEL_GROUP5_PROPERTY_ID_3, byUserPassword),
+    ITEM_FIELD(QEL_GROUP5_PROPERTY_ID_4, byIncativityTime),
+    ITEM_FIELD(QEL_GROUP5_PROPERTY_ID_5, byRFMode),
+    ITEM_FIELD(QEL_GROUP6_PROPERTY_ID_1, byWebSSL),
+    ITEM_FIELD(QEL_GROUP6_PROPERTY_ID_2, byTelnet),
+    ITEM_FIELD(QEL_GROUP6_PROPERTY_ID_3, byFTP),
+    ITEM_FIELD(QEL_GROUP6_PROPERTY_ID_4, bySNMP),
+    ITEM_FIELD(QEL_GROUP7_PROPERTY_ID_1, bySNMPGetCommunity),
+    ITEM_FIELD(QEL_GROUP7_PROPERTY_ID_2, bySNMPSetCommunity),
+    ITEM_FIELD(QEL_GROUP7_PROPERTY_ID_3, bySNMPTrapCommunity),
+    ITEM_FIELD(QEL_GROUP7_PROPERTY_ID_4, byTrapIP),
+};
+#undef ITEM_FIELD
+
+const ItemField *itemField(int id)
+{
+    for (const ItemField &f : kItemFields)
+        if (f.id == id)
+            return &f;
+    return nullptr;
+}
+
+// Option tables by code (string-table ids).
+constexpr int kModeIds[] = {168, 169, 170, 171};
+constexpr int kAuthIds[] = {179, 180, 181, 182, 183, 184};
+constexpr int kEncIds[] = {186, 187, 188, 189, 190, 191};
+constexpr int kEapIds[] = {194, 195, 196, 197, 198};
+constexpr int kIpModeIds[] = {209, 210};
+constexpr int kFrequencyIds[] = {224, 225, 226, 227};
+constexpr int kSwitchIds[] = {232, 233};
+constexpr int kCertificateIds[] = {246, 247, 248};
+constexpr int kNotSupported = 272;
+
+template <size_t N>
+QString codeText(const int (&ids)[N], int code)
+{
+    return code >= 0 && code < int(N) ? LoadResString(ids[code]) : QString();
+}
+
+template <size_t N>
+QStringList optionTexts(const int (&ids)[N], std::initializer_list<int> codes)
+{
+    QStringList list;
+    for (int c : codes)
+        list << LoadResString(ids[c]);
+    return list;
+}
+
+template <size_t N>
+QStringList allOptions(const int (&ids)[N])
+{
+    QStringList list;
+    for (int id : ids)
+        list << LoadResString(id);
+    return list;
+}
+
+ItemSpec spec(int id, ItemKind kind, const QString &label, const QString &value, const QStringList &options = {},
+              const QString &mask = {}, int maxLength = 0, const QString &description = {})
+{
+    ItemSpec item;
+    item.id = id;
+    item.kind = kind;
+    item.label = label;
+    item.value = value;
+    item.options = options;
+    item.mask = mask;
+    item.maxLength = maxLength;
+    item.description = description;
+    return item;
+}
+
+QString stars(int n, QChar c) { return QString(n, c); }
+
+// The integer value of a typed number: leading blanks, an optional sign,
+// then digits up to the first other character (0 when there are none).
+long long leadingInteger(const QString &text)
+{
+    int i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
+        negative = text.at(i++) == u'-';
+    long long value = 0;
+    while (i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9') {
+        if (value < 1000000000LL)
+            value = value * 10 + (text.at(i).unicode() - u'0');
+        ++i;
+    }
+    return negative ? -value : value;
+}
+
+QString dotted(const uint8_t *a) { return QString::asprintf("%d.%d.%d.%d", a[0], a[1], a[2], a[3]); }
+
+QString withNumber(int stringId, long long number)
+{
+    return QStringLiteral("%1 (%2)").arg(LoadResString(stringId)).arg(number);
+}
+
+QString withCharacter(int stringId, QChar c)
+{
+    return QStringLiteral("%1 (0x%2, %3)")
+        .arg(LoadResString(stringId))
+        .arg(uint(c.unicode()), 2, 16, QLatin1Char('0'))
+        .arg(c);
+}
+
+int hexValue(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+QString withoutBlanks(const QString &text)
+{
+    QString s = text;
+    s.remove(QLatin1Char(' '));
+    return s;
+}
+
+// The stored length the checks count: the bytes of the encoded text with
+// its terminating zero, 0 for an empty text.
+int ansiLength(const QString &text) { return text.isEmpty() ? 0 : int(text.toUtf8().size()) + 1; }
+
+constexpr int kPortDefault = 9100;
+constexpr int kPortMax = 32767;
+constexpr int kReservedPorts[] = {21, 23, 25, 80, 443, 3318};
+constexpr int kInactivityMax = 3600;
+constexpr int kNoFrequencyChoice = 10;
+constexpr int kBssSecurityCodes[] = {0, 1, 2, 3, 4, 8, 12};
+
+} // namespace
+
+WlanPropertyModel::WlanPropertyModel(CWlanConfigSession &session, PropertyGridAccess &grid1,
+                                     PropertyGridAccess &grid2)
+    : m_session(session), m_grid1(grid1), m_grid2(grid2)
+{
+}
+
+PropertyGridAccess &WlanPropertyModel::GridOf(int id) { return id >= kFirstGrid2ItemId ? m_grid2 : m_grid1; }
+WLAN_ADVANCED_CONFIG_INFO &WlanPropertyModel::cfg() { return m_session.m_ConfigurationInfo; }
+int WlanPropertyModel::CertificateType() const { return m_session.m_nCertificateType; }
+
+void WlanPropertyModel::message(const QString &text, MessageIcon icon)
+{
+    WriteLogText(QStringLiteral("WLAN page message : ") + text);
+    if (m_message)
+        m_message(text, icon);
+}
+
+void WlanPropertyModel::setValue(int id, const QString &text) { GridOf(id).SetValue(id, text); }
+void WlanPropertyModel::show(int id, bool shown) { GridOf(id).SetShown(id, shown); }
+void WlanPropertyModel::enable(int id, bool enabled) { GridOf(id).SetEnabled(id, enabled); }
+void WlanPropertyModel::setOptions(int id, const QStringList &options) { GridOf(id).SetOptions(id, options); }
+QString WlanPropertyModel::value(int id) { return GridOf(id).Value(id); }
+
+void WlanPropertyModel::hideItems(int first, int last)
+{
+    for (int id = first; id <= last; ++id)
+        show(id, false);
+}
+
+bool WlanPropertyModel::isShownAndPresent(int id)
+{
+    PropertyGridAccess &g = GridOf(id);
+    return g.HasItem(id) && g.IsShown(id);
+}
+
+const char *WlanPropertyModel::FieldNameOf(int id)
+{
+    const ItemField *f = itemField(id);
+    return f ? f->name : nullptr;
+}
+
+// ---------------------------------------------------------------- building
+
+void WlanPropertyModel::BuildAll()
+{
+    LogScope scope("BuildAll");
+    m_grid1.RemoveAll();
+    m_grid2.RemoveAll();
+    InitGroup1Properties();
+    InitGroup2Properties();
+    InitGroup3Properties();
+    InitGroup4Properties();
+    InitGroup5Properties();
+    InitGroup6Properties();
+    InitGroup7Properties();
+    InitGroup8Properties();
+}
+
+void WlanPropertyModel::InitGroup1Properties()
+{
+    LogScope scope("InitGroup1Properties");
+    WLAN_ADVANCED_CONFIG_INFO &c = cfg();
+    const QString ssid = TextField(c.bySSID, sizeof c.bySSID);
+    QString p2pChannel = TextField(c.byP2P_Channel, sizeof c.byP2P_Channel);
+    const QString pin = TextField(c.byP2P_PinCode, sizeof c.byP2P_PinCode);
+    const int adhoc = c.byAdhocChannel > 14 ? 14 : c.byAdhocChannel;
+    const long long p2p = leadingInteger(p2pChannel);
+    if (p2p != 1 && p2p != 6 && p2p != 11)
+        p2pChannel = QStringLiteral("1");
+
+    PropertyGridAccess &g = m_grid1;
+    g.AddGroup(QEL_GROUP1_ID, LoadResString(166));
+    ItemSpec ssidItem = spec(QEL_GROUP1_PROPERTY_ID_1, ItemKind::Bss, LoadResString(173), ssid);
+    if (m_session.m_bMPOSModel) {
+        ssidItem.kind = ItemKind::MaskedText;
+        ssidItem.mask = stars(32, u'*');
+        ssidItem.description = LoadResString(174);
+    }
+    g.AddItem(QEL_GROUP1_ID, ssidItem);
+
+    QStringList modes = optionTexts(kModeIds, {0, 1});
+    if (m_session.m_bWifiDirect)
+        modes << LoadResString(kModeIds[2]);
+    if (m_session.m_bSoftAP)
+        modes << LoadResString(kModeIds[3]);
+    g.AddItem(QEL_GROUP1_ID, spec(QEL_GROUP1_PROPERTY_ID_2, ItemKind::DropDown, LoadResString(167),
+                              codeText(kModeIds, c.byNetworkMode), modes));
+    QStringList channels;
+    for (int i = 1; i <= 14; ++i)
+        channels << QString::number(i);
+    g.AddItem(QEL_GROUP1_ID, spec(QEL_GROUP1_PROPERTY_ID_3, ItemKind::DropDown, LoadResString(172),
+                              QString::number(adhoc), channels));
+    g.AddItem(QEL_GROUP1_ID, spec(QEL_GROUP1_PROPERTY_ID_4, ItemKind::DropDown, LoadResString(172), p2pChannel,
+                              {QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("11")}));
+    g.AddItem(QEL_GROUP1_ID, spec(QEL_GROUP1_PROPERTY_ID_5, ItemKind::MaskedText, LoadResString(175), pin, {},
+                              QStringLiteral("dddddddd"), 0, LoadResString(176)));
+
+    hideItems(QEL_GROUP1_PROPERTY_ID_3, QEL_GROUP1_PROPERTY_ID_5);
+    if (c.byNetworkMode == 1)
+        show(QEL_GROUP1_PROPERTY_ID_3, true);
+    if (c.byNetworkMode == 2) {
+        show(QEL_GROUP1_PROPERTY_ID_4, true);
+        show(QEL_GROUP1_PROPERTY_ID_5, true);
+    }
+    WriteLog("InitGroup1Properties : mode = %d, adhoc channel = %d, P2P channel = %s", c.byNetworkMode,
+             c.byAdhocChannel, qUtf8Printable(p2pChannel));
+}
+
+void WlanPropertyModel::InitGroup2Properties()
+{
+    LogScope scope("InitGroup2Properties");
+    WLAN_ADVANCED_CONFIG_INFO &c = cfg();
+    const int mode = c.byNetworkMode;
+    uint8_t &auth = c.byAuthentication;
+    uint8_t &enc = c.byEncryption;
+    WriteLog("InitGroup2Properties : stored authentication = %d, encryption = %d", auth, enc);
+
+    const auto outsideWpa = [&] { return enc < 3 || enc > 5; };
+    if (mode == 0) {
+        if (auth <= 1) {
+            if (enc > 2)
+                enc = 1;
+        } else if (auth == 2) {
+            if (outsideWpa())
+                enc = 3;
+        } else if (auth == 3) {
+            if (outsideWpa())
+                enc = 4;
+        } else if (auth <= 5) {
+            if (enc < 3)
+                enc = 3;
+        }
+    } else if (mode == 3) {
+        if (auth == 0) {
+            enc = 0;
+        } else if (auth == 1 || auth == 4 || auth == 5) {
+            auth = 0;
+            enc = 0;
+        } else if (auth == 2) {
+            if (outsideWpa())
+                enc = 3;
+        } else if (auth == 3) {
+            if (outsideWpa())
+                enc = 4;
+        }
+    } else {
+        if (auth > 1) {
+            auth = 1;
+            enc = 1;
+        } else if (enc > 2) {
+            enc = 1;
+        }
+    }
+    if (auth == 1)
+        enc = 1;
+
+    QStringList authOptions;
+    if (mode == 0)
+        authOptions = allOptions(kAuthIds);
+    else if (mode == 3)
+        authOptions = optionTexts(kAuthIds, {0, 2, 3});
+    else
+        authOptions = optionTexts(kAuthIds, {0, 1});
+    const QString authText = auth <= 5 ? codeText(kAuthIds, auth) : LoadResString(kAuthIds[1]);
+
+    QStringList encOptions;
+    if (auth == 0)
+        encOptions = mode == 3 ? optionTexts(kEncIds, {0}) : optionTexts(kEncIds, {0, 1, 2});
+    else if (auth == 1)
+        encOptions = optionTexts(kEncIds, {1, 2});
+    else if (auth <= 5)
+        encOptions = optionTexts(kEncIds, {3, 4, 5});
+
+    const QString wepKey = TextField(c.byWEP_Key0, sizeof c.byWEP_Key0);
+    if (enc == 1 && wepKey.size() > 12)
+        enc = 2;
+    WriteLog("InitGroup2Properties : authentication = %d, encryption = %d", auth, enc);
+
+    PropertyGridAccess &g = m_grid1;
+    g.AddGroup(QEL_GROUP2_ID, LoadResString(177));
+    g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_1, ItemKind::DropDown, LoadResString(178), authText, authOptions));
+    g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_2, ItemKind::DropDown, LoadResString(185),
+                              codeText(kEncIds, enc), encOptions));
+    enable(QEL_GROUP2_PROPERTY_ID_2, encOptions.size() >= 2);
+    g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_3, ItemKind::DropDown, LoadResString(192),
+                              codeText(kEapIds, c.byEAPMode), allOptions(kEapIds)));
+    const QString eapId = TextField(c.szEAP_Id, sizeof c.szEAP_Id);
+    g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_4, ItemKind::Password, LoadResString(199),
+                              TextField(c.byPSK_Key, sizeof c.byPSK_Key), {}, {}, 63));
+    g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_5, ItemKind::Password, LoadResString(269), wepKey, {}, {}, 10));
+    g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_6, ItemKind::Password, LoadResString(270), wepKey, {}, {}, 26));
+    g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_7, ItemKind::MaskedText, LoadResString(204), eapId, {},
+                              stars(32, u'*')));
+    g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_8, ItemKind::Password, LoadResString(205),
+                              TextField(c.szEAP_Password, sizeof c.szEAP_Password), {}, {}, 32));
+    if (eapId.isEmpty())
+        enable(QEL_GROUP2_PROPERTY_ID_8, false);
+
+    hideItems(QEL_GROUP2_PROPERTY_ID_3, QEL_GROUP2_PROPERTY_ID_8);
+    if (auth <= 1) {
+        show(QEL_GROUP2_PROPERTY_ID_5, true);
+        show(QEL_GROUP2_PROPERTY_ID_6, true);
+    } else if (auth <= 3) {
+        show(QEL_GROUP2_PROPERTY_ID_4, true);
+    } else if (auth <= 5) {
+        show(QEL_GROUP2_PROPERTY_ID_3, true);
+        show(QEL_GROUP2_PROPERTY_ID_7, true);
+        show(QEL_GROUP2_PROPERTY_ID_8, true);
+    }
+    if (enc == 0) {
+        hideItems(QEL_GROUP2_PROPERTY_ID_3, QEL_GROUP2_PROPERTY_ID_8);
+    } else if (enc == 1) {
+        show(QEL_GROUP2_PROPERTY_ID_5, true);
+        show(QEL_GROUP2_PROPERTY_ID_6, false);
+    } else if (enc == 2) {
+        show(QEL_GROUP2_PROPERTY_ID_5, false);
+        show(QEL_GROUP2_PROPERTY_ID_6, true);
+    }
+}
+
+void WlanPropertyModel::InitGroup3Properties()
+{
+    LogScope scope("InitGroup3Properties");
+    WLAN_ADVANCED_CONFIG_INFO &c = cfg();
+    const int mode = c.byNetworkMode;
+    if (mode == 1 || mode == 3)
+        c.byIPConfigMode = 0;
+
+    PropertyGridAccess &g = m_grid1;
+    g.AddGroup(QEL_GROUP3_ID, LoadResString(206));
+    g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_1, ItemKind::DropDown, LoadResString(207),
+                              codeText(kIpModeIds, c.byIPConfigMode), allOptions(kIpModeIds)));
+    std::memcpy(m_sharedAddress[0].data(), c.byIP, 4);
+    std::memcpy(m_sharedAddress[1].data(), c.bySubnetMask, 4);
+    std::memcpy(m_sharedAddress[2].data(), c.byGateway, 4);
+    g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_2, ItemKind::IpAddress, LoadResString(208), dotted(c.byIP)));
+    g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_3, ItemKind::IpAddress, LoadResString(211),
+                              dotted(c.bySubnetMask)));
+    g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_4, ItemKind::IpAddress, LoadResString(212), dotted(c.byGateway)));
+    if (!m_session.m_bMPOSModel)
+        g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_5, ItemKind::MaskedText, LoadResString(213),
+                                  QString::number(U16Field(c.byPortNumber)), {}, QStringLiteral("ddddd")));
+
+    if (mode == 0 || mode == 2)
+        enable(QEL_GROUP3_PROPERTY_ID_1, true);
+    else if (mode == 1 || mode == 3)
+        enable(QEL_GROUP3_PROPERTY_ID_1, false);
+    if (c.byIPConfigMode <= 1)
+        for (int id = QEL_GROUP3_PROPERTY_ID_2; id <= QEL_GROUP3_PROPERTY_ID_4; ++id)
+            enable(id, c.byIPConfigMode == 0);
+    WriteLog("InitGroup3Properties : IP assignment = %d", c.byIPConfigMode);
+}
+
+void WlanPropertyModel::InitGroup4Properties()
+{
+    LogScope scope("InitGroup4Properties");
+    if (m_session.m_bMPOSModel)
+        return;
+    const WLAN_ADVANCED_SYS_INFO &s = m_session.m_SystemInfo;
+    PropertyGridAccess &g = m_grid1;
+    g.AddGroup(QEL_GROUP4_ID, LoadResString(214));
+    g.AddItem(QEL_GROUP4_ID, spec(QEL_GROUP4_PROPERTY_ID_1, ItemKind::Plain, LoadResString(215),
+                              TextField(s.byFwVersion, sizeof s.byFwVersion)));
+    g.AddItem(QEL_GROUP4_ID, spec(QEL_GROUP4_PROPERTY_ID_2, ItemKind::Plain, LoadResString(216),
+                              TextField(s.byFwDate, sizeof s.byFwDate)));
+    g.AddItem(QEL_GROUP4_ID, spec(QEL_GROUP4_PROPERTY_ID_3, ItemKind::Plain, LoadResString(217), MacText(s.byFwMacAddress)));
+    for (int id = QEL_GROUP4_PROPERTY_ID_1; id <= QEL_GROUP4_PROPERTY_ID_3; ++id)
+        enable(id, false);
+}
+
+void WlanPropertyModel::InitGroup5Properties()
+{
+    LogScope scope("InitGroup5Properties");
+    const WLAN_ADVANCED_CONFIG_INFO &c = cfg();
+    const bool mpos = m_session.m_bMPOSModel;
+    const int frequency =
+        (m_session.m_bWifiDirect && m_session.m_bRfModeSelection) ? c.byRFMode : kNoFrequencyChoice;
+
+    PropertyGridAccess &g = m_grid1;
+    g.AddGroup(QEL_GROUP5_ID, LoadResString(218));
+    g.AddItem(QEL_GROUP5_ID, spec(QEL_GROUP5_PROPERTY_ID_1, ItemKind::MaskedText, LoadResString(219),
+                              TextField(c.bySystemName, sizeof c.bySystemName), {}, stars(mpos ? 32 : 63, u'*')));
+    g.AddItem(QEL_GROUP5_ID, spec(QEL_GROUP5_PROPERTY_ID_2, ItemKind::MaskedText, LoadResString(220),
+                              TextField(c.byUserName, sizeof c.byUserName), {}, stars(32, u'*')));
+    g.AddItem(QEL_GROUP5_ID, spec(QEL_GROUP5_PROPERTY_ID_3, ItemKind::Password, LoadResString(221),
+                              TextField(c.byUserPassword, sizeof c.byUserPassword), {}, {}, 32));
+    if (!mpos) {
+        g.AddItem(QEL_GROUP5_ID, spec(QEL_GROUP5_PROPERTY_ID_4, ItemKind::MaskedText, LoadResString(222),
+                                  QString::number(U16Field(c.byIncativityTime)), {}, QStringLiteral("dddd")));
+        const bool known = frequency >= 0 && frequency <= 3;
+        g.AddItem(QEL_GROUP5_ID, spec(QEL_GROUP5_PROPERTY_ID_5, ItemKind::DropDown, LoadResString(223),
+                                  known ? codeText(kFrequencyIds, frequency) : LoadResString(kFrequencyIds[0]),
+                                  allOptions(kFrequencyIds)));
+        if (!known)
+            enable(QEL_GROUP5_PROPERTY_ID_5, false);
+    }
+    WriteLog("InitGroup5Properties : frequency = %d", frequency);
+}
+
+void WlanPropertyModel::InitGroup6Properties()
+{
+    LogScope scope("InitGroup6Properties");
+    const WLAN_ADVANCED_CONFIG_INFO &c = cfg();
+    const QString notSuppo = QStringLiteral("Not suppo");
+    if (TextField(c.bySNMPGetCommunity, 16).contains(notSuppo)
+        && TextField(c.bySNMPSetCommunity, 16).contains(notSuppo)
+        && TextField(c.bySNMPTrapCommunity, 16).contains(notSuppo))
+        m_session.m_bSNMPSupport = false;
+
+    PropertyGridAccess &g = m_grid2;
+    g.AddGroup(QEL_GROUP6_ID, LoadResString(271));
+    const uint8_t codes[] = {c.byWebSSL, c.byTelnet, c.byFTP, c.bySNMP};
+    const int labels[] = {228, 229, 230, 231};
+    for (int i = 0; i < 4; ++i) {
+        const int id = QEL_GROUP6_PROPERTY_ID_1 + i;
+        const bool known = codes[i] <= 1;
+        g.AddItem(QEL_GROUP6_ID, spec(id, ItemKind::DropDown, LoadResString(labels[i]),
+                                  known ? codeText(kSwitchIds, codes[i]) : LoadResString(kNotSupported),
+                                  allOptions(kSwitchIds)));
+        if (!known) {
+            enable(id, false);
+            if (id == QEL_GROUP6_PROPERTY_ID_4)
+                m_session.m_bSNMPSupport = false;
+        }
+    }
+    if (!m_session.m_bSNMPSupport) {
+        setValue(QEL_GROUP6_PROPERTY_ID_4, LoadResString(kNotSupported));
+        enable(QEL_GROUP6_PROPERTY_ID_4, false);
+    }
+    WriteLog("InitGroup6Properties : SNMP support = %d", int(m_session.m_bSNMPSupport));
+}
+
+void WlanPropertyModel::InitGroup7Properties()
+{
+    LogScope scope("InitGroup7Properties");
+    const WLAN_ADVANCED_CONFIG_INFO &c = cfg();
+    PropertyGridAccess &g = m_grid2;
+    g.AddGroup(QEL_GROUP7_ID, LoadResString(234));
+    g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_1, ItemKind::MaskedText, LoadResString(235),
+                              TextField(c.bySNMPGetCommunity, 16), {}, stars(16, u'*')));
+    g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_2, ItemKind::MaskedText, LoadResString(236),
+                              TextField(c.bySNMPSetCommunity, 16), {}, stars(16, u'*')));
+    g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_3, ItemKind::MaskedText, LoadResString(237),
+                              TextField(c.bySNMPTrapCommunity, 16), {}, stars(16, u'*')));
+    g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_4, ItemKind::MaskedText, LoadResString(238),
+                              dotted(c.byTrapIP), {}, QStringLiteral("d") + stars(14, u'*')));
+    if (!m_session.m_bSNMPSupport) {
+        for (int id = QEL_GROUP7_PROPERTY_ID_1; id <= QEL_GROUP7_PROPERTY_ID_4; ++id) {
+            setValue(id, LoadResString(kNotSupported));
+            enable(id, false);
+        }
+    }
+}
+
+void WlanPropertyModel::InitGroup8Properties()
+{
+    LogScope scope("InitGroup8Properties");
+    PropertyGridAccess &g = m_grid2;
+    g.AddGroup(QEL_GROUP8_ID, LoadResString(239));
+    g.AddItem(QEL_GROUP8_ID, spec(QEL_GROUP8_PROPERTY_ID_1, ItemKind::DropDown, LoadResString(240),
+                              LoadResString(kCertificateIds[0]), allOptions(kCertificateIds)));
+    m_session.m_nCertificateType = 0;
+    g.AddItem(QEL_GROUP8_ID, spec(QEL_GROUP8_PROPERTY_ID_2, ItemKind::File, LoadResString(241), QString()));
+    if (m_session.m_bMPOSModel) {
+        enable(QEL_GROUP8_PROPERTY_ID_1, false);
+        enable(QEL_GROUP8_PROPERTY_ID_2, false);
+    }
+}
+
+// ------------------------------------------------------------ assembling
+
+void WlanPropertyModel::SetConfigInformationToSend()
+{
+    LogScope scope("SetConfigInformationToSend");
+    WLAN_ADVANCED_CONFIG_INFO copy = m_session.m_ConfigurationInfoReceived;
+    const auto *from = reinterpret_cast<const uint8_t *>(&m_session.m_ConfigurationInfo);
+    auto *to = reinterpret_cast<uint8_t *>(&copy);
+    const bool manual = m_session.m_ConfigurationInfo.byIPConfigMode == 0;
+    for (PropertyGridAccess *g : {&m_grid1, &m_grid2}) {
+        for (int id : g->ItemIds()) {
+            if (!g->IsShown(id))
+                continue;
+            const ItemField *f = itemField(id);
+            if (!f)
+                continue;
+            if (id >= QEL_GROUP3_PROPERTY_ID_2 && id <= QEL_GROUP3_PROPERTY_ID_4 && !manual)
+                continue;
+            std::memcpy(to + f->offset, from + f->offset, f->width);
+            WriteLog("SetConfigInformationToSend : %s", f->name);
+        }
+    }
+    m_session.m_ConfigurationInfo = copy;
+}
+
+// ------------------------------------------------------------- validation
+
+bool WlanPropertyModel::acceptText(int id, const QString &cleaned, uint8_t *field, int width)
+{
+    setValue(id, cleaned);
+    const QByteArray bytes = cleaned.toUtf8();
+    std::memset(field, 0, width);
+    std::memcpy(field, bytes.constData(), std::min<int>(width, bytes.size()));
+    return true;
+}
+
+bool WlanPropertyModel::DataValidation4SSID(const QString &text)
+{
+    LogScope scope("DataValidation4SSID");
+    const QString s = text.trimmed();
+    // A name that does not fit the 65-byte conversion buffer is too long
+    // like any other.
+    if (s.isEmpty() || ansiLength(s) > 32) {
+        message(withNumber(250, s.size()), MessageIcon::Error);
+        return false;
+    }
+    return acceptText(QEL_GROUP1_PROPERTY_ID_1, s, cfg().bySSID, sizeof cfg().bySSID);
+}
+
+bool WlanPropertyModel::DataValidation4PinCode(const QString &text)
+{
+    LogScope scope("DataValidation4PinCode");
+    const QString s = withoutBlanks(text.trimmed());
+    if (s.isEmpty() || s.size() % 4 != 0 || ansiLength(s) > int(sizeof cfg().byP2P_PinCode)) {
+        message(withNumber(249, s.size()), MessageIcon::Error);
+        return false;
+    }
+    return acceptText(QEL_GROUP1_PROPERTY_ID_5, s, cfg().byP2P_PinCode, sizeof cfg().byP2P_PinCode);
+}
+
+bool WlanPropertyModel::DataValidation4PSKKey(const QString &text)
+{
+    LogScope scope("DataValidation4PSKKey");
+    const QString s = text.trimmed();
+    if (s.size() < 8 || s.size() > 63) {
+        message(withNumber(253, s.size()), MessageIcon::None);
+        return false;
+    }
+    for (QChar ch : s) {
+        if (ch.unicode() >= 0x80) {
+            message(withCharacter(254, ch), MessageIcon::Error);
+            return false;
+        }
+    }
+    return acceptText(QEL_GROUP2_PROPERTY_ID_4, s, cfg().byPSK_Key, sizeof cfg().byPSK_Key);
+}
+
+namespace {
+
+// The WEP key rules: 'shortLength' characters of letters, digits, '-' and
+// '_', or twice as many hexadecimal digits. Empty message when accepted.
+QString wepKeyProblem(const QString &s, int shortLength, int lengthId, int valueId)
+{
+    if (s.size() != shortLength && s.size() != 2 * shortLength)
+        return withNumber(lengthId, s.size());
+    if (s.size() == shortLength) {
+        for (QChar ch : s) {
+            const ushort u = ch.unicode();
+            const bool ok = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '-'
+                || u == '_';
+            if (!ok)
+                return withCharacter(valueId, ch);
+        }
+        return {};
+    }
+    for (int i = 0; i + 1 < s.size(); i += 2) {
+        const int high = hexValue(s.at(i));
+        const int low = hexValue(s.at(i + 1));
+        if (high < 0 || low < 0)
+            return LoadResString(valueId) + QString::asprintf(" (%02x) (%02x)", high * 16, low);
+    }
+    return {};
+}
+
+} // namespace
+
+bool WlanPropertyModel::DataValidation4WEPKey64bit(const QString &text)
+{
+    LogScope scope("DataValidation4WEPKey64bit");
+    const QString s = withoutBlanks(text.trimmed());
+    const QString problem = wepKeyProblem(s, 5, 255, 256);
+    if (!problem.isEmpty()) {
+        message(problem, MessageIcon::Error);
+        return false;
+    }
+    return acceptText(QEL_GROUP2_PROPERTY_ID_5, s, cfg().byWEP_Key0, sizeof cfg().byWEP_Key0);
+}
+
+bool WlanPropertyModel::DataValidation4WEPKey128bit(const QString &text)
+{
+    LogScope scope("DataValidation4WEPKey128bit");
+    const QString s = withoutBlanks(text.trimmed());
+    const QString problem = wepKeyProblem(s, 13, 257, 258);
+    if (!problem.isEmpty()) {
+        message(problem, MessageIcon::Error);
+        return false;
+    }
+    return acceptText(QEL_GROUP2_PROPERTY_ID_6, s, cfg().byWEP_Key0, sizeof cfg().byWEP_Key0);
+}
+
+bool WlanPropertyModel::DataValidation4EapID(const QString &text)
+{
+    LogScope scope("DataValidation4EapID");
+    enable(QEL_GROUP2_PROPERTY_ID_8, false);
+    const QString s = withoutBlanks(text.trimmed());
+    const int length = ansiLength(s);
+    if (s.isEmpty() || length > 32) {
+        message(withNumber(251, length), MessageIcon::Error);
+        return false;
+    }
+    acceptText(QEL_GROUP2_PROPERTY_ID_7, s, cfg().szEAP_Id, sizeof cfg().szEAP_Id);
+    enable(QEL_GROUP2_PROPERTY_ID_8, true);
+    return true;
+}
+
+bool WlanPropertyModel::DataValidation4EapPassword(const QString &text)
+{
+    LogScope scope("DataValidation4EapPassword");
+    const QString s = withoutBlanks(text.trimmed());
+    const int length = ansiLength(s);
+    if (s.isEmpty() || length > 32) {
+        message(withNumber(252, length), MessageIcon::Error);
+        return false;
+    }
+    return acceptText(QEL_GROUP2_PROPERTY_ID_8, s, cfg().szEAP_Password, sizeof cfg().szEAP_Password);
+}
+
+bool WlanPropertyModel::DataValidation4SystemName(const QString &text)
+{
+    LogScope scope("DataValidation4SystemName");
+    const QString s = text.trimmed();
+    const int length = ansiLength(s);
+    const int limit = m_session.m_bMPOSModel ? 32 : 64;
+    if (s.isEmpty() || length > limit) {
+        message(withNumber(259, length), MessageIcon::Error);
+        return false;
+    }
+    return acceptText(QEL_GROUP5_PROPERTY_ID_1, s, cfg().bySystemName, sizeof cfg().bySystemName);
+}
+
+bool WlanPropertyModel::DataValidation4AdminID(const QString &text)
+{
+    LogScope scope("DataValidation4AdminID");
+    const QString s = withoutBlanks(text.trimmed());
+    const int length = ansiLength(s);
+    if (s.isEmpty() || length > 32) {
+        message(withNumber(260, length), MessageIcon::Error);
+        return false;
+    }
+    return acceptText(QEL_GROUP5_PROPERTY_ID_2, s, cfg().byUserName, sizeof cfg().byUserName);
+}
+
+bool WlanPropertyModel::DataValidation4AdminPW(const QString &text)
+{
+    LogScope scope("DataValidation4AdminPW");
+    const QString s = text.trimmed();
+    const int length = ansiLength(s);
+    if (s.isEmpty() || length > 32) {
+        message(withNumber(261, length), MessageIcon::Error);
+        return false;
+    }
+    return acceptText(QEL_GROUP5_PROPERTY_ID_3, s, cfg().byUserPassword, sizeof cfg().byUserPassword);
+}
+
+namespace {
+bool communityFits(const QString &text, int *length)
+{
+    *length = ansiLength(text);
+    return !text.isEmpty() && *length <= 16;
+}
+} // namespace
+
+bool WlanPropertyModel::DataValidation4ReadCommunityName(const QString &text)
+{
+    LogScope scope("DataValidation4ReadCommunityName");
+    const QString s = text.trimmed();
+    int length = 0;
+    if (!communityFits(s, &length)) {
+        message(withNumber(262, length), MessageIcon::Error);
+        return false;
+    }
+    return acceptText(QEL_GROUP7_PROPERTY_ID_1, s, cfg().bySNMPGetCommunity, 16);
+}
+
+bool WlanPropertyModel::DataValidation4WriteCommunityName(const QString &text)
+{
+    LogScope scope("DataValidation4WriteCommunityName");
+    const QString s = text.trimmed();
+    int length = 0;
+    if (!communityFits(s, &length)) {
+        message(withNumber(263, length), MessageIcon::Error);
+        return false;
+    }
+    return acceptText(QEL_GROUP7_PROPERTY_ID_2, s, cfg().bySNMPSetCommunity, 16);
+}
+
+bool WlanPropertyModel::DataValidation4TrapCommunityName(const QString &text)
+{
+    LogScope scope("DataValidation4TrapCommunityName");
+    const QString s = text.trimmed();
+    int length = 0;
+    if (!communityFits(s, &length)) {
+        message(withNumber(266, length), MessageIcon::Error);
+        return false;
+    }
+    return acceptText(QEL_GROUP7_PROPERTY_ID_3, s, cfg().bySNMPTrapCommunity, 16);
+}
+
+bool WlanPropertyModel::DataValidation4TrapIPAddress(const QString &text)
+{
+    LogScope scope("DataValidation4TrapIPAddress");
+    const QString s = withoutBlanks(text.trimmed());
+    if (s.isEmpty() || s.size() > 15) {
+        message(withNumber(264, s.size()), MessageIcon::Error);
+        return false;
+    }
+    int dots = 0;
+    for (QChar ch : s) {
+        if (ch == u'.') {
+            ++dots;
+        } else if (ch < u'0' || ch > u'9') {
+            message(withCharacter(265, ch), MessageIcon::Error);
+            return false;
+        }
+    }
+    if (dots != 3) {
+        message(withNumber(265, dots), MessageIcon::Error);
+        return false;
+    }
+    const QStringList parts = s.split(u'.', Qt::SkipEmptyParts);
+    uint8_t *trap = cfg().byTrapIP;
+    for (int i = 0; i < 4; ++i) {
+        const long long v = i < parts.size() ? parts.at(i).toLongLong() : 0;
+        trap[i] = uint8_t(v > 255 ? 255 : v);
+    }
+    setValue(QEL_GROUP7_PROPERTY_ID_4, dotted(trap));
+    return true;
+}
+
+bool WlanPropertyModel::runValidator(int id, const QString &text)
+{
+    switch (id) {
+    case QEL_GROUP1_PROPERTY_ID_1: return DataValidation4SSID(text);
+    case QEL_GROUP1_PROPERTY_ID_5: return DataValidation4PinCode(text);
+    case QEL_GROUP2_PROPERTY_ID_4: return DataValidation4PSKKey(text);
+    case QEL_GROUP2_PROPERTY_ID_5: return DataValidation4WEPKey64bit(text);
+    case QEL_GROUP2_PROPERTY_ID_6: return DataValidation4WEPKey128bit(text);
+    case QEL_GROUP2_PROPERTY_ID_7: return DataValidation4EapID(text);
+    case QEL_GROUP2_PROPERTY_ID_8: return DataValidation4EapPassword(text);
+    case QEL_GROUP5_PROPERTY_ID_1: return DataValidation4SystemName(text);
+    case QEL_GROUP5_PROPERTY_ID_2: return DataValidation4AdminID(text);
+    case QEL_GROUP5_PROPERTY_ID_3: return DataValidation4AdminPW(text);
+    case QEL_GROUP7_PROPERTY_ID_1: return DataValidation4ReadCommunityName(text);
+    case QEL_GROUP7_PROPERTY_ID_2: return DataValidation4WriteCommunityName(text);
+    case QEL_GROUP7_PROPERTY_ID_3: return DataValidation4TrapCommunityName(text);
+    case QEL_GROUP7_PROPERTY_ID_4: return DataValidation4TrapIPAddress(text);
+    default: return true;
+    }
+}
+
+bool WlanPropertyModel::DataValidation4Group1()
+{
+    LogScope scope("DataValidation4Group1");
+    static constexpr int checked[] = {1, 5, 9, 10, 11, 12, 13, 22, 23, 24};
+    for (int id : m_grid1.ItemIds()) {
+        if (!m_grid1.IsShown(id) || std::find(std::begin(checked), std::end(checked), id) == std::end(checked))
+            continue;
+        if (!runValidator(id, m_grid1.Value(id))) {
+            WriteLog("DataValidation4Group1 : item %d refused", id);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WlanPropertyModel::DataValidation4Group2()
+{
+    LogScope scope("DataValidation4Group2");
+    for (int id : m_grid2.ItemIds()) {
+        if (!m_grid2.IsShown(id) || !m_grid2.IsEnabled(id))
+            continue;
+        if (id < QEL_GROUP7_PROPERTY_ID_1 || id > QEL_GROUP7_PROPERTY_ID_4)
+            continue;
+        if (!runValidator(id, m_grid2.Value(id))) {
+            WriteLog("DataValidation4Group2 : item %d refused", id);
+            return false;
+        }
+    }
+    return true;
+}
+
+// --------------------------------------------------------- change handling
+
+void WlanPropertyModel::OnPropertyChanged(int id)
+{
+    PropertyGridAccess &g = GridOf(id);
+    if (!g.HasItem(id)) {
+        WriteLog("OnPropertyChanged : no item %d", id);
+        return;
+    }
+    Dispatch({id, g.Value(id), g.ChosenIndex(id)});
+}
+
+void WlanPropertyModel::Dispatch(const ChangedItem &item)
+{
+    WriteLog("OnPropertyChanged : item %d, position %d", item.id, item.position);
+    const int id = item.id;
+    if (id >= 1 && id <= 5)
+        UpdateGroup1Properties(item);
+    else if (id >= 6 && id <= 13)
+        UpdateGroup2Properties(item);
+    else if (id >= 14 && id <= 18)
+        UpdateGroup3Properties(item);
+    else if (id >= 22 && id <= 26)
+        UpdateGroup5Properties(item);
+    else if (id >= 27 && id <= 30)
+        UpdateGroup6Properties(item);
+    else if (id >= 31 && id <= 34)
+        UpdateGroup7Properties(item);
+    else if (id >= 35 && id <= 36)
+        UpdateGroup8Properties(item);
+}
+
+int WlanPropertyModel::NetworkModeCodeAt(int position) const
+{
+    // The list leaves out the modes the module lacks, so a position is
+    // turned into a code through the option's text.
+    const QStringList offered = m_grid1.Options(QEL_GROUP1_PROPERTY_ID_2);
+    if (position < 0 || position >= offered.size())
+        return position;
+    for (int code = 0; code < int(std::size(kModeIds)); ++code)
+        if (offered.at(position) == LoadResString(kModeIds[code]))
+            return code;
+    return position;
+}
+
+void WlanPropertyModel::UpdateGroup1Properties(const ChangedItem &item)
+{
+    LogScope scope("UpdateGroup1Properties");
+    WLAN_ADVANCED_CONFIG_INFO &c = cfg();
+    switch (item.id) {
+    case QEL_GROUP1_PROPERTY_ID_1:
+        DataValidation4SSID(item.text);
+        break;
+    case QEL_GROUP1_PROPERTY_ID_2: {
+        hideItems(QEL_GROUP1_PROPERTY_ID_3, QEL_GROUP1_PROPERTY_ID_5);
+        hideItems(QEL_GROUP2_PROPERTY_ID_3, QEL_GROUP2_PROPERTY_ID_8);
+        setOptions(QEL_GROUP2_PROPERTY_ID_1, {});
+        setOptions(QEL_GROUP2_PROPERTY_ID_2, optionTexts(kEncIds, {0, 1, 2}));
+        setValue(QEL_GROUP2_PROPERTY_ID_2, LoadResString(kEncIds[0]));
+        enable(QEL_GROUP2_PROPERTY_ID_2, true);
+        c.byAuthentication = 0;
+        c.byEncryption = 0;
+        const int code = NetworkModeCodeAt(item.position);
+        WriteLog("UpdateGroup1Properties : position %d, mode %d", item.position, code);
+        if (code >= 0 && code <= 3) {
+            c.byNetworkMode = uint8_t(code);
+            if (code == 0) {
+                setOptions(QEL_GROUP2_PROPERTY_ID_1, allOptions(kAuthIds));
+                enable(QEL_GROUP3_PROPERTY_ID_1, true);
+            } else if (code == 1) {
+                c.byIPConfigMode = 0;
+                setOptions(QEL_GROUP2_PROPERTY_ID_1, optionTexts(kAuthIds, {0, 1}));
+                show(QEL_GROUP1_PROPERTY_ID_3, true);
+                enable(QEL_GROUP3_PROPERTY_ID_1, false);
+            } else if (code == 2) {
+                setOptions(QEL_GROUP2_PROPERTY_ID_1, optionTexts(kAuthIds, {0, 1}));
+                show(QEL_GROUP1_PROPERTY_ID_4, true);
+                show(QEL_GROUP1_PROPERTY_ID_5, true);
+                enable(QEL_GROUP3_PROPERTY_ID_1, true);
+            } else {
+                c.byIPConfigMode = 0;
+                setOptions(QEL_GROUP2_PROPERTY_ID_1, optionTexts(kAuthIds, {0, 2, 3}));
+                enable(QEL_GROUP2_PROPERTY_ID_2, false);
+                enable(QEL_GROUP3_PROPERTY_ID_1, false);
+            }
+            setValue(QEL_GROUP2_PROPERTY_ID_1, LoadResString(kAuthIds[0]));
+        }
+        if (c.byNetworkMode <= 3)
+            setValue(QEL_GROUP1_PROPERTY_ID_2, codeText(kModeIds, c.byNetworkMode));
+        if (c.byIPConfigMode == 0) {
+            setValue(QEL_GROUP3_PROPERTY_ID_1, LoadResString(kIpModeIds[0]));
+            for (int id = QEL_GROUP3_PROPERTY_ID_2; id <= QEL_GROUP3_PROPERTY_ID_4; ++id)
+                enable(id, true);
+        } else if (c.byIPConfigMode == 1) {
+            setValue(QEL_GROUP3_PROPERTY_ID_1, LoadResString(kIpModeIds[1]));
+            for (int id = QEL_GROUP3_PROPERTY_ID_2; id <= QEL_GROUP3_PROPERTY_ID_4; ++id)
+                enable(id, false);
+        }
+        break;
+    }
+    case QEL_GROUP1_PROPERTY_ID_3:
+        if (item.position >= 0) {
+            c.byAdhocChannel = uint8_t(item.position + 1);
+            WriteLog("UpdateGroup1Properties : adhoc channel %d", c.byAdhocChannel);
+        }
+        break;
+    case QEL_GROUP1_PROPERTY_ID_4: {
+        static const char *const channels[] = {"1", "6", "11"};
+        if (item.position >= 0 && item.position < 3) {
+            std::memset(c.byP2P_Channel, 0, sizeof c.byP2P_Channel);
+            std::memcpy(c.byP2P_Channel, channels[item.position], std::strlen(channels[item.position]));
+            WriteLog("UpdateGroup1Properties : P2P channel %s", channels[item.position]);
+        }
+        break;
+    }
+    case QEL_GROUP1_PROPERTY_ID_5:
+        DataValidation4PinCode(item.text);
+        break;
+    default:
+        break;
+    }
+}
+
+void WlanPropertyModel::UpdateGroup2Properties(const ChangedItem &item)
+{
+    LogScope scope("UpdateGroup2Properties");
+    WLAN_ADVANCED_CONFIG_INFO &c = cfg();
+    const int enc7 = QEL_GROUP2_PROPERTY_ID_2;
+    switch (item.id) {
+    case QEL_GROUP2_PROPERTY_ID_1: {
+        if (item.position < 0)
+            break;
+        hideItems(QEL_GROUP2_PROPERTY_ID_3, QEL_GROUP2_PROPERTY_ID_8);
+        int code = item.position;
+        if (c.byNetworkMode == 3 && code != 0)
+            ++code;   // Soft AP offers no "Shared Key"
+        c.byAuthentication = uint8_t(code);
+        setValue(QEL_GROUP2_PROPERTY_ID_1, codeText(kAuthIds, code));
+        enable(enc7, true);
+        WriteLog("UpdateGroup2Properties : authentication %d", code);
+        if (code == 0) {
+            if (c.byNetworkMode == 3) {
+                setOptions(enc7, optionTexts(kEncIds, {0}));
+                setValue(enc7, LoadResString(kEncIds[0]));
+                enable(enc7, false);
+                c.byEncryption = 0;
+            } else {
+                setOptions(enc7, optionTexts(kEncIds, {0, 1, 2}));
+                setValue(enc7, LoadResString(kEncIds[1]));
+                c.byEncryption = 1;
+            }
+            if (GridOf(enc7).IsEnabled(enc7))
+                show(QEL_GROUP2_PROPERTY_ID_5, true);
+        } else if (code == 1) {
+            setOptions(enc7, optionTexts(kEncIds, {1, 2}));
+            setValue(enc7, LoadResString(kEncIds[1]));
+            c.byEncryption = 1;
+            show(QEL_GROUP2_PROPERTY_ID_5, true);
+        } else if (code >= 2 && code <= 5) {
+            setOptions(enc7, optionTexts(kEncIds, {3, 4, 5}));
+            setValue(enc7, LoadResString(kEncIds[code == 3 ? 4 : 3]));
+            c.byEncryption = code == 3 ? 4 : 3;
+            if (code <= 3) {
+                show(QEL_GROUP2_PROPERTY_ID_4, true);
+            } else {
+                show(QEL_GROUP2_PROPERTY_ID_3, true);
+                show(QEL_GROUP2_PROPERTY_ID_7, true);
+                show(QEL_GROUP2_PROPERTY_ID_8, true);
+            }
+        }
+        break;
+    }
+    case QEL_GROUP2_PROPERTY_ID_2: {
+        if (item.position < 0)
+            break;
+        hideItems(QEL_GROUP2_PROPERTY_ID_3, QEL_GROUP2_PROPERTY_ID_8);
+        int code = item.position;
+        const int auth = c.byAuthentication;
+        if (auth == 1)
+            ++code;
+        if (auth <= 1) {
+            if (code == 1)
+                show(QEL_GROUP2_PROPERTY_ID_5, true);
+            else if (code == 2)
+                show(QEL_GROUP2_PROPERTY_ID_6, true);
+        } else if (auth <= 3) {
+            code += 3;
+            show(QEL_GROUP2_PROPERTY_ID_4, true);
+        } else if (auth <= 5) {
+            show(QEL_GROUP2_PROPERTY_ID_3, true);
+            show(QEL_GROUP2_PROPERTY_ID_7, true);
+            show(QEL_GROUP2_PROPERTY_ID_8, true);
+            code += 3;
+        }
+        c.byEncryption = uint8_t(code);
+        setValue(enc7, codeText(kEncIds, code));
+        WriteLog("UpdateGroup2Properties : encryption %d", code);
+        break;
+    }
+    case QEL_GROUP2_PROPERTY_ID_3:
+        if (item.position >= 0)
+            c.byEAPMode = uint8_t(item.position);
+        break;
+    case QEL_GROUP2_PROPERTY_ID_4:
+        DataValidation4PSKKey(item.text);
+        break;
+    case QEL_GROUP2_PROPERTY_ID_5:
+        DataValidation4WEPKey64bit(item.text);
+        break;
+    case QEL_GROUP2_PROPERTY_ID_6:
+        DataValidation4WEPKey128bit(item.text);
+        break;
+    case QEL_GROUP2_PROPERTY_ID_7:
+        DataValidation4EapID(item.text);
+        break;
+    case QEL_GROUP2_PROPERTY_ID_8:
+        DataValidation4EapPassword(item.text);
+        break;
+    default:
+        break;
+    }
+    enable(enc7, GridOf(enc7).Options(enc7).size() > 1);
+}
+
+void WlanPropertyModel::UpdateGroup3Properties(const ChangedItem &item)
+{
+    LogScope scope("UpdateGroup3Properties");
+    WLAN_ADVANCED_CONFIG_INFO &c = cfg();
+    switch (item.id) {
+    case QEL_GROUP3_PROPERTY_ID_1:
+        if (item.position == 0 || item.position == 1) {
+            c.byIPConfigMode = uint8_t(item.position);
+            for (int id = QEL_GROUP3_PROPERTY_ID_2; id <= QEL_GROUP3_PROPERTY_ID_4; ++id)
+                enable(id, item.position == 0);
+            WriteLog("UpdateGroup3Properties : IP assignment %d", item.position);
+        }
+        break;
+    case QEL_GROUP3_PROPERTY_ID_2:
+    case QEL_GROUP3_PROPERTY_ID_3:
+    case QEL_GROUP3_PROPERTY_ID_4: {
+        uint8_t *fields[] = {c.byIP, c.bySubnetMask, c.byGateway};
+        for (int i = 0; i < 3; ++i) {
+            if (std::memcmp(fields[i], m_sharedAddress[i].data(), 4) != 0) {
+                std::memcpy(fields[i], m_sharedAddress[i].data(), 4);
+                setValue(QEL_GROUP3_PROPERTY_ID_2 + i, dotted(fields[i]));
+                WriteLog("UpdateGroup3Properties : address %d = %s", i, qUtf8Printable(dotted(fields[i])));
+            }
+        }
+        break;
+    }
+    case QEL_GROUP3_PROPERTY_ID_5: {
+        long long port = leadingInteger(item.text);
+        if (port <= 0)
+            port = kPortDefault;
+        else if (port > kPortMax)
+            port = kPortMax;
+        if (std::find(std::begin(kReservedPorts), std::end(kReservedPorts), port) != std::end(kReservedPorts))
+            port = kPortDefault;
+        setValue(item.id, QString::number(port));
+        SetU16Field(c.byPortNumber, uint16_t(port));
+        WriteLog("UpdateGroup3Properties : port %lld", port);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void WlanPropertyModel::UpdateGroup5Properties(const ChangedItem &item)
+{
+    LogScope scope("UpdateGroup5Properties");
+    WLAN_ADVANCED_CONFIG_INFO &c = cfg();
+    switch (item.id) {
+    case QEL_GROUP5_PROPERTY_ID_1:
+        DataValidation4SystemName(item.text);
+        break;
+    case QEL_GROUP5_PROPERTY_ID_2:
+        DataValidation4AdminID(item.text);
+        break;
+    case QEL_GROUP5_PROPERTY_ID_3:
+        DataValidation4AdminPW(item.text);
+        break;
+    case QEL_GROUP5_PROPERTY_ID_4: {
+        long long seconds = leadingInteger(item.text);
+        if (seconds <= 0)
+            seconds = 0;
+        else if (seconds > kInactivityMax)
+            seconds = kInactivityMax;
+        setValue(item.id, QString::number(seconds));
+        SetU16Field(c.byIncativityTime, uint16_t(seconds));
+        WriteLog("UpdateGroup5Properties : inactivity time %lld", seconds);
+        break;
+    }
+    case QEL_GROUP5_PROPERTY_ID_5:
+        if (item.position >= 0)
+            c.byRFMode = uint8_t(item.position);
+        break;
+    default:
+        break;
+    }
+}
+
+void WlanPropertyModel::UpdateGroup6Properties(const ChangedItem &item)
+{
+    LogScope scope("UpdateGroup6Properties");
+    if (item.position < 0)
+        return;
+    WLAN_ADVANCED_CONFIG_INFO &c = cfg();
+    uint8_t *targets[] = {&c.byWebSSL, &c.byTelnet, &c.byFTP, &c.bySNMP};
+    const int i = item.id - QEL_GROUP6_PROPERTY_ID_1;
+    if (i >= 0 && i < 4) {
+        *targets[i] = uint8_t(item.position);
+        WriteLog("UpdateGroup6Properties : item %d = %d", item.id, item.position);
+    }
+}
+
+void WlanPropertyModel::UpdateGroup7Properties(const ChangedItem &item)
+{
+    LogScope scope("UpdateGroup7Properties");
+    runValidator(item.id, item.text);
+}
+
+void WlanPropertyModel::UpdateGroup8Properties(const ChangedItem &item)
+{
+    LogScope scope("UpdateGroup8Properties");
+    if (item.id == QEL_GROUP8_PROPERTY_ID_1 && item.position >= 0) {
+        m_session.m_nCertificateType = item.position;
+        WriteLog("UpdateGroup8Properties : certificate type %d", item.position);
+    }
+}
+
+bool WlanPropertyModel::UpdateCurrentConfiguration(int nBssID)
+{
+    LogScope scope("UpdateCurrentConfiguration");
+    if (nBssID < 0 || nBssID >= BSS_MAX_ENTRIES || nBssID >= m_session.m_nNumBSSInfo) {
+        WriteLog("UpdateCurrentConfiguration : entry %d out of range", nBssID);
+        return false;
+    }
+    const BSS_INFO &e = m_session.m_BSSInfo[nBssID];
+    const int mode = e.byNetworkMode;
+    const int security = e.bySecurity;
+    if (mode != 0 && mode != 1)
+        return false;
+    if (std::find(std::begin(kBssSecurityCodes), std::end(kBssSecurityCodes), security) == std::end(kBssSecurityCodes))
+        return false;
+    if (mode == 1 && (security == 4 || security == 8 || security == 12))
+        return false;
+    const QString ssid = TextField(e.bySSID, sizeof e.bySSID);
+    if (ssid.isEmpty()) {
+        WriteLog("UpdateCurrentConfiguration : SSID Name is NULL");
+        return false;
+    }
+    int auth = 0, enc = 0;
+    switch (security) {
+    case 0: auth = 0; enc = 0; break;
+    case 1: case 3: auth = 1; enc = 1; break;
+    case 2: auth = 1; enc = 2; break;
+    case 4: case 12: auth = 2; enc = 3; break;
+    case 8: auth = 3; enc = 4; break;
+    }
+    const int encPosition = auth == 1 ? enc - 1 : (auth >= 2 ? enc - 3 : enc);
+    WriteLog("UpdateCurrentConfiguration : entry %d, mode %d, security %d", nBssID, mode, security);
+
+    UpdateGroup1Properties({QEL_GROUP1_PROPERTY_ID_1, ssid, -1});
+    UpdateGroup1Properties({QEL_GROUP1_PROPERTY_ID_2, {}, mode});
+    UpdateGroup2Properties({QEL_GROUP2_PROPERTY_ID_1, {}, auth});
+    UpdateGroup2Properties({QEL_GROUP2_PROPERTY_ID_2, {}, encPosition});
+    return true;
+}
+
+// ------------------------------------------------------ dialogs of items
+
+bool WlanPropertyModel::ApplyPasswordDialogResult(int id, const QString &text)
+{
+    LogScope scope("ApplyPasswordDialogResult");
+    bool accepted = false;
+    switch (id) {
+    case QEL_GROUP2_PROPERTY_ID_4: accepted = DataValidation4PSKKey(text); break;
+    case QEL_GROUP2_PROPERTY_ID_5: accepted = DataValidation4WEPKey64bit(text); break;
+    case QEL_GROUP2_PROPERTY_ID_6: accepted = DataValidation4WEPKey128bit(text); break;
+    case QEL_GROUP2_PROPERTY_ID_8: accepted = DataValidation4EapPassword(text); break;
+    case QEL_GROUP5_PROPERTY_ID_3: accepted = DataValidation4AdminPW(text); break;
+    default: return false;
+    }
+    if (accepted)
+        setValue(id, text);
+    return accepted;
+}
+
+bool WlanPropertyModel::PasswordShowLocked(int showPasswordPreference) const
+{
+    if (m_session.m_bRefusalMode)
+        return true;
+    return showPasswordPreference <= 0;
+}
+
+bool WlanPropertyModel::ApplyIpDialogResult(int id, const Address &ip, const Address &mask, const Address &gateway)
+{
+    LogScope scope("ApplyIpDialogResult");
+    const Address old[3] = {m_sharedAddress[0], m_sharedAddress[1], m_sharedAddress[2]};
+    m_sharedAddress[0] = ip;
+    m_sharedAddress[1] = mask;
+    m_sharedAddress[2] = gateway;
+    if (old[0] == ip && old[1] == mask && old[2] == gateway)
+        return false;
+    UpdateGroup3Properties({id, value(id), -1});
+    return true;
+}
+
+bool WlanPropertyModel::MaskAdmits(const QString &mask, const QString &text)
+{
+    if (text.size() > mask.size())
+        return false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (mask.at(i) == u'd') {
+            if (!(ch == u' ' || (ch >= u'0' && ch <= u'9')))
+                return false;
+        } else if (!ch.isPrint()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace wlanui
