@@ -1,14 +1,19 @@
 #include "BCMenu.h"
 #include "CButtonST.h"
 #include "CQELBusyProgressCtrl.h"
+#include "CQELIPAddressCtrl.h"
 #include "CQELStaticControl.h"
+#include "CSplashScreenEx.h"
+#include "CaptionedDialog.h"
 #include "LanguageTable.h"
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -24,8 +29,17 @@ private slots:
     void captionBarDragMovesOnlyWhenEnabled();
     void captionBarPaintsTitleOverBand();
 
+    void captionedDialogLook();
+
+    void splashFlashesWithoutBlocking();
+    void splashPictureAndText();
+
     void busyIndicatorRunsAndStops();
     void busyVariantsLookDifferent();
+
+    void ipAddressText_data();
+    void ipAddressText();
+    void ipAddressTyping();
 
     void toolIcons();
     void messageBoxCaptionAndButtons();
@@ -144,6 +158,146 @@ void TestControls::captionBarPaintsTitleOverBand()
     QVERIFY(titled != empty);
 }
 
+// The shared dialog look: white body, the title on the caption bar, and
+// the bar moves the captionless dialog.
+void TestControls::captionedDialogLook()
+{
+    CaptionedDialog dialog;
+    dialog.SetCaption(QStringLiteral("Network Configuration"));
+    auto *layout = new QVBoxLayout(dialog.Body());
+    layout->addWidget(new QLineEdit);
+    QCOMPARE(dialog.Caption(), QStringLiteral("Network Configuration"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Network Configuration"));
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(dialog.CaptionBar()->DragsWindow());
+    QCOMPARE(dialog.CaptionBar()->TextFont().pixelSize(), 14);
+    QCOMPARE(dialog.CaptionBar()->TextFont().weight(), QFont::Bold);
+    dialog.move(200, 150);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The whole title fits on the bar.
+    QVERIFY(dialog.CaptionBar()->width() >= dialog.CaptionBar()->sizeHint().width());
+    const QImage image = dialog.grab().toImage();
+    const QPoint bodyCorner = dialog.Body()->mapTo(&dialog, QPoint(2, dialog.Body()->height() - 3));
+    QCOMPARE(image.pixelColor(bodyCorner), QColor(Qt::white));
+
+    const QPoint start = dialog.pos();
+    CQELStaticControl *bar = dialog.CaptionBar();
+    const QPointF local(10, 8);
+    const QPointF global = bar->mapToGlobal(local);
+    const QPointF delta(25, 15);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QMouseEvent move(QEvent::MouseMove, local + delta, global + delta, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local + delta, global + delta, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(bar, &release);
+    QCOMPARE(dialog.pos(), start + QPoint(25, 15));
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!dialog.isVisible());
+}
+
+// ---- character bubble ----
+
+void TestControls::splashFlashesWithoutBlocking()
+{
+    QWidget owner;
+    auto *edit = new QLineEdit(&owner);
+    owner.resize(300, 200);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+
+    auto *bubble = new CSplashScreenEx(&owner);
+    QPixmap square(32, 32);
+    square.fill(Qt::black);
+    bubble->SetBitmap(square);
+    QSignalSpy hidden(bubble, &CSplashScreenEx::hiddenAfterFade);
+    QSignalSpy shown(bubble, &CSplashScreenEx::fadedIn);
+    bubble->CenterOn(owner.frameGeometry());
+    bubble->Flash(QStringLiteral("A"), 100, 10, 100);
+    // Returns at once, showing and still fading in; the focus stays put.
+    QVERIFY(bubble->IsShowing());
+    QVERIFY(bubble->Opacity() < 1.0);
+    QCOMPARE(bubble->Text(), QStringLiteral("A"));
+    QVERIFY(edit->hasFocus());
+    QVERIFY((bubble->geometry().center() - owner.frameGeometry().center()).manhattanLength() <= 2);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!bubble->IsShowing(), 2000);
+    QCOMPARE(hidden.count(), 1);
+    QCOMPARE(bubble->Opacity(), 0.0);
+
+    // A second character while the first still shows: the same bubble
+    // takes the new text and shows its whole moment again.
+    bubble->Flash(QStringLiteral("B"), 100, 10, 100);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, 2000);
+    bubble->Flash(QStringLiteral("C"), 100, 10, 100);
+    QCOMPARE(bubble->Text(), QStringLiteral("C"));
+    QVERIFY(bubble->IsShowing());
+    QTRY_VERIFY_WITH_TIMEOUT(!bubble->IsShowing(), 2000);
+    QCOMPARE(hidden.count(), 2);
+    QCOMPARE(shown.count(), 3);
+    QCOMPARE(owner.findChildren<CSplashScreenEx *>().size(), 1);
+
+    // Show alone stays until hidden.
+    bubble->Show(50);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 4, 2000);
+    QCOMPARE(bubble->Opacity(), 1.0);
+    QTest::qWait(100);
+    QVERIFY(bubble->IsShowing());
+    bubble->Hide(50);
+    QTRY_VERIFY_WITH_TIMEOUT(!bubble->IsShowing(), 2000);
+}
+
+void TestControls::splashPictureAndText()
+{
+    CSplashScreenEx bubble;
+    QVERIFY(bubble.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    QVERIFY(bubble.testAttribute(Qt::WA_TransparentForMouseEvents));
+    QPixmap square(32, 32);
+    square.fill(Qt::black);
+    bubble.SetBitmap(square, QColor(255, 0, 255)); // no magenta: the whole square shows
+    QCOMPARE(bubble.size(), QSize(32, 32));
+    QVERIFY(bubble.mask().isEmpty()); // not shaped at all
+    const QImage blank = bubble.grab().toImage();
+    QCOMPARE(blank.pixelColor(16, 16), QColor(Qt::black));
+
+    QFont font;
+    font.setPointSize(13);
+    bubble.SetTextFont(font);
+    bubble.SetTextColor(Qt::white);
+    bubble.SetTextFormat(Qt::AlignCenter);
+    bubble.SetText(QStringLiteral("W"));
+    const QImage lettered = bubble.grab().toImage();
+    int white = 0;
+    int whiteInMiddle = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if (lettered.pixelColor(x, y).lightness() > 200) {
+                ++white;
+                if (x >= 6 && x < 26 && y >= 6 && y < 26)
+                    ++whiteInMiddle;
+            }
+        }
+    }
+    QVERIFY(white > 0);
+    QCOMPARE(whiteInMiddle, white); // centred
+    QCOMPARE(lettered.pixelColor(0, 0), QColor(Qt::black));
+
+    // A magenta corner is cut out of the window's shape.
+    QPixmap cut = square;
+    QPainter p(&cut);
+    p.fillRect(0, 0, 8, 8, QColor(255, 0, 255));
+    p.end();
+    bubble.SetBitmap(cut, QColor(255, 0, 255));
+    QVERIFY(!bubble.mask().contains(QPoint(2, 2)));
+    QVERIFY(bubble.mask().contains(QPoint(20, 20)));
+}
+
 // ---- busy indicator ----
 
 void TestControls::busyIndicatorRunsAndStops()
@@ -205,6 +359,69 @@ void TestControls::busyVariantsLookDifferent()
         segments.Step();
     }
     QVERIFY(sweep.grab().toImage() != segments.grab().toImage());
+}
+
+// ---- IP address control ----
+
+void TestControls::ipAddressText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "192.168.10.1" << "192.168.10.1";
+    QTest::newRow("blanks around") << " 10.0.0.254 " << "10.0.0.254";
+    QTest::newRow("three parts") << "10.0.0" << "0.0.0.0";
+    QTest::newRow("five parts") << "1.2.3.4.5" << "0.0.0.0";
+    QTest::newRow("above 255") << "1.2.3.256" << "0.0.0.0";
+    QTest::newRow("negative") << "1.-2.3.4" << "0.0.0.0";
+    QTest::newRow("letters") << "a.b.c.d" << "0.0.0.0";
+    QTest::newRow("empty") << "" << "0.0.0.0";
+}
+
+void TestControls::ipAddressText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    CQELIPAddressCtrl ctrl;
+    ctrl.SetAddress({9, 9, 9, 9});
+    ctrl.SetAddressText(text);
+    QCOMPARE(ctrl.AddressText(), shown);
+    const QStringList parts = shown.split(QLatin1Char('.'));
+    const auto bytes = ctrl.GetAddress();
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(int(bytes[i]), parts.at(i).toInt());
+}
+
+void TestControls::ipAddressTyping()
+{
+    CQELIPAddressCtrl ctrl;
+    ctrl.SetAddress({192, 168, 10, 1});
+    ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ctrl));
+    QSignalSpy changed(&ctrl, &CQELIPAddressCtrl::addressChanged);
+
+    // A field emptied by the user reads 0 at once, selected for typing over.
+    QLineEdit *third = ctrl.Field(2);
+    third->setFocus();
+    third->selectAll();
+    QTest::keyClick(third, Qt::Key_Backspace);
+    QCOMPARE(third->text(), QStringLiteral("0"));
+    QCOMPARE(third->selectedText(), QStringLiteral("0"));
+    QCOMPARE(ctrl.AddressText(), QStringLiteral("192.168.0.1"));
+    QCOMPARE(changed.count(), 1);
+
+    // Three digits move on to the next field; a number above 255 shows 255.
+    QTest::keyClicks(third, QStringLiteral("300"));
+    QCOMPARE(third->text(), QStringLiteral("255"));
+    QVERIFY(ctrl.Field(3)->hasFocus());
+    // '.' moves on as well, and never lands in a field.
+    ctrl.Field(0)->setFocus();
+    ctrl.Field(0)->selectAll();
+    QTest::keyClicks(ctrl.Field(0), QStringLiteral("7."));
+    QVERIFY(ctrl.Field(1)->hasFocus());
+    QCOMPARE(ctrl.AddressText(), QStringLiteral("7.168.255.1"));
+    // Letters are refused.
+    QTest::keyClicks(ctrl.Field(1), QStringLiteral("x"));
+    QCOMPARE(ctrl.AddressText(), QStringLiteral("7.168.255.1"));
 }
 
 // ---- icon button ----

@@ -1,0 +1,51 @@
+#include "CaptionedDialog.h"
+
+#include "CQELStaticControl.h"
+
+#include <QFrame>
+#include <QVBoxLayout>
+
+CaptionedDialog::CaptionedDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    // White everywhere: labels, check boxes and group boxes draw on it.
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Box);
+    frame->setLineWidth(1);
+    outer->addWidget(frame);
+    auto *inner = new QVBoxLayout(frame);
+    inner->setContentsMargins(1, 1, 1, 1);
+    inner->setSpacing(0);
+
+    m_pCaption = new CQELStaticControl(frame);
+    m_pCaption->setObjectName(QStringLiteral("captionBar1125"));
+    // The title in the button-face colour on the band, as on the main window.
+    m_pCaption->SetTextColor(QPalette().color(QPalette::Button));
+    m_pCaption->SetFontAttributes(CAPTION_FONT_HEIGHT, CAPTION_FONT_WEIGHT, QStringLiteral("Verdana"));
+    m_pCaption->SetDragsWindow(true);
+    m_pCaption->setMinimumHeight(CAPTION_FONT_HEIGHT + 10);
+    m_pCaption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    inner->addWidget(m_pCaption);
+
+    m_pBody = new QWidget(frame);
+    m_pBody->setObjectName(QStringLiteral("dialogBody"));
+    inner->addWidget(m_pBody, 1);
+}
+
+void CaptionedDialog::SetCaption(const QString &title)
+{
+    m_pCaption->SetText(title);
+    setWindowTitle(title);
+}
+
+QString CaptionedDialog::Caption() const
+{
+    return m_pCaption->Text();
+}

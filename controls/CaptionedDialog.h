@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class CQELStaticControl;
+class QFrame;
+
+// The tool's pop-up dialog look: no window caption, a thin border, a white
+// client area, and the caption bar along the top showing the title in
+// Verdana 14 bold, which moves the dialog when dragged. Subclasses lay out
+// their controls on Body().
+class CaptionedDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int CAPTION_FONT_HEIGHT = 14;
+    static constexpr int CAPTION_FONT_WEIGHT = 700;
+
+    explicit CaptionedDialog(QWidget *parent = nullptr);
+
+    // The title on the caption bar (and the window's title).
+    void SetCaption(const QString &title);
+    QString Caption() const;
+    CQELStaticControl *CaptionBar() const { return m_pCaption; }
+    QWidget *Body() const { return m_pBody; }
+
+private:
+    CQELStaticControl *m_pCaption = nullptr;
+    QWidget *m_pBody = nullptr;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QValidator>
+
+// Typing through an edit mask: one mask character per position, '*' admits
+// any printable character and 'd' a digit or a blank; nothing beyond the
+// mask's length. The text holds only what was typed, no template characters.
+class MaskedTextValidator : public QValidator
+{
+    Q_OBJECT
+public:
+    explicit MaskedTextValidator(const QString &mask, QObject *parent = nullptr);
+
+    QString Mask() const { return m_mask; }
+    // Whether every character of text fits its position of the mask.
+    static bool Fits(const QString &mask, const QString &text);
+
+    // Too long (a value given longer than the mask) is Intermediate, so it
+    // can still be shortened; a character its position refuses is Invalid.
+    State validate(QString &input, int &pos) const override;
+    // Cuts a too-long text to the mask's length.
+    void fixup(QString &input) const override;
+
+private:
+    QString m_mask;
+};
