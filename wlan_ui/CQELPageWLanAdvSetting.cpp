@@ -401,7 +401,7 @@ void CQELPageWLanAdvSetting::OnBnClickedSaveAsFileBtn()
     QByteArray message;
     m_session.CreateConfigurationData(&message, 0);
     QString error;
-    if (!WriteConfigurationFile(path, message, &error)) {
+    if (!wlan::WriteConfigurationFile(path, message, &error)) {
         WriteLog("CQELPageWLanAdvSetting::OnBnClickedSaveAsFileBtn : %s", qUtf8Printable(error));
         msgbox::show(this, error, msgbox::Icon::Error);
     }
