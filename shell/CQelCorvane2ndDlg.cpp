@@ -2,12 +2,15 @@
 
 #include "CButtonST.h"
 #include "CQelCorvane2ndApp.h"
-#include "CQELStaticControl.h"
 #include "CQelCorvane2ndPropSheet.h"
+#include "CQELPageWLanAdvConnectDevice.h"
+#include "CQELStaticControl.h"
+#include "DeviceEnumerator.h"
 #include "DiagnosticLog.h"
+#include "DialogText.h"
 #include "LogScope.h"
 #include "MessageBox.h"
-#include "DialogText.h"
+#include "Preferences.h"
 #include "StringTable.h"
 #include "VersionTitle.h"
 
@@ -20,6 +23,24 @@ constexpr int STRING_TITLE = 57344;
 constexpr int STRING_SHEET_CAPTION = 102;
 constexpr int SHEET_INSET = 1;
 }
+
+namespace {
+
+// The devices the WLAN page offers: the system's, with the maker's hidden
+// USB products when PREFERENCE[2] asks for them (read at every listing), and
+// any serial nodes CORVANE_EXTRA_SERIAL_PORTS names (colon-separated; the
+// demo's simulated module is a pseudo-terminal the system does not list).
+std::shared_ptr<DeviceEnumerator> SystemDeviceEnumerator()
+{
+    auto enumerator = std::make_shared<DeviceEnumerator>();
+    enumerator->SetShowHiddenQuery([] {
+        const std::optional<QString> v = ReadPreference(QLatin1String(PREFERENCE_HIDDEN_USB));
+        return v && v->toInt() > 0;
+    });
+    return enumerator;
+}
+
+} // namespace
 
 CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -58,6 +79,8 @@ CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend
     m_pSheet1->setWindowTitle(LoadResString(STRING_SHEET_CAPTION));
     m_pSheet2->setWindowTitle(LoadResString(STRING_SHEET_CAPTION));
     m_pSheet1->addTab(&m_pageBasic, CButtonST::ToolIcon(CButtonST::ICON_LAUNCH_BROWSER), DlgText("LAN"));
+    m_pWlanPage = new CQELPageWLanAdvSetting(m_pSheet1, SystemDeviceEnumerator());
+    m_pSheet1->addTab(m_pWlanPage, CButtonST::ToolIcon(CButtonST::ICON_CONNECT), DlgText("WLAN (Advanced)"));
     m_pSheet2->addTab(&m_pageNetConnection, CButtonST::ToolIcon(CButtonST::ICON_CONFIGURATION),
                       DlgText("Network Configuration"));
     m_pStack->insertWidget(VIEW_LAN, m_pSheet1);
@@ -93,7 +116,12 @@ CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend
             [this] { M3MessageHandler(); }, Qt::QueuedConnection);
     connect(&m_pageNetConnection, &CQELPageNetConnectionSetting::cancelled, this, [this] { M4MessageHandler(); });
     connect(&m_pageBasic, &CQELPageBasicSetting::closeRequested, this, [this] { M5MessageHandler(); });
+    connect(m_pWlanPage, &CQELPageWLanAdvSetting::closeRequested, this, [this] { M5MessageHandler(); });
     connect(&m_pageBasic, &CQELPageBasicSetting::languageChanged, this, [this] { M6MessageHandler(); });
+
+    const QString extraPorts = qEnvironmentVariable("CORVANE_EXTRA_SERIAL_PORTS");
+    if (!extraPorts.isEmpty())
+        m_pWlanPage->DeviceDialog()->Connection().SetExtraSerialPorts(extraPorts.split(u':', Qt::SkipEmptyParts));
 
     ShowView(VIEW_LAN);
 }

@@ -2,6 +2,7 @@
 
 #include "CQELPageBasicSetting.h"
 #include "CQELPageNetConnectionSetting.h"
+#include "CQELPageWLanAdvSetting.h"
 #include "LanNetworkBackend.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ public:
     // The stacked sheets.
     enum View { VIEW_LAN = 0, VIEW_CONFIGURATION = 1 };
     // Pages (tabs) of each sheet.
-    enum Sheet1Page { SHEET1_PAGE_LAN = 0 };
+    enum Sheet1Page { SHEET1_PAGE_LAN = 0, SHEET1_PAGE_WLAN = 1 };
     enum Sheet2Page { SHEET2_PAGE_NET_CONNECTION = 0 };
 
     static constexpr int TOP_BAR_HEIGHT = 28;
@@ -47,6 +48,7 @@ public:
 
     CQELPageBasicSetting *LanPage() { return &m_pageBasic; }
     CQELPageNetConnectionSetting *NetConnectionPage() { return &m_pageNetConnection; }
+    CQELPageWLanAdvSetting *WlanPage() { return m_pWlanPage; }
     CQelCorvane2ndPropSheet *Sheet1() const { return m_pSheet1; }
     CQelCorvane2ndPropSheet *Sheet2() const { return m_pSheet2; }
     CQELStaticControl *TopBar() const { return m_pTopBar; }
@@ -77,6 +79,7 @@ private:
     CQELStaticControl *m_pBottomBar = nullptr;
     CQELPageBasicSetting m_pageBasic;
     CQELPageNetConnectionSetting m_pageNetConnection;
+    CQELPageWLanAdvSetting *m_pWlanPage = nullptr; // owned by sheet 1
     QStackedWidget *m_pStack = nullptr;
     CQelCorvane2ndPropSheet *m_pSheet1 = nullptr;
     CQelCorvane2ndPropSheet *m_pSheet2 = nullptr;

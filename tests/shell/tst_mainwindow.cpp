@@ -94,10 +94,13 @@ void TestMainWindow::titleSheetsAndBars()
     QCOMPARE(dlg.TopBar()->TextFont().pixelSize(), 14);
     QCOMPARE(dlg.TopBar()->TextFont().weight(), QFont::Bold);
 
-    // Sheet 1: the LAN page alone (no placeholder tab); sheet 2: the
-    // configuration page. The LAN view shows first.
-    QCOMPARE(dlg.Sheet1()->count(), 1);
+    // Sheet 1: the LAN page, then the WLAN page; sheet 2: the
+    // configuration page. The LAN view shows first, on its LAN tab.
+    QCOMPARE(dlg.Sheet1()->count(), 2);
     QCOMPARE(dlg.Sheet1()->widget(CQelCorvane2ndDlg::SHEET1_PAGE_LAN), dlg.LanPage());
+    QCOMPARE(dlg.Sheet1()->widget(CQelCorvane2ndDlg::SHEET1_PAGE_WLAN), dlg.WlanPage());
+    QCOMPARE(dlg.Sheet1()->tabText(CQelCorvane2ndDlg::SHEET1_PAGE_WLAN), QStringLiteral("WLAN (Advanced)"));
+    QCOMPARE(dlg.Sheet1()->currentIndex(), int(CQelCorvane2ndDlg::SHEET1_PAGE_LAN));
     QCOMPARE(dlg.Sheet2()->count(), 1);
     QCOMPARE(dlg.Sheet2()->widget(CQelCorvane2ndDlg::SHEET2_PAGE_NET_CONNECTION), dlg.NetConnectionPage());
     QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_LAN);
@@ -253,6 +256,7 @@ void TestMainWindow::endings_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("storedLanguage");
     QTest::newRow("Close button") << "close" << true << int(QDialog::Rejected) << -1;
+    QTest::newRow("WLAN page's Close button") << "wlan close" << true << int(QDialog::Rejected) << -1;
     QTest::newRow("Alt+F4") << "system close" << true << int(QDialog::Rejected) << -1;
     QTest::newRow("language, Yes") << "language yes" << true << int(QDialog::Accepted) << 1;
     QTest::newRow("language, No") << "language no" << false << 0 << -1;
@@ -274,6 +278,9 @@ void TestMainWindow::endings()
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     if (action == QLatin1String("close")) {
         dlg.LanPage()->CloseButton()->click();
+    } else if (action == QLatin1String("wlan close")) {
+        dlg.Sheet1()->setCurrentIndex(CQelCorvane2ndDlg::SHEET1_PAGE_WLAN);
+        dlg.WlanPage()->CloseButton()->click();
     } else if (action == QLatin1String("system close")) {
         dlg.close();
     } else {
