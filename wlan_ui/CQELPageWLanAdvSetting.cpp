@@ -262,8 +262,7 @@ void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
     QApplication::restoreOverrideCursor();
 
     if (first || m_bReadDone) {
-        m_model->BuildAll();
-        EnterConnectedState();
+        ShowConfigurationRead();
         showMessage(LoadResString(IDS_READ_SUCCESS), MessageIcon::Information);
     } else {
         showMessage(LoadResString(IDS_READ_FAILED), MessageIcon::Error);
@@ -293,6 +292,12 @@ void CQELPageWLanAdvSetting::OnTimer()
         }
     });
     worker->start();
+}
+
+void CQELPageWLanAdvSetting::ShowConfigurationRead()
+{
+    m_model->BuildAll();
+    EnterConnectedState();
 }
 
 void CQELPageWLanAdvSetting::EnterConnectedState()

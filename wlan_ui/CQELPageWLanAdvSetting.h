@@ -45,6 +45,10 @@ public:
     void OnBnClickedConfig1Btn();
     void OnBnClickedConfig2Btn();
 
+    // Builds both grids from the session's records and enters the connected
+    // state, as a successful read does.
+    void ShowConfigurationRead();
+
     // For tests: the retry timer's period and budget (the product keeps
     // 1000 and 17500 ms), and the file choosers (empty text: cancelled).
     void SetReadRetryTiming(int periodMs, int budgetMs);

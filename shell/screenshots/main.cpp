@@ -9,14 +9,23 @@
 
 #include "BCMenu.h"
 #include "CQELBusyProgressCtrl.h"
+#include "CQelCorvane2ndDlg.h"
+#include "CQelCorvane2ndPropSheet.h"
+#include "CQELPageWLanAdvBssList.h"
+#include "CQELPageWLanAdvConnectDevice.h"
+#include "CQELPageWLanAdvIpConfig.h"
+#include "CQELPageWLanAdvSetting.h"
+#include "CQELPageWLanPwSetting.h"
 #include "CQELSearchDlg.h"
 #include "CQELWaitingDlg.h"
-#include "CQelCorvane2ndDlg.h"
-#include "MessageBox.h"
 #include "LanguageTable.h"
+#include "MessageBox.h"
 #include "StringTable.h"
+#include "WlanRecords.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
@@ -93,6 +102,62 @@ struct Samples
     }
 };
 
+// A module as a printer reports it: Wi-Fi Direct with frequency choice,
+// WPA2-PSK, a few surveyed networks.
+void fillSampleModule(CWlanConfigSession &session)
+{
+    WLAN_ADVANCED_CONFIG_INFO &c = session.m_ConfigurationInfo;
+    std::memset(&c, 0, sizeof c);
+    wlan::SetTextField(c.bySystemName, 64, QStringLiteral("Warehouse-Label-01"));
+    c.byNetworkMode = 0;
+    c.byIPConfigMode = 1;
+    wlan::SetIpv4(c.byIP, QStringLiteral("192.168.0.50"));
+    wlan::SetIpv4(c.bySubnetMask, QStringLiteral("255.255.255.0"));
+    wlan::SetIpv4(c.byGateway, QStringLiteral("192.168.0.1"));
+    wlan::SetTextField(c.bySSID, 32, QStringLiteral("shop-floor"));
+    c.byAuthentication = 3;
+    c.byEncryption = 4;
+    wlan::SetTextField(c.byPSK_Key, 64, QStringLiteral("secret-key"));
+    wlan::SetTextField(c.byP2P_Channel, 3, QStringLiteral("6"));
+    wlan::SetTextField(c.byUserName, 32, QStringLiteral("admin"));
+    wlan::SetTextField(c.byUserPassword, 32, QStringLiteral("admin-pass"));
+    wlan::SetU16Field(c.byPortNumber, 9100);
+    c.byWebSSL = 1;
+    c.byTelnet = 1;
+    c.bySNMP = 1;
+    wlan::SetTextField(c.bySNMPGetCommunity, 16, QStringLiteral("public"));
+    wlan::SetTextField(c.bySNMPSetCommunity, 16, QStringLiteral("private"));
+    wlan::SetTextField(c.bySNMPTrapCommunity, 16, QStringLiteral("public"));
+    wlan::SetIpv4(c.byTrapIP, QStringLiteral("192.168.0.9"));
+    wlan::SetU16Field(c.byIncativityTime, 300);
+    c.byRFMode = 2;
+    session.m_ConfigurationInfoReceived = c;
+    WLAN_ADVANCED_SYS_INFO &s = session.m_SystemInfo;
+    std::memset(&s, 0, sizeof s);
+    std::memcpy(s.byFwVersion, "V2.10", 5);
+    std::memcpy(s.byFwDate, "2026-09-14", 10);
+    const uint8_t mac[6] = {0x02, 0x00, 0x5E, 0x3A, 0x20, 0x03};
+    std::memcpy(s.byFwMacAddress, mac, 6);
+    session.m_bWifiDirect = session.m_bRfModeSelection = session.m_bSoftAP = session.m_bSNMPSupport = true;
+    const struct { const char *name; uint8_t mode; int16_t rssi; uint8_t security; } networks[] = {
+        {"shop-floor", 0, -41, 8}, {"back-office", 0, -63, 12}, {"printer-direct", 1, -70, 1},
+        {"caf\xc3\xa9-guest", 0, -77, 0}};
+    session.m_nNumBSSInfo = 0;
+    for (const auto &n : networks) {
+        BSS_INFO &e = session.m_BSSInfo[session.m_nNumBSSInfo];
+        std::memset(&e, 0, sizeof e);
+        e.byIndex = uint8_t(session.m_nNumBSSInfo);
+        wlan::SetTextField(e.bySSID, 32, QString::fromUtf8(n.name));
+        const uint8_t bssid[6] = {0x02, 0x00, 0x5E, 0x10, 0x00, e.byIndex};
+        std::memcpy(e.byBSSID, bssid, 6);
+        e.byNetworkMode = n.mode;
+        e.byRSSI[0] = uint8_t(uint16_t(n.rssi) >> 8);
+        e.byRSSI[1] = uint8_t(uint16_t(n.rssi) & 0xFF);
+        e.bySecurity = n.security;
+        ++session.m_nNumBSSInfo;
+    }
+}
+
 void settle()
 {
     for (int i = 0; i < 5; ++i) {
@@ -161,6 +226,43 @@ bool renderLanguage(int index, const QString &dir)
             search.BusyIndicator()->Step();
         ok &= save(&search, dir, QStringLiteral("search"), suffix);
         search.hide();
+
+        // The WLAN page connected to a module, both grids, and its dialogs.
+        dlg.Sheet1()->setCurrentIndex(CQelCorvane2ndDlg::SHEET1_PAGE_WLAN);
+        CQELPageWLanAdvSetting *wlan = dlg.WlanPage();
+        fillSampleModule(wlan->Session());
+        wlan->ShowConfigurationRead();
+        ok &= save(&dlg, dir, QStringLiteral("wlan-grid1"), suffix);
+        wlan->Config2Button()->click();
+        ok &= save(&dlg, dir, QStringLiteral("wlan-grid2"), suffix);
+        wlan->Config1Button()->click();
+
+        CQELPageWLanAdvConnectDevice *device = wlan->DeviceDialog();
+        device->Connection().SetExtraSerialPorts({QStringLiteral("/dev/ttyUSB0")});
+        device->show();
+        device->SerialRadio()->click();
+        ok &= save(device, dir, QStringLiteral("wlan-device"), suffix);
+        device->hide();
+
+        CQELPageWLanPwSetting password(&dlg, 0, QStringLiteral("secret-key"), LoadResString(199), 63);
+        password.show();
+        ok &= save(&password, dir, QStringLiteral("wlan-password"), suffix);
+        password.hide();
+
+        CQELPageWLanAdvIpConfig ip(&dlg);
+        ip.SetIPAddress({192, 168, 0, 50});
+        ip.SetSubnetMask({255, 255, 255, 0});
+        ip.SetGateway({192, 168, 0, 1});
+        ip.show();
+        ok &= save(&ip, dir, QStringLiteral("wlan-ipconfig"), suffix);
+        ip.hide();
+
+        CQELPageWLanAdvBssList bss(&dlg);
+        bss.SetBSSInfoData(wlan->Session().m_BSSInfo, wlan->Session().m_nNumBSSInfo);
+        bss.show();
+        ok &= save(&bss, dir, QStringLiteral("wlan-bsslist"), suffix);
+        bss.hide();
+        dlg.Sheet1()->setCurrentIndex(CQelCorvane2ndDlg::SHEET1_PAGE_LAN);
 
         CQELWaitingDlg waiting(&dlg);
         waiting.SetConnectMode(true);
