@@ -8,6 +8,7 @@
 // private test network; never run it in a namespace with real interfaces).
 
 #include "BCMenu.h"
+#include "CButtonST.h"
 #include "CQELBusyProgressCtrl.h"
 #include "CQelCorvane2ndDlg.h"
 #include "CQelCorvane2ndPropSheet.h"
@@ -24,6 +25,7 @@
 #include "WlanRecords.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -292,17 +294,52 @@ int runLive(const QString &pngPath, int index)
     dlg.SetLanguageHooks([index] { return index; }, [](int) {});
     int rows = -1;
     bool saved = false;
+    // With a module on a serial port (the demo's), the WLAN page too.
+    const QString wlanPngPath = qEnvironmentVariableIsEmpty("CORVANE_EXTRA_SERIAL_PORTS")
+        ? QString()
+        : QString(pngPath).replace(QStringLiteral(".png"), QStringLiteral("-wlan.png"));
+    bool wlanConnected = false, wlanSaved = false;
     QTimer::singleShot(500, &dlg, [&] {
         dlg.LanPage()->OnBnClickedSearchRefreshBtn(); // the search pop-up runs here
         rows = dlg.LanPage()->ListControl()->rowCount();
         QTimer::singleShot(500, &dlg, [&] {
             QScreen *screen = dlg.screen() ? dlg.screen() : QGuiApplication::primaryScreen();
             saved = screen && screen->grabWindow(0).save(pngPath);
+            if (!wlanPngPath.isEmpty()) {
+                // The WLAN page reads the module on the serial port offered
+                // first, through its device dialog, as a user would.
+                dlg.Sheet1()->setCurrentIndex(CQelCorvane2ndDlg::SHEET1_PAGE_WLAN);
+                CQELPageWLanAdvConnectDevice *device = dlg.WlanPage()->DeviceDialog();
+                const QString modulePort = qEnvironmentVariable("CORVANE_EXTRA_SERIAL_PORTS").section(u':', 0, 0);
+                QTimer::singleShot(500, device, [device, modulePort] {
+                    device->SerialRadio()->click();
+                    const int at = device->PortList()->findText(modulePort);
+                    if (at < 0) {
+                        device->CancelButton()->click();
+                        return;
+                    }
+                    device->PortList()->setCurrentIndex(at);
+                    device->ConnectButton()->click();
+                });
+                msgbox::ScriptedMessageBox answers;
+                dlg.WlanPage()->ConnectButton()->click();
+                wlanConnected = dlg.WlanPage()->IsConnected();
+                for (int i = 0; i < 20; ++i) {
+                    QApplication::processEvents();
+                    QThread::msleep(10);
+                }
+                wlanSaved = screen && screen->grabWindow(0).save(wlanPngPath);
+            }
             dlg.done(QDialog::Rejected);
         });
     });
     dlg.exec();
     QTextStream(stdout) << "printers listed: " << rows << Qt::endl;
+    if (!wlanPngPath.isEmpty()) {
+        QTextStream(stdout) << "WLAN module read: " << (wlanConnected ? "yes" : "no") << Qt::endl;
+        if (wlanSaved)
+            QTextStream(stdout) << "screenshot: " << QFileInfo(wlanPngPath).absoluteFilePath() << Qt::endl;
+    }
     if (!saved) {
         QTextStream(stderr) << "could not save " << pngPath << Qt::endl;
         return 1;
