@@ -4,6 +4,7 @@
 // the retry window of a silent module, the dialog's cancel and failure, and
 // a window that keeps repainting during a slow read.
 #include "CButtonST.h"
+#include "CQELPageWLanAdvBssList.h"
 #include "CQELPageWLanAdvConnectDevice.h"
 #include "CQELPageWLanAdvSetting.h"
 #include "CQELWaitingDlg.h"
@@ -19,6 +20,7 @@
 
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -85,6 +87,8 @@ private slots:
     void deviceDialogCancelledOrFailed();
     void refusedValueKeepsThePageConnected();
     void saveToFileAndOpenIt();
+    void surveyPicksANetwork();
+    void certificateUpload();
     void silentModuleRetriesUnderTheWaitingPopup();
     void windowRepaintsDuringASlowRead();
 };
@@ -240,6 +244,95 @@ void TestWlanPage::saveToFileAndOpenIt()
     QCOMPARE(p.page.Grid1()->Value(QEL_GROUP5_PROPERTY_ID_1), QStringLiteral("Saved Name"));
     QCOMPARE(p.box.texts().last(), QStringLiteral("Success to get the WLAN information."));
     QVERIFY(!wrote(sim));
+}
+
+// The SSID item's button surveys, the list's double click applies the
+// network through the page's own handlers.
+void TestWlanPage::surveyPicksANetwork()
+{
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {});
+    QVERIFY(sim.ready());
+    PageOnSimulator p(sim.link());
+    p.connect();
+    int rows = -1;
+    // Once the list is up (after the survey ran), double-click a network.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *list = qobject_cast<CQELPageWLanAdvBssList *>(QApplication::activeModalWidget());
+        if (!list || !list->isVisible())
+            return;
+        poll.stop();
+        rows = list->List()->rowCount();
+        // back-office: WPA/WPA2, applied as WPA-PSK with TKIP.
+        const QList<QTableWidgetItem *> found = list->List()->findItems("back-office", Qt::MatchExactly);
+        if (found.isEmpty()) {
+            list->reject();
+            return;
+        }
+        // A real double click: the first click, then the second as a double click.
+        const QRect cell = list->List()->visualItemRect(found.first());
+        QTest::mouseClick(list->List()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list->List()->viewport(), Qt::LeftButton, {}, cell.center());
+        if (list->isVisible())
+            list->reject();
+    });
+    poll.start(50);
+    QVERIFY(p.page.Grid1()->PressButton(QEL_GROUP1_PROPERTY_ID_1));
+    QCOMPARE(rows, 4);   // the simulator's list without its hidden network
+    QCOMPARE(p.page.Grid1()->Value(QEL_GROUP1_PROPERTY_ID_1), QStringLiteral("back-office"));
+    QCOMPARE(p.page.Grid1()->Value(QEL_GROUP2_PROPERTY_ID_1), QStringLiteral("WPA-PSK"));
+    QCOMPARE(p.page.Grid1()->Value(QEL_GROUP2_PROPERTY_ID_2), QStringLiteral("TKIP"));
+    QVERIFY(p.page.Grid1()->IsModified(QEL_GROUP1_PROPERTY_ID_1));
+
+    // A module that sees nothing: the message, no list.
+    QTemporaryDir quietDir;
+    Simulator quiet(quietDir.path(), {"--survey-count", "0"});
+    QVERIFY(quiet.ready());
+    PageOnSimulator q(quiet.link());
+    q.connect();
+    QVERIFY(q.page.Grid1()->PressButton(QEL_GROUP1_PROPERTY_ID_1));
+    QCOMPARE(q.box.texts().last(), QStringLiteral("Failed to get the BSS information."));
+}
+
+void TestWlanPage::certificateUpload()
+{
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {});
+    QVERIFY(sim.ready());
+    PageOnSimulator p(sim.link());
+    p.connect();
+    const QString pem = dir.filePath("ca.pem");
+    QFile f(pem);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("-----BEGIN CERTIFICATE-----\nMIIBszCCAVmgAwIBAgIUQ2x0\n-----END CERTIFICATE-----\n");
+    f.close();
+    p.page.SetCertificateChooser([pem] { return pem; });
+
+    // No: nothing sent, the item empty.
+    p.box.setNextAnswers({Answer::No});
+    QVERIFY(p.page.Grid2()->PressButton(QEL_GROUP8_PROPERTY_ID_2));
+    QCOMPARE(p.box.texts().last(), QStringLiteral("Are you sure to upload the certificate?"));
+    QCOMPARE(p.page.Grid2()->Value(QEL_GROUP8_PROPERTY_ID_2), QString());
+    QVERIFY(!QFileInfo::exists(sim.state("cert-0.pem")));
+
+    p.box.setNextAnswers({Answer::Yes});
+    QVERIFY(p.page.Grid2()->PressButton(QEL_GROUP8_PROPERTY_ID_2));
+    QCOMPARE(p.box.texts().last(), QStringLiteral("The certificate has been uploaded successfully."));
+    QCOMPARE(p.page.Grid2()->Value(QEL_GROUP8_PROPERTY_ID_2), QString());
+    QVERIFY(QFileInfo::exists(sim.state("cert-0.pem")));
+
+    // Not a certificate: refused, the path stays in the item.
+    const QString junk = dir.filePath("junk.bin");
+    QFile j(junk);
+    QVERIFY(j.open(QIODevice::WriteOnly));
+    j.write(QByteArray(4000, 'x'));
+    j.close();
+    p.page.SetCertificateChooser([junk] { return junk; });
+    p.box.setNextAnswers({Answer::Yes});
+    QVERIFY(p.page.Grid2()->PressButton(QEL_GROUP8_PROPERTY_ID_2));
+    QCOMPARE(p.box.texts().last(), QStringLiteral("Invalid Certificate."));
+    QCOMPARE(p.page.Grid2()->Value(QEL_GROUP8_PROPERTY_ID_2), junk);
 }
 
 void TestWlanPage::silentModuleRetriesUnderTheWaitingPopup()
