@@ -90,6 +90,11 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
     m_pList->setHorizontalHeaderLabels({DlgText("#"), LoadResString(IDS_IP_ADDRESS), LoadResString(IDS_MAC_ADDRESS),
                                         LoadResString(IDS_SYSTEM_NAME), LoadResString(IDS_TYPE)});
     m_pList->verticalHeader()->hide();
+    // Whole rows only: scrolled to the last printer after a search, the top
+    // row must not sit half under the header. Per-item scrolling shows the
+    // last page bottom-aligned, so the rows must also fill the list exactly
+    // (see the fixed height below).
+    m_pList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_pList->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_pList->horizontalHeader()->setStretchLastSection(false);
     m_pList->setShowGrid(true);
@@ -99,7 +104,10 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
     m_pList->setWordWrap(false);
     // Tab and Shift+Tab leave the list for the buttons; arrows move inside it.
     m_pList->setTabKeyNavigation(false);
-    m_pList->setMinimumSize(560, 220);
+    m_pList->setMinimumWidth(560);
+    m_pList->setFixedHeight(m_pList->horizontalHeader()->sizeHint().height()
+                            + LIST_VISIBLE_ROWS * m_pList->verticalHeader()->defaultSectionSize()
+                            + 2 * m_pList->frameWidth());
     m_pList->installEventFilter(this);
     m_pList->viewport()->installEventFilter(this);
     listLayout->addWidget(m_pList);

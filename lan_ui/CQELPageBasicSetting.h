@@ -24,6 +24,8 @@ class CQELPageBasicSetting : public QWidget
     Q_OBJECT
 public:
     enum Column { COLUMN_NUMBER = 0, COLUMN_IP, COLUMN_MAC, COLUMN_SYSTEM_NAME, COLUMN_TYPE, COLUMN_COUNT };
+    // Rows the list shows at once; its height holds exactly that many.
+    static constexpr int LIST_VISIBLE_ROWS = 7;
 
     explicit CQELPageBasicSetting(QWidget *parent = nullptr);
     ~CQELPageBasicSetting() override;

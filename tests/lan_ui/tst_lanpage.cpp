@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -159,6 +161,46 @@ private slots:
         for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
             QVERIFY(edit->isReadOnly());
             QVERIFY(edit->isEnabled());
+        }
+    }
+
+    // A long list scrolled to its last printer after a search shows whole
+    // rows: the top one is not half hidden under the header, whatever the
+    // style's own scroll mode.
+    void longListShowsWholeRowsAfterASearch()
+    {
+        QMap<QString, _WLAN_INFO_> wlan;
+        for (int i = 1; i <= 30; ++i) {
+            const _WLAN_INFO_ w = MakeWireless(quint8(i), quint8(i), 0x91, "Shop");
+            wlan.insert(MacOf(w.MacAddr), w);
+        }
+        // A style that scrolls item views by pixel, as some platforms' do.
+        struct PixelScrollStyle : QProxyStyle
+        {
+            int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                          QStyleHintReturn *data) const override
+            {
+                if (hint == SH_ItemView_ScrollMode)
+                    return QAbstractItemView::ScrollPerPixel;
+                return QProxyStyle::styleHint(hint, option, widget, data);
+            }
+        };
+        const QString previousStyle = QApplication::style()->name();
+        QApplication::setStyle(new PixelScrollStyle);
+        const auto restore = qScopeGuard([&previousStyle] { QApplication::setStyle(previousStyle); });
+        for (const int height : {480, 487, 493}) {
+            CQELPageBasicSetting page;
+            page.resize(610, height);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            page.ShowSearchResults({}, wlan);
+            QApplication::processEvents();
+            QTableWidget *list = page.ListControl();
+            QCOMPARE(list->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
+            const int top = list->rowAt(0);
+            QVERIFY(top > 0);
+            QCOMPARE(list->visualItemRect(list->item(top, 0)).top(), 0);
+            QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(29, 0))));
         }
     }
 
