@@ -4,6 +4,7 @@
 // the window from its menu entry, corvanectl against simulated printers in
 // the test network and a simulated WLAN module, and a device node the user
 // may not open.
+#include "PrivateCups.h"
 #include "TestNet.h"
 
 #include <QDirIterator>
@@ -447,6 +448,42 @@ private slots:
         QCOMPARE(r.err, QStringLiteral("corvanectl wlan: No permission to open the device %1. It is open to the members "
                                        "of the group \"%2\": add your user account to that group, then log in again.\n")
                             .arg(node, group));
+    }
+
+    // --move-queues for a user who may not change print queues: the queue
+    // keeps its device, the log says why, and nothing claims it was moved.
+    void printQueueTheUserMayNotChange()
+    {
+        PrivateCups cups;
+        QString why;
+        if (!cups.start(&why, 0, true))
+            QSKIP(qPrintable(why));
+        const QString device = QStringLiteral("serial:/dev/ttyS0?baud=9600");
+        QVERIFY(cups.lpadmin({QStringLiteral("-p"), QStringLiteral("shop"), QStringLiteral("-v"), device}));
+        const QString home = freshHome(QStringLiteral("queues"));
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/.config/corvane")));
+        writeFile(home + QStringLiteral("/.config/corvane/corvanectl.INI"), "[corvanectl]\r\nPREFERENCE[0]=1\r\n", kUser);
+        const QString tree = home + QStringLiteral("/.config");
+        for (const QString &folder : {tree, tree + QStringLiteral("/corvane")})
+            ::chown(QFile::encodeName(folder).constData(), kUser, kUser);
+        // A line the user may not open either: the command ends at once.
+        QTemporaryDir scratch;
+        ::chmod(QFile::encodeName(scratch.path()).constData(), 0755);
+        const QString node = scratch.filePath(QStringLiteral("ttyS9"));
+        QVERIFY(::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0);
+
+        QProcessEnvironment env = userEnvironment(home);
+        env.insert(QStringLiteral("CUPS_SERVER"), cups.socket());
+        const Run r = run(QStringLiteral("setpriv"),
+                          asUser({QStringLiteral("corvanectl"), QStringLiteral("wlan"), QStringLiteral("read"),
+                                  QStringLiteral("--serial"), node, QStringLiteral("--move-queues")}),
+                          env);
+        QCOMPARE(r.exitCode, 10);
+        QVERIFY2(!r.err.contains(QStringLiteral("left on")), qPrintable(r.err));
+        QCOMPARE(cups.devices().value(QStringLiteral("shop")), device);
+        const QString log = readLog(home + QStringLiteral("/.local/state/corvane/LOG"), QStringLiteral("corvanectl_*.LOG"));
+        QVERIFY2(log.contains(QStringLiteral("ChangeWinDrvPortName : SetPrinter failed with")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("RestoreWinDrvPortName : (shop) was never moved")), qPrintable(log));
     }
 };
 
