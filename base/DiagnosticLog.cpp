@@ -27,13 +27,13 @@ QDateTime now()
 
 QString logFilePathAt(const QDateTime &when)
 {
-    const QString dir = ApplicationDirectory();
+    const QString dir = LogDirectory();
     if (dir.isEmpty())
         return {};
     // Concatenated, not substituted: a "%1" in a folder or file name stays text.
     const QDate d = when.date();
     const QString stamp = QString::asprintf("%02d%02d%04d", d.month(), d.day(), d.year());
-    return dir + QStringLiteral("/LOG/") + ApplicationBaseName() + QLatin1Char('_') + stamp
+    return dir + QLatin1Char('/') + ApplicationBaseName() + QLatin1Char('_') + stamp
         + QStringLiteral(".LOG");
 }
 

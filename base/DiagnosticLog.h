@@ -4,9 +4,10 @@
 #include <QString>
 #include <functional>
 
-// The daily diagnostic log: LOG/<base>_MMDDYYYY.LOG beside the executable,
-// UTF-16LE with a byte-order mark, one "HH:MM:SS:mmm: message \r\n" line per
-// call, deleted whole when it grows past LOG_SIZE_CAP bytes. Written only when
+// The daily diagnostic log: LOG/<base>_MMDDYYYY.LOG beside the executable
+// or in the user's state folder (AppLocations.h), UTF-16LE with a byte-order
+// mark, one "HH:MM:SS:mmm: message \r\n" line per call, deleted whole when
+// it grows past LOG_SIZE_CAP bytes. Written only when
 // PREFERENCE[0] > 0; otherwise WriteLog costs one flag test.
 // Safe to call from several threads; lines never interleave.
 //

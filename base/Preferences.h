@@ -3,9 +3,14 @@
 #include <QString>
 #include <optional>
 
+struct AppEnvironment;
+struct AppLocations;
+
 // Process-wide preferences: a handful of integer switches in the INI file
-// beside the executable (its path with the extension replaced by "INI"),
-// all in one section named after the executable's base name.
+// named after the executable (its file name with the extension replaced by
+// "INI"), all in one section named after the executable's base name. The
+// file lies beside the executable, or in the user's configuration folder
+// when the executable's folder is not writable (AppLocations.h).
 
 // Keys, and what a missing key means.
 inline constexpr const char PREFERENCE_LOG[] = "PREFERENCE[0]";         // > 0: write the diagnostic log
@@ -21,6 +26,8 @@ inline constexpr int PREFERENCE_SHOW_PASSWORD_READ_CHARS = 32;
 void InitPreferences();
 // The same for a given executable path; used by tools and tests.
 void InitPreferencesForExecutable(const QString &executablePath);
+// ... and with a given environment instead of the process's (tests).
+void InitPreferencesForExecutable(const QString &executablePath, const AppEnvironment &environment);
 
 // The value of a key, or nothing for a missing key or empty value.
 std::optional<QString> ReadPreference(const QString &key, int bufferChars = PREFERENCE_READ_CHARS);
@@ -37,3 +44,7 @@ QString ApplicationBaseName();
 QString ApplicationExecutablePath();
 QString ApplicationDirectory();
 QString PreferencesFilePath();
+// The layout and the folders the programs use (AppLocations.h).
+const AppLocations &ApplicationLocations();
+// The folder of the daily log files; empty when there is none.
+QString LogDirectory();

@@ -10,6 +10,7 @@
 #include "CWlanConfigSession.h"
 #include "WlanConfigFile.h"
 #include "CPortMng.h"
+#include "DialogText.h"
 #include "SystemPorts.h"
 #include "PrintableText.h"
 
@@ -43,8 +44,22 @@ int refuseArguments(const CommandLine &line)
     return usageError(line, QStringLiteral("unexpected argument '%1'").arg(line.positionalArguments().first()));
 }
 
+// A port this user may not open: the message names the device and the
+// group to join instead of the system's bare words. False for any other
+// failure to open.
+bool refusedToUser(const CPortMng *port)
+{
+    const QString text = port ? DeviceOpenFailureText(port->OpenFailure()) : QString();
+    if (text.isEmpty())
+        return false;
+    QTextStream(stderr) << "corvanectl wlan: " << text << '\n';
+    return true;
+}
+
 int failed(const CWlanConfigSession &session, const QString &what)
 {
+    if (session.LastError() == CWlanConfigSession::Error::PortOpen && refusedToUser(SystemPort(session.InterfaceType())))
+        return ExitPortOpen;
     QTextStream(stderr) << "corvanectl wlan: " << what << ": " << FailureText(session) << '\n';
     const int code = ExitCodeFor(session.LastError());
     return code == ExitOk ? ExitFailure : code;
@@ -308,8 +323,9 @@ int runCert(const CommandLine &line, const Connection &c)
         CPortMng *port = SystemPort(c.option.dwInterfaceType);
         if (!session.IsMposPath(c.option.strPort) || c.option.dwInterfaceType != DEVICE_INTERFACE_USB) {
             if (!port->OpenPort()) {
-                QTextStream(stderr) << "corvanectl wlan: the port could not be opened (" << port->OpenFailureReason()
-                                    << ")\n";
+                if (!refusedToUser(port))
+                    QTextStream(stderr) << "corvanectl wlan: the port could not be opened ("
+                                        << port->OpenFailureReason() << ")\n";
                 return ExitPortOpen;
             }
             const bool started = session.SendConfigStartMessage(port, nullptr, 15);

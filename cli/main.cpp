@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "CommandRegistry.h"
 
+#include "AppLocations.h"
 #include "DeviceIds.h"
 #include "Preferences.h"
 #include "SafeFile.h"
@@ -27,7 +28,7 @@ static void printUsage(QTextStream &out)
 int main(int argc, char *argv[])
 {
     InitPreferences();
-    DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(ApplicationDirectory()));
+    DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(ApplicationLocations().configDirectories));
     // The arguments as the bytes the user gave: a file name that is not
     // valid UTF-8 must still name the same file.
     QStringList args;

@@ -1,14 +1,18 @@
 #include "BoundedIo.h"
 
 #include "DiagnosticLog.h"
+#include "SafeFile.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace boundedio {
 
@@ -64,42 +68,94 @@ bool isCharacterDevice(const struct stat &st, QString *reason)
     return false;
 }
 
+QList<unsigned> processGroups()
+{
+    QList<unsigned> groups {unsigned(::getegid())};
+    const int count = ::getgroups(0, nullptr);
+    if (count > 0) {
+        std::vector<gid_t> ids(static_cast<size_t>(count));
+        const int got = ::getgroups(count, ids.data());
+        for (int i = 0; i < got; ++i)
+            groups << unsigned(ids[size_t(i)]);
+    }
+    return groups;
+}
+
+// Fills in why the system refused, from the errno of stat or open; st is
+// the node's status when stat got that far.
+void refused(DeviceOpenFailure *failure, int code, const struct stat *st)
+{
+    failure->detail = QString::fromLocal8Bit(std::strerror(code));
+    if (code == EACCES || code == EPERM) {
+        failure->reason = DeviceOpenFailure::Reason::NoPermission;
+        if (st)
+            failure->group = MissingGroupOf(st->st_mode, st->st_gid, processGroups());
+        // The group goes with the system's words into the log and the
+        // command line's detail.
+        if (!failure->group.isEmpty())
+            failure->detail += QStringLiteral(" (open to the group %1)").arg(failure->group);
+    } else {
+        failure->reason = DeviceOpenFailure::Reason::Other;
+    }
+}
+
 } // namespace
+
+QString MissingGroupOf(unsigned mode, unsigned gid, const QList<unsigned> &memberOf)
+{
+    if ((mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP) || memberOf.contains(gid))
+        return {};
+    // getgrgid_r: the search worker may look up names at the same time.
+    group entry {};
+    group *found = nullptr;
+    std::vector<char> buffer(4096);
+    while (::getgrgid_r(gid_t(gid), &entry, buffer.data(), buffer.size(), &found) == ERANGE
+           && buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    return found && found->gr_name ? QString::fromLocal8Bit(found->gr_name) : QString();
+}
 
 void SetDeviceCheckForTesting(bool enabled)
 {
     g_checkDevices = enabled;
 }
 
-int OpenDevice(const QByteArray &path, QString *reason, const char *who)
+int OpenDevice(const QByteArray &path, DeviceOpenFailure *failure, const char *who)
 {
+    *failure = DeviceOpenFailure();
+    failure->device = safefile::DecodeName(path);
     if (path.isEmpty()) {
         WriteLog("%s : CreateFile failed with (%d)", who, ENOENT);
-        *reason = QStringLiteral("no device path");
+        failure->reason = DeviceOpenFailure::Reason::Other;
+        failure->detail = QStringLiteral("no device path");
         return -1;
     }
     struct stat st {};
     if (::stat(path.constData(), &st) != 0) {
         const int code = errno;
         WriteLog("%s : CreateFile failed with (%d)", who, code);
-        *reason = QString::fromLocal8Bit(std::strerror(code));
+        refused(failure, code, nullptr);
         return -1;
     }
-    if (g_checkDevices && !isCharacterDevice(st, reason)) {
-        WriteLog("%s : %s refused: %s", who, path.constData(), reason->toUtf8().constData());
+    if (g_checkDevices && !isCharacterDevice(st, &failure->detail)) {
+        failure->reason = DeviceOpenFailure::Reason::Other;
+        WriteLog("%s : %s refused: %s", who, path.constData(), failure->detail.toUtf8().constData());
         return -1;
     }
     const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int code = errno;
         WriteLog("%s : CreateFile failed with (%d)", who, code);
-        *reason = QString::fromLocal8Bit(std::strerror(code));
+        refused(failure, code, &st);
+        if (failure->reason == DeviceOpenFailure::Reason::NoPermission)
+            WriteLog("%s : %s: %s", who, path.constData(), failure->detail.toUtf8().constData());
         return -1;
     }
     // The port is not shared: a second user (another tool instance) is refused.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         WriteLog("%s : CreateFile failed with (%d)", who, errno);
-        *reason = QStringLiteral("in use by another program");
+        failure->reason = DeviceOpenFailure::Reason::Other;
+        failure->detail = QStringLiteral("in use by another program");
         ::close(fd);
         return -1;
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "DeviceOpenFailure.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <chrono>
@@ -27,11 +30,18 @@ WriteResult WriteUntil(int fd, const uint8_t *buffer, uint32_t length,
                        Clock::time_point deadline, const char *who);
 
 // Opens a device node for reading and writing without blocking; -1 with the
-// reason ("Permission denied", "in use by another program", ...). A port is a
-// character device (a link to one is followed): anything else (a regular
-// file, a FIFO, a folder) is refused before it is opened, so no byte meant
-// for a printer ever lands in a file.
-int OpenDevice(const QByteArray &path, QString *reason, const char *who);
+// reason filled in (NoPermission with the group the user lacks, or Other with
+// the system's words: "No such file or directory", "in use by another
+// program", ...). A port is a character device (a link to one is followed):
+// anything else (a regular file, a FIFO, a folder) is refused before it is
+// opened, so no byte meant for a printer ever lands in a file.
+int OpenDevice(const QByteArray &path, DeviceOpenFailure *failure, const char *who);
+
+// The group a node refused to this process is open to, by name, when joining
+// it would let the process read and write the node: the node's group grants
+// both, and the process is not already one of its members (memberOf: the
+// process's group ids). Empty otherwise, or when the group has no name.
+QString MissingGroupOf(unsigned mode, unsigned gid, const QList<unsigned> &memberOf);
 
 // Tests that let a regular file stand in for a device node (its reads at
 // the end return 0 bytes, as usblp does for an empty packet) switch the

@@ -50,6 +50,12 @@ bool CPortCom::SetDeviceOption(const DEVICE_OPTION &option)
 
 uint32_t CPortCom::GetInterfaceType() const { return m_stDevOption.dwInterfaceType; }
 
+void CPortCom::setOpenFailure(const QString &detail)
+{
+    m_openFailure.reason = DeviceOpenFailure::Reason::Other;
+    m_openFailure.detail = detail;
+}
+
 void CPortCom::closeFailed()
 {
     ::close(m_hComm);
@@ -62,8 +68,7 @@ bool CPortCom::OpenPort()
     ClosePort();
 
     const QByteArray path = safefile::EncodeName(m_stDevOption.strPort);
-    m_strOpenFailure.clear();
-    const int fd = boundedio::OpenDevice(path, &m_strOpenFailure, "CPortCom::OpenPort");
+    const int fd = boundedio::OpenDevice(path, &m_openFailure, "CPortCom::OpenPort");
     if (fd < 0)
         return false;
     m_hComm = fd;
@@ -72,13 +77,13 @@ bool CPortCom::OpenPort()
     termios tio {};
     if (::tcgetattr(fd, &tio) != 0) {
         WriteLog("CPortCom::OpenPort : GetCommState failed with (%d)", errno);
-        m_strOpenFailure = QStringLiteral("not a serial line");
+        setOpenFailure(QStringLiteral("not a serial line"));
         closeFailed();
         return false;
     }
     QString reason;
     if (!BuildSerialTermios(m_stDevOption, tio, &reason)) {
-        m_strOpenFailure = reason;
+        setOpenFailure(reason);
         WriteLog("CPortCom::OpenPort : SetCommState failed with (%d) %s", EINVAL,
                  reason.toUtf8().constData());
         closeFailed();
@@ -86,7 +91,7 @@ bool CPortCom::OpenPort()
     }
     if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
         WriteLog("CPortCom::OpenPort : SetCommState failed with (%d)", errno);
-        m_strOpenFailure = QString::fromLocal8Bit(std::strerror(errno));
+        setOpenFailure(QString::fromLocal8Bit(std::strerror(errno)));
         closeFailed();
         return false;
     }
@@ -112,7 +117,7 @@ bool CPortCom::OpenPort()
         return true;
     }
     WriteLog("CPortCom::OpenPort : MS_DSR_ON");
-    m_strOpenFailure = QStringLiteral("the printer does not signal that it is ready (CTS off)");
+    setOpenFailure(QStringLiteral("the printer does not signal that it is ready (CTS off)"));
     ClosePort();
     return false;
 }

@@ -17,7 +17,7 @@ public:
     // and checks CTS. A line whose modem status cannot be read (pseudo-
     // terminals, some adapters) counts as ready.
     bool OpenPort() override;
-    QString OpenFailureReason() const override { return m_strOpenFailure; }
+    DeviceOpenFailure OpenFailure() const override { return m_openFailure; }
     bool SetDeviceOption(const DEVICE_OPTION &option) override;
     uint32_t GetInterfaceType() const override;
     // 0 at once when nothing is waiting; otherwise up to 'length' bytes,
@@ -33,12 +33,14 @@ public:
     ~CPortCom() override;
 
 private:
-    QString m_strOpenFailure;
+    DeviceOpenFailure m_openFailure;
     CPortCom() = default;
     CPortCom(const CPortCom &) = delete;
     CPortCom &operator=(const CPortCom &) = delete;
 
     void closeFailed();
+    // The node opened but is no usable serial line: why, in words.
+    void setOpenFailure(const QString &detail);
 
     int m_hComm = -1;
     DEVICE_OPTION m_stDevOption;

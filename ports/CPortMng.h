@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceOpenFailure.h"
 #include "DeviceOption.h"
 
 #include <QString>
@@ -18,7 +19,9 @@ public:
     // Closes first, then opens the stored port. True when ready for transfers.
     virtual bool OpenPort() = 0;
     // Why the last OpenPort failed, in words for the user; empty when unknown.
-    virtual QString OpenFailureReason() const { return {}; }
+    virtual QString OpenFailureReason() const { return OpenFailure().detail; }
+    // The same as a reason the user can act on (a missing group, ...).
+    virtual DeviceOpenFailure OpenFailure() const { return {}; }
     // False (and nothing stored) when strPort is empty.
     virtual bool SetDeviceOption(const DEVICE_OPTION &option) = 0;
     virtual uint32_t GetInterfaceType() const = 0;

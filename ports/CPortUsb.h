@@ -24,7 +24,7 @@ public:
 
     void ClosePort() override;
     bool OpenPort() override;
-    QString OpenFailureReason() const override { return m_strOpenFailure; }
+    DeviceOpenFailure OpenFailure() const override { return m_openFailure; }
     bool SetDeviceOption(const DEVICE_OPTION &option) override;
     uint32_t GetInterfaceType() const override;
     // Waits at most kReadTimeoutMs for data; nothing is left pending when it
@@ -43,7 +43,7 @@ public:
     ~CPortUsb() override;
 
 private:
-    QString m_strOpenFailure;
+    DeviceOpenFailure m_openFailure;
     CPortUsb() = default;
     CPortUsb(const CPortUsb &) = delete;
     CPortUsb &operator=(const CPortUsb &) = delete;

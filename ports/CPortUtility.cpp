@@ -7,6 +7,7 @@
 
 QMap<QString, QString> CPortUtility::m_DrvInfo;
 QStringList CPortUtility::m_leftMoved;
+QSet<QString> CPortUtility::m_movedAside;
 
 namespace {
 
@@ -68,6 +69,7 @@ bool CPortUtility::ChangeWinDrvPortName(uint32_t interfaceType)
     }
 
     m_DrvInfo.clear();
+    m_movedAside.clear();
     for (const PrintQueue &queue : queues) {
         if (QueueMatchesInterface(queue, interfaceType))
             m_DrvInfo.insert(queue.name, queue.deviceUri);
@@ -78,6 +80,7 @@ bool CPortUtility::ChangeWinDrvPortName(uint32_t interfaceType)
     for (auto it = m_DrvInfo.cbegin(); it != m_DrvInfo.cend(); ++it) {
         if (system.setDeviceUri(it.key(), QString::fromLatin1(kMovedAsideUri), &error)) {
             WriteLog("ChangeWinDrvPortName : (%s) port has been changed.)", utf8(it.key()).constData());
+            m_movedAside.insert(it.key());
         } else {
             logFailure("ChangeWinDrvPortName", "SetPrinter", it.key(), error);
         }
@@ -122,10 +125,16 @@ bool CPortUtility::RestoreWinDrvPortName()
                 logFailure("RestoreWinDrvPortName", "SetPrinter", it.key(), error);
             }
         }
-        if (!restored && !gone) {
+        if (restored || gone) {
+            m_movedAside.remove(it.key());
+        } else if (m_movedAside.contains(it.key())) {
             WriteLog("RestoreWinDrvPortName : (%s) is left on (%s)", name.constData(), kMovedAsideUri);
             m_leftMoved << it.key();
             allRestored = false;
+        } else {
+            // The change was refused (an ordinary user may not change
+            // queues): the queue never left its device.
+            WriteLog("RestoreWinDrvPortName : (%s) was never moved, it keeps its device", name.constData());
         }
     }
     return allRestored;

@@ -3,6 +3,7 @@
 #include "PrintQueueSystem.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -27,7 +28,9 @@ public:
     // Gives each remembered queue that still exists its device back (asking
     // for each by name, one retry). False when nothing is remembered or when
     // any queue that may still exist is left moved; the list is kept until
-    // the next change, so a later call can finish the job.
+    // the next change, so a later call can finish the job. A queue whose
+    // change was refused never left its device and is never reported as
+    // left moved.
     static bool RestoreWinDrvPortName();
 
     // Does the queue's device belong to the interface type? (See above.)
@@ -44,4 +47,5 @@ public:
 protected:
     static QMap<QString, QString> m_DrvInfo;
     static QStringList m_leftMoved;
+    static QSet<QString> m_movedAside; // changed by the last ChangeWinDrvPortName, not yet restored
 };

@@ -125,13 +125,22 @@ DeviceIds DeviceIds::LoadFromFile(const QString &path)
     return ids;
 }
 
-QString DeviceIds::ConfigFilePath(const QString &applicationDirectory)
+QString DeviceIds::ConfigFilePath(const QStringList &folders)
 {
     const QString fromEnvironment = qEnvironmentVariable(kEnvironment);
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    return applicationDirectory.isEmpty() ? QString()
-                                          : applicationDirectory + QLatin1Char('/') + QLatin1String(kFileName);
+    QString first;
+    for (const QString &folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QString path = folder + QLatin1Char('/') + QLatin1String(kFileName);
+        if (QFileInfo::exists(path))
+            return path;
+        if (first.isEmpty())
+            first = path;
+    }
+    return first;
 }
 
 void DeviceIds::SetConfigFile(const QString &path)

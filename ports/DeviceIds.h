@@ -6,7 +6,8 @@
 // The identifiers of the maker's USB devices. They are configuration, not
 // code: the built-in values are placeholders, replaced without rebuilding by
 // the file the program names (CORVANE_DEVICE_IDS, or else
-// "corvane-devices.ini" beside the executable; see ports/README.md).
+// "corvane-devices.ini" beside the executable or in /etc/corvane; see
+// ports/README.md).
 //
 // All texts are kept lower-case in the form they take inside a USB device
 // path: "vid_xxxx", "pid_xxxx" and "vid_xxxx&pid_xxxx".
@@ -21,9 +22,10 @@ struct DeviceIds
     // Reads the file (see above) over the defaults; keys that are missing
     // or hold no valid identifier keep their default.
     static DeviceIds LoadFromFile(const QString &path);
-    // The file a program reads: $CORVANE_DEVICE_IDS, or the one in the given
-    // folder (the executable's).
-    static QString ConfigFilePath(const QString &applicationDirectory);
+    // The file a program reads: $CORVANE_DEVICE_IDS, or else the first of
+    // the folders (the executable's, then the system's) that holds one; the
+    // path in the first folder when none does.
+    static QString ConfigFilePath(const QStringList &folders);
     // Programs name the file once at start; without one the defaults apply.
     static void SetConfigFile(const QString &path);
 

@@ -14,3 +14,12 @@ QString DlgText(const char *english);
 QList<const char *> AllDialogTexts();
 
 inline constexpr const char *DIALOG_TEXT_CONTEXT = "Dialogs";
+
+struct DeviceOpenFailure;
+
+// What the window and corvanectl say when a device node would not open
+// because this user may not use it: the device, and the group to join
+// ("lp" for a USB printer, "dialout" for a serial line) when joining one
+// would help; in the current language. Empty for every other reason: the
+// caller keeps its usual message.
+QString DeviceOpenFailureText(const DeviceOpenFailure &failure);

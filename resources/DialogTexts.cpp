@@ -1,5 +1,7 @@
 #include "DialogText.h"
 
+#include "DeviceOpenFailure.h"
+
 #include <QCoreApplication>
 
 #include <iterator>
@@ -85,6 +87,11 @@ constexpr const char *kDialogTexts[] = {
     // Message box buttons (MB_YESNO)
     QT_TRANSLATE_NOOP("Dialogs", "Yes"),
     QT_TRANSLATE_NOOP("Dialogs", "No"),
+
+    // A device node this user may not open
+    QT_TRANSLATE_NOOP("Dialogs", "No permission to open the device %1. It is open to the members of the group "
+                                 "\"%2\": add your user account to that group, then log in again."),
+    QT_TRANSLATE_NOOP("Dialogs", "No permission to open the device %1."),
 };
 
 } // namespace
@@ -97,4 +104,16 @@ QString DlgText(const char *english)
 QList<const char *> AllDialogTexts()
 {
     return QList<const char *>(std::begin(kDialogTexts), std::end(kDialogTexts));
+}
+
+QString DeviceOpenFailureText(const DeviceOpenFailure &failure)
+{
+    if (failure.reason != DeviceOpenFailure::Reason::NoPermission)
+        return {};
+    // Joined, not substituted in turn: a "%2" in a device name stays text.
+    if (failure.group.isEmpty())
+        return DlgText("No permission to open the device %1.").arg(failure.device);
+    return DlgText("No permission to open the device %1. It is open to the members of the group "
+                   "\"%2\": add your user account to that group, then log in again.")
+        .arg(failure.device, failure.group);
 }

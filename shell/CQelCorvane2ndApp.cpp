@@ -1,5 +1,6 @@
 #include "CQelCorvane2ndApp.h"
 
+#include "AppLocations.h"
 #include "DeviceIds.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
@@ -40,6 +41,16 @@ QString CQelCorvane2ndApp::CataloguePath(const QString &executableDirectory, int
     const QString folder = QDir(executableDirectory).filePath(QStringLiteral("Languages"));
     const QString file = LanguageCatalogueFileName(nLanguage);
     return file.isEmpty() ? folder : QDir(folder).filePath(file);
+}
+
+QString CQelCorvane2ndApp::FindCatalogue(const QStringList &dataDirectories, int nLanguage)
+{
+    for (const QString &folder : dataDirectories) {
+        const QString path = CataloguePath(folder, nLanguage);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return dataDirectories.isEmpty() ? QString() : CataloguePath(dataDirectories.first(), nLanguage);
 }
 
 unsigned CQelCorvane2ndApp::GetUserUILanguage() const
@@ -87,7 +98,8 @@ void CQelCorvane2ndApp::SetLanguageResource(int nLanguage)
         m_strCurrResource.clear();
         m_bResourceSet = true;
     } else {
-        const QString path = CataloguePath(directory, nLanguage);
+        // Beside the executable, or in the package's data folder.
+        const QString path = FindCatalogue(ApplicationLocations().dataDirectories, nLanguage);
         auto translator = std::make_unique<QTranslator>();
         const bool inTable = nLanguage > 0 && nLanguage < LANGUAGE_COUNT;
         const bool present = inTable && QFileInfo(path).isFile();
@@ -126,11 +138,14 @@ bool CQelCorvane2ndApp::InitInstance()
 {
     if (m_strExecutableForTesting.isEmpty())
         InitPreferences();
+    else if (m_environmentForTesting)
+        InitPreferencesForExecutable(m_strExecutableForTesting, *m_environmentForTesting);
     else
         InitPreferencesForExecutable(m_strExecutableForTesting);
-    // The maker's USB ids are configured beside the executable (or where the
-    // environment points); the device list and the WLAN exchanges use them.
-    DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(ApplicationDirectory()));
+    // The maker's USB ids are configured beside the executable or in the
+    // system's folder (or where the environment points); the device list and
+    // the WLAN exchanges use them.
+    DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(ApplicationLocations().configDirectories));
     LogScope scope("InitInstance");
 
     const int nLanguage = ChooseLanguageIndex();

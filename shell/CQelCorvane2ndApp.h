@@ -1,10 +1,14 @@
 #pragma once
 
+#include "AppLocations.h"
+
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The life of the process: preferences and log, the language choice, the
@@ -56,12 +60,17 @@ public:
     void SetRestarter(Restarter restarter) { m_restarter = std::move(restarter); }
     // Initialise preferences for this path instead of the running executable.
     void SetExecutablePathForTesting(const QString &path) { m_strExecutableForTesting = path; }
+    // ... and decide the layout from this environment instead of the process's.
+    void SetEnvironmentForTesting(const AppEnvironment &environment) { m_environmentForTesting = environment; }
     // Use this locale instead of the user's.
     void SetUserLocaleForTesting(const QLocale &locale) { m_userLocale = locale; m_bUserLocaleSet = true; }
 
     // The path of the catalogue for an index beside the executable; for
     // English and indexes outside 1..11 the Languages folder itself.
     static QString CataloguePath(const QString &executableDirectory, int nLanguage);
+    // The first of the folders whose Languages folder holds the index's
+    // catalogue; the path in the first folder when none does.
+    static QString FindCatalogue(const QStringList &dataDirectories, int nLanguage);
 
 private:
     int m_nLanguage = 0;
@@ -75,6 +84,7 @@ private:
     MainWindowRunner m_runMainWindow;
     Restarter m_restarter;
     QString m_strExecutableForTesting;
+    std::optional<AppEnvironment> m_environmentForTesting;
     QLocale m_userLocale;
     bool m_bUserLocaleSet = false;
 };

@@ -8,6 +8,7 @@
 #include "CQELPageWLanPwSetting.h"
 #include "CQELWaitingDlg.h"
 #include "DialogText.h"
+#include "DeviceOpenFailure.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 #include "MessageBox.h"
@@ -234,8 +235,11 @@ void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
         const int result = m_pDeviceDlg->exec();
         WriteLog("CQELPageWLanAdvSetting::OnBnClickedConnectBtn : device dialog %d", result);
         if (result != CQELPageWLanAdvConnectDevice::RESULT_CONNECTED) {
-            if (result == CQELPageWLanAdvConnectDevice::RESULT_NOT_OPENED)
-                showMessage(LoadResString(IDS_READ_FAILED), MessageIcon::Error);
+            if (result == CQELPageWLanAdvConnectDevice::RESULT_NOT_OPENED) {
+                // A node this user may not open: say which group opens it.
+                const QString permission = DeviceOpenFailureText(m_pDeviceDlg->Connection().OpenFailure());
+                showMessage(permission.isEmpty() ? LoadResString(IDS_READ_FAILED) : permission, MessageIcon::Error);
+            }
             RestoreQueues();
             return;
         }

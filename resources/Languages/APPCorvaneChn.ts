@@ -233,6 +233,14 @@
         <translation>无法启动网页浏览器。请在浏览器中手动打开此地址：
 %1</translation>
     </message>
+    <message>
+        <source>No permission to open the device %1. It is open to the members of the group &quot;%2&quot;: add your user account to that group, then log in again.</source>
+        <translation>没有打开设备 %1 的权限。只有组“%2”的成员可以使用该设备：请将您的用户帐户添加到该组，然后重新登录。</translation>
+    </message>
+    <message>
+        <source>No permission to open the device %1.</source>
+        <translation>没有打开设备 %1 的权限。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -233,6 +233,14 @@
         <translation>Es konnte kein Webbrowser gestartet werden. Öffnen Sie diese Adresse von Hand in einem Browser:
 %1</translation>
     </message>
+    <message>
+        <source>No permission to open the device %1. It is open to the members of the group &quot;%2&quot;: add your user account to that group, then log in again.</source>
+        <translation>Keine Berechtigung, das Gerät %1 zu öffnen. Es steht den Mitgliedern der Gruppe „%2“ offen: Fügen Sie Ihr Benutzerkonto dieser Gruppe hinzu und melden Sie sich dann neu an.</translation>
+    </message>
+    <message>
+        <source>No permission to open the device %1.</source>
+        <translation>Keine Berechtigung, das Gerät %1 zu öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

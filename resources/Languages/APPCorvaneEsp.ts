@@ -233,6 +233,14 @@
         <translation>No se pudo iniciar ningún navegador web. Abra esta dirección manualmente en un navegador:
 %1</translation>
     </message>
+    <message>
+        <source>No permission to open the device %1. It is open to the members of the group &quot;%2&quot;: add your user account to that group, then log in again.</source>
+        <translation>No tiene permiso para abrir el dispositivo %1. Está abierto a los miembros del grupo «%2»: añada su cuenta de usuario a ese grupo y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>No permission to open the device %1.</source>
+        <translation>No tiene permiso para abrir el dispositivo %1.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

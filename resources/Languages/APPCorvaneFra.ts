@@ -233,6 +233,14 @@
         <translation>Aucun navigateur web n&apos;a pu être lancé. Ouvrez cette adresse manuellement dans un navigateur :
 %1</translation>
     </message>
+    <message>
+        <source>No permission to open the device %1. It is open to the members of the group &quot;%2&quot;: add your user account to that group, then log in again.</source>
+        <translation>Pas d&apos;autorisation pour ouvrir le périphérique %1. Il est ouvert aux membres du groupe « %2 » : ajoutez votre compte utilisateur à ce groupe, puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>No permission to open the device %1.</source>
+        <translation>Pas d&apos;autorisation pour ouvrir le périphérique %1.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

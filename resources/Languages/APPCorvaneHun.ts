@@ -233,6 +233,14 @@
         <translation>Nem sikerült webböngészőt indítani. Nyissa meg kézzel ezt a címet egy böngészőben:
 %1</translation>
     </message>
+    <message>
+        <source>No permission to open the device %1. It is open to the members of the group &quot;%2&quot;: add your user account to that group, then log in again.</source>
+        <translation>Nincs jogosultság a(z) %1 eszköz megnyitásához. A(z) „%2” csoport tagjai használhatják: adja hozzá felhasználói fiókját ehhez a csoporthoz, majd jelentkezzen be újra.</translation>
+    </message>
+    <message>
+        <source>No permission to open the device %1.</source>
+        <translation>Nincs jogosultság a(z) %1 eszköz megnyitásához.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -233,6 +233,14 @@
         <translation>Impossibile avviare un browser web. Aprire manualmente questo indirizzo in un browser:
 %1</translation>
     </message>
+    <message>
+        <source>No permission to open the device %1. It is open to the members of the group &quot;%2&quot;: add your user account to that group, then log in again.</source>
+        <translation>Nessuna autorizzazione ad aprire il dispositivo %1. È accessibile ai membri del gruppo «%2»: aggiungere il proprio account utente a tale gruppo, quindi accedere di nuovo.</translation>
+    </message>
+    <message>
+        <source>No permission to open the device %1.</source>
+        <translation>Nessuna autorizzazione ad aprire il dispositivo %1.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

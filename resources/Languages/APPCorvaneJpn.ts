@@ -233,6 +233,14 @@
         <translation>Webブラウザーを起動できませんでした。次のアドレスをブラウザーで手動で開いてください:
 %1</translation>
     </message>
+    <message>
+        <source>No permission to open the device %1. It is open to the members of the group &quot;%2&quot;: add your user account to that group, then log in again.</source>
+        <translation>デバイス %1 を開く権限がありません。このデバイスはグループ「%2」のメンバーのみが使用できます。ユーザー アカウントをこのグループに追加してから、ログインし直してください。</translation>
+    </message>
+    <message>
+        <source>No permission to open the device %1.</source>
+        <translation>デバイス %1 を開く権限がありません。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -233,6 +233,14 @@
         <translation>웹 브라우저를 시작할 수 없습니다. 브라우저에서 다음 주소를 직접 여십시오:
 %1</translation>
     </message>
+    <message>
+        <source>No permission to open the device %1. It is open to the members of the group &quot;%2&quot;: add your user account to that group, then log in again.</source>
+        <translation>장치 %1을(를) 열 권한이 없습니다. 이 장치는 &quot;%2&quot; 그룹의 구성원만 사용할 수 있습니다. 사용자 계정을 이 그룹에 추가한 후 다시 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>No permission to open the device %1.</source>
+        <translation>장치 %1을(를) 열 권한이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -233,6 +233,14 @@
         <translation>Nie można uruchomić przeglądarki internetowej. Otwórz ten adres ręcznie w przeglądarce:
 %1</translation>
     </message>
+    <message>
+        <source>No permission to open the device %1. It is open to the members of the group &quot;%2&quot;: add your user account to that group, then log in again.</source>
+        <translation>Brak uprawnień do otwarcia urządzenia %1. Dostęp do niego mają członkowie grupy „%2”: dodaj swoje konto użytkownika do tej grupy, a następnie zaloguj się ponownie.</translation>
+    </message>
+    <message>
+        <source>No permission to open the device %1.</source>
+        <translation>Brak uprawnień do otwarcia urządzenia %1.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

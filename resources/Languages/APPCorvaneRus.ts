@@ -233,6 +233,14 @@
         <translation>Не удалось запустить веб-браузер. Откройте этот адрес в браузере вручную:
 %1</translation>
     </message>
+    <message>
+        <source>No permission to open the device %1. It is open to the members of the group &quot;%2&quot;: add your user account to that group, then log in again.</source>
+        <translation>Нет прав на открытие устройства %1. Оно доступно членам группы «%2»: добавьте свою учётную запись в эту группу и войдите в систему заново.</translation>
+    </message>
+    <message>
+        <source>No permission to open the device %1.</source>
+        <translation>Нет прав на открытие устройства %1.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

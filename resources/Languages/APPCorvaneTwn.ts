@@ -233,6 +233,14 @@
         <translation>無法啟動網頁瀏覽器。請在瀏覽器中手動開啟此位址：
 %1</translation>
     </message>
+    <message>
+        <source>No permission to open the device %1. It is open to the members of the group &quot;%2&quot;: add your user account to that group, then log in again.</source>
+        <translation>沒有開啟裝置 %1 的權限。只有群組「%2」的成員可以使用此裝置：請將您的使用者帳戶加入該群組，然後重新登入。</translation>
+    </message>
+    <message>
+        <source>No permission to open the device %1.</source>
+        <translation>沒有開啟裝置 %1 的權限。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

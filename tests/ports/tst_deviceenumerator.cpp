@@ -175,17 +175,26 @@ void TestDeviceEnumerator::configuredIdsFromFile()
 
 void TestDeviceEnumerator::configuredIdsFromEnvironment()
 {
-    // In the program's folder by default ...
+    // In the system's folder when the program's has none ...
+    QTemporaryDir system;
+    const QStringList folders = {m_appDir.path(), system.path()};
     const QString beside = m_appDir.filePath(QStringLiteral("corvane-devices.ini"));
-    QCOMPARE(DeviceIds::ConfigFilePath(m_appDir.path()), beside);
+    const QString systemFile = system.filePath(QStringLiteral("corvane-devices.ini"));
+    QCOMPARE(DeviceIds::ConfigFilePath(folders), beside); // neither: where it was looked for first
+    writeFile(systemFile, "[DeviceIds]\nDisplayProductId=0aaa\n");
+    QCOMPARE(DeviceIds::ConfigFilePath(folders), systemFile);
+    DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(folders));
+    QCOMPARE(DeviceIds::Current().displayProductId, QStringLiteral("pid_0aaa"));
+    // ... in the program's folder first ...
+    QCOMPARE(DeviceIds::ConfigFilePath({m_appDir.path()}), beside);
     writeFile(beside, "[DeviceIds]\nDisplayProductId=0bbb\n");
-    DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(m_appDir.path()));
+    DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(folders));
     QCOMPARE(DeviceIds::Current().displayProductId, QStringLiteral("pid_0bbb"));
     // ... or wherever the environment points.
     const QString other = m_appDir.filePath(QStringLiteral("other.ini"));
     writeFile(other, "[DeviceIds]\nDisplayProductId=0ccc\n");
     qputenv("CORVANE_DEVICE_IDS", other.toLocal8Bit());
-    DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(m_appDir.path()));
+    DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath({m_appDir.path()}));
     QCOMPARE(DeviceIds::Current().displayProductId, QStringLiteral("pid_0ccc"));
     qunsetenv("CORVANE_DEVICE_IDS");
     QFile::remove(beside);

@@ -1,6 +1,7 @@
 // The English string table, the dialog texts, the eleven catalogues
 // (resources/Languages/*.ts, the only place translations live) and the .qm
 // files built from them, and the uses of the texts in the source tree.
+#include "DeviceOpenFailure.h"
 #include "DialogText.h"
 #include "LanguageTable.h"
 #include "LinguistSetup.h"
@@ -338,6 +339,8 @@ private slots:
     void lconvertRoundTripKeepsCatalogues();
     void sourceScanFindsUnknownTexts();
     void sourceTreeUsesOnlyKnownTexts();
+    void deviceOpenFailureText_data();
+    void deviceOpenFailureText();
 };
 
 void TestResources::englishTableIsComplete()
@@ -767,6 +770,58 @@ void TestResources::sourceTreeUsesOnlyKnownTexts()
     const QStringList faults = unknownTextUses(sourceDir(), kSourceFolders, &files, &ids);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     qInfo("scanned %d source files, %d string ids", files, ids);
+}
+
+void TestResources::deviceOpenFailureText_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("Eng") << QString();
+    for (const LanguageEntry &e : kLanguageTable) {
+        if (e.nIndex != LANGUAGE_ENGLISH)
+            QTest::newRow(e.szSuffix) << QString::fromLatin1(e.szSuffix);
+    }
+}
+
+// The message for a device this user may not open names the device and,
+// where joining helps, the group, in every language; any other failure has
+// no such message.
+void TestResources::deviceOpenFailureText()
+{
+    QFETCH(QString, suffix);
+    QTranslator translator;
+    if (!suffix.isEmpty()) {
+        QVERIFY(translator.load(binDir() + QStringLiteral("/Languages/APPCorvane") + suffix + QStringLiteral(".qm")));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    DeviceOpenFailure failure;
+    failure.reason = DeviceOpenFailure::Reason::NoPermission;
+    failure.device = QStringLiteral("/dev/usb/lp%2");  // a placeholder-like name stays as it is
+    failure.group = QStringLiteral("lp-users");
+    const QString withGroup = DeviceOpenFailureText(failure);
+    QVERIFY2(withGroup.contains(QStringLiteral("/dev/usb/lp%2")) && withGroup.contains(QStringLiteral("lp-users")),
+             qPrintable(withGroup));
+    QVERIFY(!withGroup.contains(QStringLiteral("%1")));
+
+    failure.group.clear();
+    const QString withoutGroup = DeviceOpenFailureText(failure);
+    QVERIFY2(withoutGroup.contains(QStringLiteral("/dev/usb/lp%2")), qPrintable(withoutGroup));
+    QVERIFY(withoutGroup.size() < withGroup.size());
+
+    failure.reason = DeviceOpenFailure::Reason::Other;
+    failure.detail = QStringLiteral("No such file or directory");
+    QCOMPARE(DeviceOpenFailureText(failure), QString());
+    QCOMPARE(DeviceOpenFailureText(DeviceOpenFailure()), QString());
+
+    if (suffix.isEmpty()) {
+        failure.reason = DeviceOpenFailure::Reason::NoPermission;
+        failure.device = QStringLiteral("/dev/ttyUSB0");
+        failure.group = QStringLiteral("dialout");
+        QCOMPARE(DeviceOpenFailureText(failure),
+                 QStringLiteral("No permission to open the device /dev/ttyUSB0. It is open to the members of the "
+                                "group \"dialout\": add your user account to that group, then log in again."));
+    } else {
+        QVERIFY(QCoreApplication::removeTranslator(&translator));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestResources)

@@ -20,31 +20,68 @@ namespace {
 const QString kNoValue = QStringLiteral("<missing>");
 
 // A folder that plays the executable's: corvane, corvane.INI, Languages/.
+// Installed: usr/bin/corvane, whose folder counts as not writable, the
+// catalogues in usr/share/corvane/Languages and the INI file in the home
+// folder's .config/corvane.
 struct Installation
 {
+    explicit Installation(bool installed = false)
+        : installed(installed)
+    {
+        if (installed) {
+            QDir(dir.path()).mkpath(QStringLiteral("usr/bin"));
+            environment.directoryWritable = false;
+            environment.home = dir.filePath(QStringLiteral("home"));
+        }
+    }
     QTemporaryDir dir;
-    QString exe() const { return dir.filePath(QStringLiteral("corvane")); }
+    bool installed = false;
+    AppEnvironment environment;
+
+    QString exe() const { return dir.filePath(installed ? QStringLiteral("usr/bin/corvane") : QStringLiteral("corvane")); }
+    QString languages() const
+    {
+        return dir.filePath(installed ? QStringLiteral("usr/share/corvane/Languages") : QStringLiteral("Languages"));
+    }
+    QString iniFile() const
+    {
+        return installed ? environment.home + QStringLiteral("/.config/corvane/corvane.INI")
+                         : dir.filePath(QStringLiteral("corvane.INI"));
+    }
+    void initPreferences() const
+    {
+        if (installed)
+            InitPreferencesForExecutable(exe(), environment);
+        else
+            InitPreferencesForExecutable(exe());
+    }
+    void prepare(CQelCorvane2ndApp &app) const
+    {
+        app.SetExecutablePathForTesting(exe());
+        if (installed)
+            app.SetEnvironmentForTesting(environment);
+    }
     void addDamagedGermanCatalogue() const
     {
-        QDir(dir.path()).mkpath(QStringLiteral("Languages"));
-        QFile f(dir.filePath(QStringLiteral("Languages/APPCorvaneDeu.qm")));
+        QDir().mkpath(languages());
+        QFile f(languages() + QStringLiteral("/APPCorvaneDeu.qm"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("\x3c\xb8\x64\x18\xca\xef\x9c\x95 truncated", 18));
     }
     void addGermanCatalogue() const
     {
-        QDir(dir.path()).mkpath(QStringLiteral("Languages"));
-        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_GERMAN_QM), dir.filePath(QStringLiteral("Languages/APPCorvaneDeu.qm"))));
+        QDir().mkpath(languages());
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_GERMAN_QM), languages() + QStringLiteral("/APPCorvaneDeu.qm")));
     }
     void storeLanguage(const QString &value) const
     {
-        InitPreferencesForExecutable(exe());
+        initPreferences();
         if (value != kNoValue)
             QVERIFY(WritePreference(QString::fromLatin1(PREFERENCE_LANGUAGE), value));
     }
     std::optional<QString> storedLanguage() const
     {
-        InitPreferencesForExecutable(exe());
+        initPreferences();
         return ReadPreference(QString::fromLatin1(PREFERENCE_LANGUAGE));
     }
 };
@@ -71,10 +108,13 @@ private slots:
     void startupLanguage();
     void setLanguageResourceStoresAndFallsBack();
     void unwritablePreferenceKeepsIndex();
+    void catalogueFoundInOrder_data();
+    void catalogueFoundInOrder();
 
     void restartDecision_data();
     void restartDecision();
     void restartStartsTheSameExecutableWithoutArguments();
+    void languageChangeFromMenuToRestartedWindow_data();
     void languageChangeFromMenuToRestartedWindow();
 };
 
@@ -249,6 +289,33 @@ void TestStartup::unwritablePreferenceKeepsIndex()
     QCOMPARE(translatedTitle(), QStringLiteral("Corvane-Werkzeug"));
 }
 
+void TestStartup::catalogueFoundInOrder_data()
+{
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("inData");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("beside the executable only") << true << false << "bin";
+    QTest::newRow("in the data folder only") << false << true << "share/corvane";
+    QTest::newRow("both: beside wins") << true << true << "bin";
+    QTest::newRow("neither: the path beside, to fail and log") << false << false << "bin";
+}
+
+void TestStartup::catalogueFoundInOrder()
+{
+    QFETCH(bool, beside);
+    QFETCH(bool, inData);
+    QFETCH(QString, found);
+    QTemporaryDir dir;
+    const QStringList folders = {dir.filePath(QStringLiteral("bin")), dir.filePath(QStringLiteral("share/corvane"))};
+    for (int i = 0; i < 2; ++i) {
+        if (!(i == 0 ? beside : inData))
+            continue;
+        QVERIFY(QDir().mkpath(folders[i] + QStringLiteral("/Languages")));
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_GERMAN_QM), folders[i] + QStringLiteral("/Languages/APPCorvaneDeu.qm")));
+    }
+    QCOMPARE(CQelCorvane2ndApp::FindCatalogue(folders, 1), dir.filePath(found + QStringLiteral("/Languages/APPCorvaneDeu.qm")));
+}
+
 void TestStartup::restartDecision_data()
 {
     QTest::addColumn<int>("result");
@@ -306,17 +373,27 @@ void TestStartup::restartStartsTheSameExecutableWithoutArguments()
 }
 
 // The whole chain as a user meets it: the language menu, Yes to the
-// restart question, the restart, and the new instance in the new language.
+// restart question, the restart, and the new instance in the new language;
+// beside the executable, and installed (catalogue in the data folder, the
+// choice in the user's configuration folder).
+void TestStartup::languageChangeFromMenuToRestartedWindow_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("portable") << false;
+    QTest::newRow("installed") << true;
+}
+
 void TestStartup::languageChangeFromMenuToRestartedWindow()
 {
-    Installation inst;
+    QFETCH(bool, installed);
+    Installation inst(installed);
     inst.addGermanCatalogue();
     msgbox::ScriptedMessageBox box; // answers Yes
     FakeLanBackend network;
     QStringList restarted;
     {
         CQelCorvane2ndApp first;
-        first.SetExecutablePathForTesting(inst.exe());
+        inst.prepare(first);
         first.SetRestarter([&](const QString &program, const QString &) {
             restarted << program;
             return true;
@@ -336,10 +413,16 @@ void TestStartup::languageChangeFromMenuToRestartedWindow()
     QCOMPARE(box.shown.first().buttons, msgbox::Buttons::YesNo);
     QCOMPARE(restarted, QStringList{inst.exe()});
     QCOMPARE(inst.storedLanguage().value_or(kNoValue), QStringLiteral("1"));
+    QFile ini(inst.iniFile());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), QByteArray("[corvane]\r\nPREFERENCE[1]=1\r\n"));
+    if (installed)
+        QCOMPARE(QDir(QFileInfo(inst.exe()).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
 
     // The new instance starts in German without being told.
     CQelCorvane2ndApp second;
-    second.SetExecutablePathForTesting(inst.exe());
+    inst.prepare(second);
     QString title;
     second.SetMainWindowRunner([&](CQelCorvane2ndApp &) {
         title = translatedTitle();
@@ -348,6 +431,7 @@ void TestStartup::languageChangeFromMenuToRestartedWindow()
     QCOMPARE(second.InitInstance(), false);
     QCOMPARE(second.CurrentLanguage(), 1);
     QCOMPARE(title, QStringLiteral("Corvane-Werkzeug"));
+    QCOMPARE(second.CurrentCatalogue(), inst.languages() + QStringLiteral("/APPCorvaneDeu.qm"));
     second.SetLanguageResource(0);
 }
 

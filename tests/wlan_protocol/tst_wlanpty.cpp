@@ -16,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -133,6 +135,71 @@ private slots:
         QCOMPARE(r.exitCode, 10);
         QCOMPARE(corvanectl({"wlan", "read", "--serial", "x", "--baud", "300"}).exitCode, 2);
         QCOMPARE(corvanectl({"wlan", "read"}).exitCode, 2);
+    }
+
+    // A port the user may not open (not in the node's group): the message
+    // names the device and the group, exit 10, on each way a command opens
+    // the port. Run as an ordinary user; root opens every node.
+    void portRefusedToTheUser_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("read, serial line of dialout") << QStringList{"read"} << true << "dialout";
+        QTest::newRow("survey, USB printer of lp") << QStringList{"survey"} << false << "lp";
+        QTest::newRow("cert, serial line of dialout") << QStringList{"cert", "--type", "ca"} << true << "dialout";
+    }
+    void portRefusedToTheUser()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(bool, serial);
+        QFETCH(QString, group);
+        if (::geteuid() != 0)
+            QSKIP("needs root to make device nodes and act as another user");
+        QTemporaryDir dir;
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        Simulator sim(dir.path(), {});
+        QString node;
+        if (serial) {
+            QVERIFY(sim.ready());
+            node = QFileInfo(sim.link()).canonicalFilePath(); // the pty the module answers on
+        } else {
+            node = dir.filePath("lp0");
+            QVERIFY(::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0);
+        }
+        const QByteArray groupName = group.toLatin1();
+        const struct group *g = ::getgrnam(groupName.constData());
+        if (!g)
+            QSKIP("the group is not known on this system");
+        QVERIFY(::chown(QFile::encodeName(node).constData(), 0, g->gr_gid) == 0);
+        QVERIFY(::chmod(QFile::encodeName(node).constData(), 0660) == 0);
+        const QString pem = dir.filePath("ca.pem");
+        {
+            QFile f(pem);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n");
+            ::fchmod(f.handle(), 0644);
+        }
+
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("HOME", dir.path());
+        p.setProcessEnvironment(e);
+        QStringList args = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", binDir() + "/corvanectl", "wlan",
+                            command.first(), serial ? "--serial" : "--usb", node};
+        args += command.mid(1);
+        if (command.first() == "cert")
+            args << pem;
+        p.start("setpriv", args);
+        QVERIFY(p.waitForFinished(30000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitCode(), 10);
+        QCOMPARE(err, QStringLiteral("corvanectl wlan: No permission to open the device %1. It is open to the members "
+                                     "of the group \"%2\": add your user account to that group, then log in again.\n")
+                          .arg(node, group));
+        QVERIFY(p.readAllStandardOutput().isEmpty());
+        if (serial)
+            QVERIFY(sim.requests().isEmpty()); // not a byte reached the module
     }
 
     void writeClonesASavedConfiguration()

@@ -218,9 +218,13 @@ bool DeviceConnection::CheckDeviceConnection()
     else if (m_stDevOption.dwInterfaceType == DEVICE_INTERFACE_SERIAL)
         port = CPortCom::GetInstance();
     bool ok = false;
-    if (port && port->SetDeviceOption(m_stDevOption) && port->OpenPort()) {
-        port->ClosePort();
-        ok = true;
+    m_openFailure = DeviceOpenFailure();
+    if (port && port->SetDeviceOption(m_stDevOption)) {
+        ok = port->OpenPort();
+        if (ok)
+            port->ClosePort();
+        else
+            m_openFailure = port->OpenFailure();
     }
     WriteLog("CheckDeviceConnection : %s", ok ? "opened" : "failed");
     return ok;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceEnumerator.h"
+#include "DeviceOpenFailure.h"
 #include "DeviceOption.h"
 
 #include <QString>
@@ -102,6 +103,10 @@ public:
     bool CheckDeviceConnection();
     // Connect: build, test-open; kResultConnected or kResultNotOpened.
     int Connect();
+    // Why the last test-open failed (Reason::None after a success). The page
+    // shows DeviceOpenFailureText(OpenFailure()) when it is not empty: the
+    // device and the group this user lacks.
+    DeviceOpenFailure OpenFailure() const { return m_openFailure; }
     // Cancel or Escape.
     static int Cancel() { return kResultCancelled; }
 
@@ -111,6 +116,7 @@ private:
     static int clampIndex(int index, const QStringList &entries);
 
     std::shared_ptr<DeviceEnumerator> m_enumerator;
+    DeviceOpenFailure m_openFailure;
     uint32_t m_interfaceType = DEVICE_INTERFACE_USB;
     QString m_noPortsText = QStringLiteral("No Available Ports");
     QStringList m_extraSerialPorts;

@@ -234,12 +234,16 @@ void TestDeviceConnection::testOpen()
     connection.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
     QCOMPARE(connection.PortEntries(), QStringList({pty.slavePath()}));
     QCOMPARE(connection.Connect(), DeviceConnection::kResultConnected);
+    QCOMPARE(connection.OpenFailure().reason, DeviceOpenFailure::Reason::None);
     QVERIFY(!CPortCom::GetInstance()->IsOpen()); // the test open closes again
     QCOMPARE(CPortCom::GetInstance()->GetDeviceOption().strPort, pty.slavePath());
 
     connection.SetExtraSerialPorts({QStringLiteral("/dev/ttyGone0")});
     connection.FillLists();
     QCOMPARE(connection.Connect(), DeviceConnection::kResultNotOpened);
+    // Why, for the page's message: not a permission problem here.
+    QCOMPARE(connection.OpenFailure().reason, DeviceOpenFailure::Reason::Other);
+    QCOMPARE(connection.OpenFailure().device, QStringLiteral("/dev/ttyGone0"));
 
     // USB: the printer's device node is the pseudo-terminal.
     QTemporaryDir devRoot;
