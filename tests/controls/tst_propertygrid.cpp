@@ -627,6 +627,7 @@ void TestPropertyGrid::optionsReplacedWhileTheListIsOpen()
     QTRY_VERIFY(!w.editor(DROP));
     QCOMPARE(g.Value(DROP), QStringLiteral("Open System"));
     QCOMPARE(g.ChosenIndex(DROP), 0);
+    settle(); // that pick's commit is reported
     // No options at all: Enter opens an empty list, which commits nothing.
     QSignalSpy commits(&g, &PropertyGrid::valueCommitted);
     g.SetOptions(DROP, {});
