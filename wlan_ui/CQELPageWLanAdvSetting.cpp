@@ -102,6 +102,13 @@ CQELPageWLanAdvSetting::CQELPageWLanAdvSetting(QWidget *parent, std::shared_ptr<
     m_pGrid2 = new PropertyGrid(group);
     m_pGrid2->setObjectName(QStringLiteral("grid2"));
     m_pGrid2->setAccessibleName(LoadResString(IDS_CONFIGURATION_2));
+    // Disconnected, both grids are hidden; their place stays, so the buttons
+    // do not move.
+    for (PropertyGrid *g : {m_pGrid1, m_pGrid2}) {
+        QSizePolicy policy = g->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        g->setSizePolicy(policy);
+    }
     gridArea->addWidget(m_pGrid1, 0, 0);
     gridArea->addWidget(m_pGrid2, 0, 0);
     groupLayout->addLayout(gridArea, 1);
@@ -330,7 +337,7 @@ bool CQELPageWLanAdvSetting::SaveNewConfiguration(bool toFile)
         m_model->SetConfigInformationToSend();
         return true;
     }
-    if (msgbox::show(this, LoadResString(IDS_SAVE_QUESTION), msgbox::Icon::Question, msgbox::Buttons::YesNo)
+    if (msgbox::show(this, LoadResString(IDS_SAVE_QUESTION), msgbox::Icon::None, msgbox::Buttons::YesNo)
         != msgbox::Answer::Yes)
         return false;
     m_model->SetConfigInformationToSend();
@@ -494,7 +501,7 @@ void CQELPageWLanAdvSetting::OnCertificateButton()
     if (path.isEmpty())
         return;
     const int id = QEL_GROUP8_PROPERTY_ID_2;
-    if (msgbox::show(this, LoadResString(IDS_UPLOAD_QUESTION), msgbox::Icon::Question, msgbox::Buttons::YesNo)
+    if (msgbox::show(this, LoadResString(IDS_UPLOAD_QUESTION), msgbox::Icon::None, msgbox::Buttons::YesNo)
         != msgbox::Answer::Yes) {
         m_pGrid2->SetValue(id, QString());
         return;

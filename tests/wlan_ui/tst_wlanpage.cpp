@@ -129,6 +129,7 @@ void TestWlanPage::connectEditSave()
     QCOMPARE(p.box.texts(), QStringList{"Success to get the WLAN information."});
     QVERIFY(p.page.IsConnected());
     QCOMPARE(p.page.ConnectButton()->text(), QStringLiteral("Save"));
+    const QRect connectPlace = p.page.ConnectButton()->geometry();
     QVERIFY(p.page.DisconnectButton()->isVisible());
     QVERIFY(p.page.SaveAsFileButton()->isVisible());
     QVERIFY(p.page.Grid1()->isEnabled());
@@ -157,6 +158,9 @@ void TestWlanPage::connectEditSave()
     QVERIFY(!p.page.IsConnected());
     QVERIFY(!p.page.Grid1()->isVisible());
     QVERIFY(p.page.Grid1()->ItemIds().isEmpty());
+    // The tool's questions show no icon; the buttons keep their place.
+    QCOMPARE(p.box.shown.at(1).icon, msgbox::Icon::None);
+    QCOMPARE(p.page.ConnectButton()->geometry(), connectPlace);
     QCOMPARE(p.page.ConnectButton()->text(), QStringLiteral("Connect"));
 
     const QByteArray b = p.stored(sim);
