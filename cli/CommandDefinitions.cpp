@@ -57,10 +57,16 @@ const CommandDefinition &DiscoverCommandDefinition()
     static const CommandDefinition definition = [] {
         CommandDefinition s;
         s.name = QStringLiteral("discover");
-        s.synopsis = QStringLiteral("discover [--json]");
+        s.synopsis = QStringLiteral("discover [--json | --csv]");
         s.description = QStringLiteral("Searches every local IPv4 interface for wired and wireless printers, all interfaces\n"
                                        "and both kinds at the same time, and lists them, wired printers first.");
-        s.options = {{QStringLiteral("json"), {}, QStringLiteral("print only a JSON array of printers on stdout"), {}}};
+        s.options = {
+            {QStringLiteral("json"), {}, QStringLiteral("print only a JSON array of printers on stdout"), {}},
+            {QStringLiteral("csv"), {},
+             QStringLiteral("print only comma-separated values on stdout (RFC 4180, UTF-8): a header row "
+                            "with the keys of --json, then one row per printer"),
+             {}},
+        };
         s.epilogue = QStringLiteral("Exit codes: 0 done (also when no printer answered), 2 bad arguments,\n"
                                     "3 no usable network interface (\"NO NETWORK CONNECTION FOUND\").\n");
         return s;

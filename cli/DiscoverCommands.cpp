@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "CommandRegistry.h"
 #include "CommandDefinitions.h"
+#include "Csv.h"
 #include "SetRequest.h"
 
 #include "CQELNetworkClient.h"
@@ -74,27 +75,67 @@ QString interfaceAddress(int index)
     return it == interfaces.constEnd() ? QString() : AddressText(it->byIpAdr);
 }
 
+// The fields of a listed printer, in the order of the --csv columns; --json
+// gives the same keys and values.
+struct ListField
+{
+    const char *key;
+    QJsonValue (*value)(const Listed &);
+};
+
+quint8 dhcpOf(const _PRINTER_NETWORK_INFO_ &p)
+{
+    return p.nPrinterNetworkType == QEL_WIRED_PRINTER ? p.stEthernetInfo.Dhcp : p.stWLANInfo.Dhcp;
+}
+
+const ListField kListFields[] = {
+    {"mac", [](const Listed &l) -> QJsonValue { return l.info.strMACAddress; }},
+    {"type", [](const Listed &l) -> QJsonValue { return typeText(l.info); }},
+    {"ip", [](const Listed &l) -> QJsonValue { return l.info.strIPAddress; }},
+    {"subnet", [](const Listed &l) -> QJsonValue { return l.info.strSubnetMask; }},
+    {"gateway", [](const Listed &l) -> QJsonValue { return l.info.strGateway; }},
+    {"port", [](const Listed &l) -> QJsonValue { return l.info.strPortNumber.toInt(); }},
+    {"dhcp", [](const Listed &l) -> QJsonValue { return dhcpOf(l.info) != 0; }},
+    {"inactivity", [](const Listed &l) -> QJsonValue { return l.info.strInactiveTime.toInt(); }},
+    {"http", [](const Listed &l) -> QJsonValue { return l.info.strHttp.toInt(); }},
+    {"firmware", [](const Listed &l) -> QJsonValue { return l.info.strFwVersion; }},
+    {"baudrate", [](const Listed &l) -> QJsonValue { return l.info.strBaudrate.toInt(); }},
+    {"mask", [](const Listed &l) -> QJsonValue { return l.info.strMask; }},
+    {"name", [](const Listed &l) -> QJsonValue { return l.info.strSystemName; }},
+    {"interface", [](const Listed &l) -> QJsonValue { return l.interfaceIndex; }},
+    {"interfaceAddress", [](const Listed &l) -> QJsonValue { return interfaceAddress(l.interfaceIndex); }},
+};
+
 QJsonObject jsonOf(const Listed &l)
 {
-    const _PRINTER_NETWORK_INFO_ &p = l.info;
-    const bool wired = p.nPrinterNetworkType == QEL_WIRED_PRINTER;
     QJsonObject o;
-    o[QStringLiteral("mac")] = p.strMACAddress;
-    o[QStringLiteral("ip")] = p.strIPAddress;
-    o[QStringLiteral("subnet")] = p.strSubnetMask;
-    o[QStringLiteral("gateway")] = p.strGateway;
-    o[QStringLiteral("port")] = p.strPortNumber.toInt();
-    o[QStringLiteral("dhcp")] = (wired ? p.stEthernetInfo.Dhcp : p.stWLANInfo.Dhcp) != 0;
-    o[QStringLiteral("inactivity")] = p.strInactiveTime.toInt();
-    o[QStringLiteral("http")] = p.strHttp.toInt();
-    o[QStringLiteral("firmware")] = p.strFwVersion;
-    o[QStringLiteral("baudrate")] = p.strBaudrate.toInt();
-    o[QStringLiteral("mask")] = p.strMask;
-    o[QStringLiteral("type")] = typeText(p);
-    o[QStringLiteral("name")] = p.strSystemName;
-    o[QStringLiteral("interface")] = l.interfaceIndex;
-    o[QStringLiteral("interfaceAddress")] = interfaceAddress(l.interfaceIndex);
+    for (const ListField &f : kListFields)
+        o[QLatin1String(f.key)] = f.value(l);
     return o;
+}
+
+// A value as a CSV cell: texts as they are, numbers in decimal, true/false.
+QString csvCell(const QJsonValue &v)
+{
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (v.isDouble())
+        return QString::number(v.toInteger());
+    return v.toString();
+}
+
+void printCsv(QTextStream &out, const QList<Listed> &printers)
+{
+    QStringList header;
+    for (const ListField &f : kListFields)
+        header << QLatin1String(f.key);
+    out << corvanectl::csv::Record(header);
+    for (const Listed &l : printers) {
+        QStringList cells;
+        for (const ListField &f : kListFields)
+            cells << csvCell(f.value(l));
+        out << corvanectl::csv::Record(cells);
+    }
 }
 
 int runDiscover(const QStringList &args)
@@ -106,6 +147,10 @@ int runDiscover(const QStringList &args)
         return corvanectl::UsageError(
             corvanectl::DiscoverCommandDefinition(), QStringLiteral("unexpected argument '%1'").arg(line.positionalArguments().first()), true);
     const bool json = line.isSet(QStringLiteral("json"));
+    const bool csv = line.isSet(QStringLiteral("csv"));
+    if (json && csv)
+        return corvanectl::UsageError(corvanectl::DiscoverCommandDefinition(),
+                                      QStringLiteral("--json and --csv exclude each other"), false);
 
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -120,6 +165,8 @@ int runDiscover(const QStringList &args)
         for (const Listed &l : printers)
             array.append(jsonOf(l));
         out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+    } else if (csv) {
+        printCsv(out, printers);
     } else {
         out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
                    .arg(QStringLiteral("TYPE").leftJustified(8), QStringLiteral("MAC").leftJustified(17),

@@ -1,11 +1,13 @@
 // corvanectl discover / set as a user runs them, against simulated printers
 // in the private test network.
 
+#include "Csv.h"
 #include "TestNet.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -23,7 +25,7 @@ struct Run
     QString out, err;
 };
 
-Run corvanectl(const QStringList &args, const QString &wrapper = QString())
+Run runCorvanectl(const QStringList &args, const QString &wrapper = QString())
 {
     QProcess p;
     if (wrapper.isEmpty())
@@ -79,7 +81,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, message);
         const int finds = m_sim->events(QStringLiteral("FIND")).size();
-        const Run r = corvanectl(QStringList{"set"} + args);
+        const Run r = runCorvanectl(QStringList{"set"} + args);
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
@@ -106,7 +108,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
-        const Run r = corvanectl(QStringList{"set"} + args);
+        const Run r = runCorvanectl(QStringList{"set"} + args);
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2((r.err + r.out).contains(message), qPrintable(r.err + r.out));
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), 0);
@@ -116,12 +118,12 @@ private slots:
     {
         // Lower-case MAC accepted; the command goes out on the interface the
         // printer answered on and the printer confirms it.
-        Run r = corvanectl({"set", kWiredMac.toLower(), "--port", "9101", "--inactivity", "0"});
+        Run r = runCorvanectl({"set", kWiredMac.toLower(), "--port", "9101", "--inactivity", "0"});
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.out.contains(QStringLiteral("Sent to %1 on 10.250.1.1: confirmed (1 send)").arg(kWiredMac)), qPrintable(r.out));
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), 1);
 
-        r = corvanectl({"discover", "--json"});
+        r = runCorvanectl({"discover", "--json"});
         QCOMPARE(r.exitCode, 0);
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
@@ -149,9 +151,74 @@ private slots:
         QCOMPARE(wireless.value("firmware").toString(), QStringLiteral("2.14"));
     }
 
+    // --csv: the fields and values of --json, one row per printer, and names
+    // with commas, quotes, line breaks and non-ASCII come back whole through
+    // a CSV reader.
+    void csvList()
+    {
+        const QString name = QStringLiteral("Lager \"Süd\", Halle 2\r\nTor 東");
+        Simulator tricky({"--id", "7", "--device", testnet::printerDevice(0), "--wired", "0", "--wireless", "2",
+                          "--name", name});
+        QVERIFY(tricky.ok());
+        const Run json = runCorvanectl({"discover", "--json"});
+        QCOMPARE(json.exitCode, 0);
+        const Run r = runCorvanectl({"discover", "--csv"});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.err.isEmpty());
+        QVERIFY2(r.out.startsWith(QStringLiteral("mac,type,ip,subnet,gateway,port,dhcp,inactivity,http,firmware,"
+                                                 "baudrate,mask,name,interface,interfaceAddress\r\n")),
+                 qPrintable(r.out));
+
+        QList<corvanectl::csv::ReadRecord> rows;
+        QString error;
+        QVERIFY2(corvanectl::csv::Read(r.out.toUtf8(), &rows, &error), qPrintable(error));
+        QMap<QString, QJsonObject> byMac;
+        for (const QJsonValue &v : QJsonDocument::fromJson(json.out.toUtf8()).array())
+            byMac.insert(v.toObject().value("mac").toString(), v.toObject());
+        QCOMPARE(rows.size(), 1 + 4);
+        const QStringList header = rows.first().fields;
+        QStringList sortedHeader = header;
+        sortedHeader.sort();
+        QCOMPARE(byMac.first().keys(), sortedHeader); // the keys of --json, no more, no fewer
+        QStringList names;
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            const QStringList &cells = rows.at(i).fields;
+            QCOMPARE(cells.size(), header.size());
+            const QJsonObject o = byMac.value(cells.first());
+            QVERIFY2(!o.isEmpty(), qPrintable(cells.first()));
+            for (qsizetype c = 0; c < header.size(); ++c) {
+                const QJsonValue v = o.value(header.at(c));
+                const QString expected = v.isBool() ? (v.toBool() ? "true" : "false")
+                    : v.isDouble()                  ? QString::number(v.toInteger())
+                                                    : v.toString();
+                QCOMPARE(cells.at(c), expected);
+            }
+            names << cells.at(header.indexOf("name"));
+        }
+        QVERIFY(names.contains(name + QStringLiteral("-0001")));
+        QVERIFY(names.contains(name + QStringLiteral("-0002")));
+        QVERIFY(names.contains(QStringLiteral("Drucker Ä")));
+
+        // An independent reader, where there is one.
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            return;
+        QProcess p;
+        p.start(python, {"-c", "import csv, io, json, sys\n"
+                               "rows = list(csv.reader(io.TextIOWrapper(sys.stdin.buffer, encoding='utf-8', newline='')))\n"
+                               "sys.stdout.buffer.write(json.dumps(rows).encode())\n"});
+        p.write(r.out.toUtf8());
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(10000));
+        const QJsonArray pyRows = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+        QCOMPARE(pyRows.size(), rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            QCOMPARE(pyRows.at(i).toVariant().toStringList(), rows.at(i).fields);
+    }
+
     void humanList()
     {
-        const Run r = corvanectl({"discover"});
+        const Run r = runCorvanectl({"discover"});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.contains(kWiredMac));
         QVERIFY(r.out.contains(QStringLiteral("Drucker Ä")));
@@ -160,21 +227,25 @@ private slots:
 
     void usage()
     {
-        Run r = corvanectl({"discover", "--help"});
+        Run r = runCorvanectl({"discover", "--help"});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.contains(QStringLiteral("--json")));
-        r = corvanectl({"set", "--help"});
+        r = runCorvanectl({"set", "--help"});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.contains(QStringLiteral("--inactivity")));
-        r = corvanectl({"discover", "--xml"});
+        r = runCorvanectl({"discover", "--xml"});
         QCOMPARE(r.exitCode, 2);
         QVERIFY(r.err.contains(QStringLiteral("unknown option")));
+        r = runCorvanectl({"discover", "--json", "--csv"});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err, QStringLiteral("corvanectl discover: --json and --csv exclude each other\n"));
+        QVERIFY(r.out.isEmpty());
     }
 
     void noNetwork()
     {
         // A fresh, empty network namespace: no interface at all.
-        const Run r = corvanectl({"discover"}, QStringLiteral("unshare"));
+        const Run r = runCorvanectl({"discover"}, QStringLiteral("unshare"));
         QCOMPARE(r.exitCode, 3);
         QCOMPARE(r.err.trimmed(), QStringLiteral("NO NETWORK CONNECTION FOUND"));
         QVERIFY(r.out.isEmpty());
@@ -185,22 +256,22 @@ private slots:
     void addressDoubtsNeedForce()
     {
         const qsizetype setsBefore = m_sim->events(QStringLiteral("SET")).size();
-        Run r = corvanectl({"discover", "--json"});
+        Run r = runCorvanectl({"discover", "--json"});
         QCOMPARE(r.exitCode, 0);
         QString wirelessIp;
         for (const QJsonValue &v : QJsonDocument::fromJson(r.out.toUtf8()).array())
             if (v.toObject().value("mac").toString() == kWirelessMac)
                 wirelessIp = v.toObject().value("ip").toString();
         QVERIFY(!wirelessIp.isEmpty());
-        r = corvanectl({"set", kWiredMac, "--manual", "--ip", wirelessIp});
+        r = runCorvanectl({"set", kWiredMac, "--manual", "--ip", wirelessIp});
         QCOMPARE(r.exitCode, 6);
         QVERIFY2(r.err.contains(QStringLiteral("the printer %1 already uses %2").arg(kWirelessMac, wirelessIp)),
                  qPrintable(r.err));
-        r = corvanectl({"set", kWiredMac, "--manual", "--ip", "10.250.1.77", "--gateway", "10.250.5.1"});
+        r = runCorvanectl({"set", kWiredMac, "--manual", "--ip", "10.250.1.77", "--gateway", "10.250.5.1"});
         QCOMPARE(r.exitCode, 6);
         QVERIFY2(r.err.contains(QStringLiteral("outside the subnet")), qPrintable(r.err));
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), setsBefore);
-        r = corvanectl({"set", kWiredMac, "--manual", "--ip", "10.250.1.77", "--gateway", "10.250.5.1", "--force"});
+        r = runCorvanectl({"set", kWiredMac, "--manual", "--ip", "10.250.1.77", "--gateway", "10.250.5.1", "--force"});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), setsBefore + 1);
     }
