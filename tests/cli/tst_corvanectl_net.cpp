@@ -8,8 +8,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using testnet::Simulator;
@@ -38,6 +40,42 @@ Run runCorvanectl(const QStringList &args, const QString &wrapper = QString())
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+// A batch file in a temporary folder.
+struct BatchFile
+{
+    QTemporaryDir dir;
+    QString path;
+    explicit BatchFile(const QByteArray &bytes)
+        : path(dir.filePath(QStringLiteral("batch.csv")))
+    {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+};
+
+// Compares output line by line, so that a failure shows the line.
+bool sameLines(const QString &actual, const QString &expected)
+{
+    const QStringList a = actual.split(u'\n');
+    const QStringList e = expected.split(u'\n');
+    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i) {
+        const QString got = a.value(i), want = e.value(i);
+        if (got != want) {
+            qWarning("line %lld of the output:\n  got  '%s'\n  want '%s'", qlonglong(i + 1), qPrintable(got),
+                     qPrintable(want));
+            return false;
+        }
+    }
+    return true;
+}
+
+// One batch line as corvanectl prints it.
+QString batchLine(int line, int width, const QString &mac, const QString &text)
+{
+    return QStringLiteral("line %1  %2  %3").arg(QString::number(line).leftJustified(width), mac.leftJustified(17), text);
 }
 
 } // namespace
@@ -274,6 +312,270 @@ private slots:
         r = runCorvanectl({"set", kWiredMac, "--manual", "--ip", "10.250.1.77", "--gateway", "10.250.5.1", "--force"});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), setsBefore + 1);
+    }
+
+    // A file that cannot be used as a whole is refused before anything is
+    // searched or sent; the message names the file and the fault.
+    void batchFileRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // null: no file at the path
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown column") << QByteArray("mac,port,speed\n02:C0:06:00:00:00,9101,1\n")
+                                        << "line 1: unknown column 'speed' (the columns are mac, dhcp, ip, mask, "
+                                           "gateway, port, inactivity, name); nothing was sent";
+        QTest::newRow("no mac column") << QByteArray("port\n9101\n")
+                                       << "line 1: the header has no column 'mac' (the columns are mac, dhcp, ip, "
+                                          "mask, gateway, port, inactivity, name); nothing was sent";
+        QTest::newRow("quote not closed after good rows")
+            << QByteArray("mac,port\n02:C0:06:00:00:00,9101\n\"02:C0:06:01:00:00,9102\n")
+            << "line 3: a quoted field is not closed; nothing was sent";
+        QTest::newRow("missing file") << QByteArray() << "No such file or directory; nothing was sent";
+    }
+    void batchFileRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        BatchFile file(bytes);
+        if (bytes.isNull())
+            QFile::remove(file.path);
+        const int finds = m_sim->events(QStringLiteral("FIND")).size();
+        const int sets = m_sim->events(QStringLiteral("SET")).size();
+        const Run r = runCorvanectl({"set", "--batch", file.path});
+        QCOMPARE(r.exitCode, 15);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.startsWith(QStringLiteral("corvanectl set: %1: ").arg(file.path)), qPrintable(r.err));
+        QVERIFY2(r.err.endsWith(message + u'\n'), qPrintable(r.err));
+        QCOMPARE(m_sim->events(QStringLiteral("FIND")).size(), finds); // nothing searched
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
+    }
+
+    // 200 printers on two interfaces set from one file: rows set (one
+    // printer never confirms), unchanged, refused before and after the
+    // search, for printers nobody has, and one row that is not a printer at
+    // all. --check first, which sends nothing; then the batch; then the
+    // printers as a new search finds them; then the same settings again,
+    // now all unchanged.
+    void batchOfTwoHundred()
+    {
+        struct Printer
+        {
+            int sim, kind, i;
+            QString mac, ip;
+        };
+        // Simulator 21 on the first link, 22 on the second: 50 wired and 50
+        // wireless each, addresses from 10.250.0.10 and 10.250.1.10 (wireless
+        // 8 higher in the third byte).
+        const QString silentMac = QStringLiteral("02:C0:16:00:00:01"); // simulator 22, wired 1
+        Simulator first({"--id", "21", "--device", testnet::printerDevice(0), "--wired", "50", "--wireless", "50",
+                         "--ip-base", "10.250.0.10"});
+        Simulator second({"--id", "22", "--device", testnet::printerDevice(1), "--wired", "50", "--wireless", "50",
+                          "--ip-base", "10.250.1.10", "--no-confirm-for", silentMac});
+        QVERIFY(first.ok() && second.ok());
+        QList<Printer> printers;
+        for (int sim : {21, 22})
+            for (int kind : {0, 1})
+                for (int i = 0; i < 50; ++i)
+                    printers.append({sim, kind, i, QString::asprintf("02:C0:%02X:%02X:00:%02X", sim, kind, i),
+                                     QStringLiteral("10.250.%1.%2").arg((sim - 21) + 8 * kind).arg(10 + i)});
+
+        // The file and, for every row, the line it must print and what a
+        // search must find afterwards.
+        struct Expected
+        {
+            QString mac, text;   // text with "SET-ON" for the interface address
+            int sends = 0;       // SET events at the printer
+            QJsonObject after;   // fields a later search shows (set rows only)
+        };
+        QList<Expected> expected;
+        QByteArray file = corvanectl::csv::Record({"mac", "dhcp", "ip", "mask", "gateway", "port", "inactivity", "name"})
+                              .toUtf8();
+        QList<int> lines;     // line of each row
+        int line = 2;
+        const auto addRow = [&](const QStringList &cells, const Expected &e) {
+            file += corvanectl::csv::Record(cells).toUtf8();
+            lines << line;
+            line += 1 + int(cells.join(QString()).count(u'\n'));
+            expected << e;
+        };
+        const QString reserved = QStringLiteral("Invalid Port Number (443): 21, 23, 25, 80, 443 and 3318 are reserved");
+        for (qsizetype k = 0; k < printers.size(); ++k) {
+            const Printer &p = printers.at(k);
+            const QString link = QStringLiteral("10.250.%1").arg(p.sim - 21);
+            Expected e{p.mac, QStringLiteral("SET-ON"), 1, {}};
+            QStringList cells{p.mac.toLower(), "", "", "", "", "", "", ""};
+            if (p.i % 10 == 3) { // the values the printer has
+                cells[5] = "9100";
+                cells[6] = "300";
+                e = {p.mac, "unchanged: the values equal the printer's, nothing sent", 0, {}};
+            } else if (p.i % 10 == 5) { // refused before the search
+                cells[5] = "443";
+                e = {p.mac, "refused: " + reserved, 0, {}};
+            } else if (p.i == 7 && p.kind == 0) { // refused by what the search found
+                cells[7] = "Name";
+                e = {p.mac, QStringLiteral("refused: printer %1 has no system name to set").arg(p.mac), 0, {}};
+            } else if (p.i == 8) { // the address of the next printer
+                cells[1] = "no";
+                cells[2] = printers.at(k + 1).ip;
+                e = {p.mac,
+                     QStringLiteral("refused: the printer %1 already uses %2 (--force sends anyway)")
+                         .arg(printers.at(k + 1).mac, cells[2]),
+                     0, {}};
+            } else if (p.i == 9) { // a gateway outside the subnet
+                cells[1] = "no";
+                cells[2] = link + ".240";
+                cells[4] = "10.99.0.1";
+                e = {p.mac,
+                     QStringLiteral("refused: the gateway 10.99.0.1 is outside the subnet of %1.240 with the mask "
+                                    "255.255.255.0 (--force sends anyway)")
+                         .arg(link),
+                     0, {}};
+            } else if (p.i == 11) { // a new manual address
+                cells[1] = "No";
+                cells[2] = QStringLiteral("%1.%2").arg(link).arg(150 + p.kind);
+                cells[3] = "255.255.255.0";
+                cells[4] = link + ".1";
+                e.after = {{"ip", cells[2]}, {"dhcp", false}, {"gateway", cells[4]}, {"port", 9100}};
+            } else if (p.i == 12) {
+                cells[1] = "yes";
+                e.after = {{"ip", "192.168.192.123"}, {"dhcp", true}, {"port", 9100}};
+            } else {
+                const int port = 9200 + p.i;
+                cells[5] = QString::number(port);
+                cells[6] = QString::number(p.i * 10);
+                e.after = {{"port", port}, {"inactivity", p.i * 10}, {"ip", p.ip}};
+                if (p.kind == 1 && p.i % 4 == 0) {
+                    // Names that need quoting; one runs over two lines.
+                    cells[7] = p.i == 20 ? QStringLiteral("Süd, \"Halle\"\nTor %1").arg(p.i)
+                                         : QStringLiteral("Süd, \"Halle\" %1").arg(p.i);
+                    e.after.insert("name", cells[7]);
+                }
+            }
+            if (p.mac == silentMac)
+                e.sends = 2;
+            addRow(cells, e);
+        }
+        // Rows for printers nobody has, a row that is not a printer, a
+        // printer named twice: each stops nothing.
+        addRow({"02:C0:15:00:01:00", "", "", "", "", "9101", "", ""},
+               {"02:C0:15:00:01:00", "not found: no printer with this MAC address answered", 0, {}});
+        addRow({"02:C0:17:00:00:00", "", "", "", "", "9101", "", ""},
+               {"02:C0:17:00:00:00", "not found: no printer with this MAC address answered", 0, {}});
+        addRow({"02:C0:15", "", "", "", "", "9101", "", ""},
+               {"02:C0:15", "refused: '02:C0:15' is not a MAC address (like 00:1A:2B:3C:4D:5E)", 0, {}});
+        addRow({"02-c0-15-00-00-00", "", "", "", "", "9300", "", ""},
+               {"02:C0:15:00:00:00", QStringLiteral("refused: line %1 names this printer already (one row per printer)")
+                                         .arg(lines.first()),
+                0, {}});
+        const int width = int(QString::number(lines.last()).size());
+        const auto outputOf = [&](bool check) {
+            QString text;
+            for (qsizetype r = 0; r < expected.size(); ++r) {
+                QString t = expected.at(r).text;
+                if (t == QLatin1String("SET-ON")) {
+                    const QString on = QStringLiteral("10.250.%1.1").arg(expected.at(r).mac.mid(6, 2) == "15" ? 0 : 1);
+                    t = check ? QStringLiteral("would be set (on %1)").arg(on)
+                              : QStringLiteral("set on %1: %2").arg(on, expected.at(r).sends == 2
+                                                                            ? QStringLiteral("not confirmed (2 sends)")
+                                                                            : QStringLiteral("confirmed (1 send)"));
+                }
+                text += batchLine(lines.at(r), width, expected.at(r).mac, t) + u'\n';
+            }
+            return text;
+        };
+        int toSet = 0, unchanged = 0, refused = 0, notFound = 0;
+        for (const Expected &e : expected) {
+            if (e.text == QLatin1String("SET-ON"))
+                ++toSet;
+            else if (e.text.startsWith(QLatin1String("unchanged")))
+                ++unchanged;
+            else if (e.text.startsWith(QLatin1String("refused")))
+                ++refused;
+            else
+                ++notFound;
+        }
+        QCOMPARE(toSet, 150);
+        BatchFile batch(file);
+
+        // --check: the same lines as far as they are known before sending.
+        QElapsedTimer t;
+        t.start();
+        Run r = runCorvanectl({"set", "--check", "--batch", batch.path});
+        const qint64 checkMs = t.elapsed();
+        QCOMPARE(r.exitCode, 7);
+        QCOMPARE(r.err, QString());
+        QVERIFY(sameLines(r.out, outputOf(true)
+                            + QStringLiteral("%1 rows checked, nothing sent: %2 would be set, %3 unchanged, %4 "
+                                             "refused, %5 not found\n")
+                                  .arg(expected.size())
+                                  .arg(toSet)
+                                  .arg(unchanged)
+                                  .arg(refused)
+                                  .arg(notFound)));
+        QCOMPARE(first.events(QStringLiteral("SET")).size() + second.events(QStringLiteral("SET")).size(), 0);
+
+        t.restart();
+        r = runCorvanectl({"set", "--batch", batch.path});
+        const qint64 batchMs = t.elapsed();
+        QCOMPARE(r.exitCode, 7);
+        QCOMPARE(r.err, QString());
+        QVERIFY(sameLines(r.out, outputOf(false)
+                            + QStringLiteral("%1 rows: %2 set (%3 confirmed, 1 not confirmed), %4 unchanged, %5 "
+                                             "refused, %6 not found, 0 failed\n")
+                                  .arg(expected.size())
+                                  .arg(toSet)
+                                  .arg(toSet - 1)
+                                  .arg(unchanged)
+                                  .arg(refused)
+                                  .arg(notFound)));
+        qInfo("200 printers: --check %lld ms, batch %lld ms (%d settings)", checkMs, batchMs, toSet);
+
+        // Each printer got its command as often as its row said, and only
+        // its own: "SET wired MAC ...".
+        QMap<QString, int> sends;
+        for (const Simulator *sim : {&first, &second})
+            for (const QString &event : sim->events(QStringLiteral("SET")))
+                ++sends[event.section(u' ', 2, 2)];
+        QMap<QString, int> expectedSends;
+        for (const Expected &e : expected)
+            if (e.sends > 0)
+                expectedSends[e.mac] += e.sends;
+        QCOMPARE(sends, expectedSends);
+
+        // A new search finds the new values.
+        r = runCorvanectl({"discover", "--json"});
+        QCOMPARE(r.exitCode, 0);
+        QMap<QString, QJsonObject> found;
+        for (const QJsonValue &v : QJsonDocument::fromJson(r.out.toUtf8()).array())
+            found.insert(v.toObject().value("mac").toString(), v.toObject());
+        for (const Expected &e : expected) {
+            for (auto it = e.after.constBegin(); it != e.after.constEnd(); ++it)
+                QVERIFY2(found.value(e.mac).value(it.key()) == it.value(),
+                         qPrintable(QStringLiteral("%1 %2: %3").arg(e.mac, it.key(),
+                                                                     QString::fromUtf8(QJsonDocument(found.value(e.mac)).toJson()))));
+        }
+
+        // The rows that were set, again: now every one is unchanged, and a
+        // file without a bad row ends with 0.
+        QByteArray again = file.left(file.indexOf('\n') + 1);
+        QList<corvanectl::csv::ReadRecord> rows;
+        QString error;
+        QVERIFY(corvanectl::csv::Read(file, &rows, &error));
+        int againRows = 0;
+        for (qsizetype k = 0; k < expected.size(); ++k) {
+            if (expected.at(k).text != QLatin1String("SET-ON") || expected.at(k).after.contains("dhcp"))
+                continue; // a DHCP printer reports its own address, not the one sent
+            again += corvanectl::csv::Record(rows.at(k + 1).fields).toUtf8();
+            ++againRows;
+        }
+        BatchFile settled(again);
+        const int setsBefore = int(first.events(QStringLiteral("SET")).size() + second.events(QStringLiteral("SET")).size());
+        r = runCorvanectl({"set", "--batch", settled.path});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.endsWith(QStringLiteral("%1 rows: 0 set (0 confirmed, 0 not confirmed), %1 unchanged, 0 refused, "
+                                               "0 not found, 0 failed\n")
+                                    .arg(againRows)),
+                 qPrintable(r.out.right(300)));
+        QCOMPARE(int(first.events(QStringLiteral("SET")).size() + second.events(QStringLiteral("SET")).size()), setsBefore);
     }
 };
 
