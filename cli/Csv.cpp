@@ -52,8 +52,11 @@ qsizetype firstInvalidUtf8(const QByteArray &bytes)
 
 QString Field(const QString &value)
 {
+    // A leading U+FEFF is quoted too: at the start of a file a reader would
+    // take it for the byte order mark.
     const bool quote = value.contains(u',') || value.contains(u'"') || value.contains(u'\r') || value.contains(u'\n')
-        || (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
+        || (!value.isEmpty()
+            && (value.front().isSpace() || value.back().isSpace() || value.front() == QChar(0xFEFF)));
     if (!quote)
         return value;
     QString out = value;

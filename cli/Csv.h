@@ -12,7 +12,8 @@
 namespace corvanectl::csv {
 
 // One field as it goes into a record: quoted when it holds a comma, a
-// quote, a line break, or blanks at either end (some readers trim those).
+// quote, a line break, blanks at either end (some readers trim those) or
+// begins with U+FEFF (which would read as a byte order mark).
 QString Field(const QString &value);
 
 // One record: the fields joined by commas, ended by CR LF.

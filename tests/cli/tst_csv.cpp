@@ -32,6 +32,8 @@ private slots:
         QTest::newRow("leading blank") << " a" << "\" a\"";
         QTest::newRow("trailing tab") << "a\t" << "\"a\t\"";
         QTest::newRow("non-ASCII") << "東京 ✓" << "東京 ✓";
+        QTest::newRow("leading U+FEFF") << QStringLiteral("\uFEFFa") << QStringLiteral("\"\uFEFFa\"");
+        QTest::newRow("inner U+FEFF") << QStringLiteral("a\uFEFF") << QStringLiteral("a\uFEFF");
     }
     void field()
     {
@@ -135,15 +137,18 @@ private slots:
         const QStringList texts{
             "", "plain", "a,b", "\"", "\"\"", "say \"hi\", then go", "line\nbreak", "cr\rlf\r\n", "\n", ",",
             " lead", "trail ", "\t", "Drucker Ä", "東京の倉庫", QStringLiteral("🖨 emoji"), "=1+2", "a\"\nb,\r\"",
+            QStringLiteral("\uFEFF"),
         };
+        // The first field of the file begins like a byte order mark.
         QByteArray file = "\xEF\xBB\xBF";
-        file += csv::Record({"index", "text"}).toUtf8();
+        file += csv::Record({QStringLiteral("\uFEFFindex"), "text"}).toUtf8();
         for (int i = 0; i < texts.size(); ++i)
             file += csv::Record({QString::number(i), texts.at(i)}).toUtf8();
         QList<csv::ReadRecord> read;
         QString error;
         QVERIFY2(csv::Read(file, &read, &error), qPrintable(error));
         QCOMPARE(read.size(), texts.size() + 1);
+        QCOMPARE(read.first().fields.first(), QStringLiteral("\uFEFFindex"));
         for (int i = 0; i < texts.size(); ++i)
             QCOMPARE(read.at(i + 1).fields, (QStringList{QString::number(i), texts.at(i)}));
     }
