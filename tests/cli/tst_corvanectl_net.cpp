@@ -349,6 +349,40 @@ private slots:
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
     }
 
+    // A row is checked against the addresses the rows above it give: two
+    // printers moved onto one address is a doubt that only --force passes.
+    void batchRowsAboveAndForce_data()
+    {
+        QTest::addColumn<bool>("force");
+        QTest::newRow("without --force") << false;
+        QTest::newRow("with --force") << true;
+    }
+    void batchRowsAboveAndForce()
+    {
+        QFETCH(bool, force);
+        const QByteArray rows = "mac,dhcp,ip,mask,gateway\n" + kWiredMac.toUtf8()
+            + ",no,10.250.1.200,255.255.255.0,10.250.1.1\n" + kWirelessMac.toUtf8()
+            + ",no,10.250.1.200,255.255.255.0,10.250.1.1\n";
+        BatchFile file(rows);
+        QStringList args{"set", "--batch", file.path, "--check"};
+        if (force)
+            args << "--force";
+        const int sets = m_sim->events(QStringLiteral("SET")).size();
+        const Run r = runCorvanectl(args);
+        QCOMPARE(r.exitCode, force ? 0 : 7);
+        const QString second = force ? QStringLiteral("would be set (on 10.250.1.1)")
+                                     : QStringLiteral("refused: the printer %1 already uses 10.250.1.200 (--force sends "
+                                                      "anyway)")
+                                           .arg(kWiredMac);
+        QVERIFY(sameLines(r.out, batchLine(2, 1, kWiredMac, QStringLiteral("would be set (on 10.250.1.1)")) + u'\n'
+                                     + batchLine(3, 1, kWirelessMac, second) + u'\n'
+                                     + (force ? QStringLiteral("2 rows checked, nothing sent: 2 would be set, 0 "
+                                                               "unchanged, 0 refused, 0 not found\n")
+                                              : QStringLiteral("2 rows checked, nothing sent: 1 would be set, 0 "
+                                                               "unchanged, 1 refused, 0 not found\n"))));
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
+    }
+
     // 200 printers on two interfaces set from one file: rows set (one
     // printer never confirms), unchanged, refused before and after the
     // search, for printers nobody has, and one row that is not a printer at
