@@ -23,6 +23,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <csignal>
 #include <optional>
 
 namespace {
@@ -286,6 +287,10 @@ int runSetBatch(const corvanectl::SetParse &parsed)
             << "; nothing was sent\n";
         return ExitBatchFile;
     }
+
+    // Output that goes away (a reader that stopped early) must not end
+    // the batch between two printers: writes then only fail.
+    std::signal(SIGPIPE, SIG_IGN);
 
     SearchResults results;
     if (!batch.rows.isEmpty() && !search(results, err))

@@ -383,6 +383,22 @@ private slots:
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
     }
 
+    // A reader of the output that stops after the first line does not
+    // stop the batch between two printers of one interface.
+    void batchOutputGoneMidway()
+    {
+        Simulator sim({"--id", "8", "--device", testnet::printerDevice(0), "--wired", "3", "--wireless", "0"});
+        QVERIFY(sim.ok());
+        BatchFile file("mac,inactivity\n02:C0:08:00:00:00,10\n02:C0:08:00:00:01,11\n02:C0:08:00:00:02,12\n");
+        QProcess p;
+        p.start(QStringLiteral("bash"),
+                {"-c", QStringLiteral("'%1' set --batch '%2' | head -c 1 >/dev/null; echo \"${PIPESTATUS[0]}\"")
+                           .arg(testnet::binary(QStringLiteral("corvanectl")), file.path)});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QStringLiteral("0"));
+        QCOMPARE(sim.events(QStringLiteral("SET")).size(), 3);
+    }
+
     // 200 printers on two interfaces set from one file: rows set (one
     // printer never confirms), unchanged, refused before and after the
     // search, for printers nobody has, and one row that is not a printer at
