@@ -59,10 +59,16 @@ const CommandDefinition &DiscoverCommandDefinition()
     static const CommandDefinition definition = [] {
         CommandDefinition s;
         s.name = QStringLiteral("discover");
-        s.synopsis = QStringLiteral("discover [--json]");
+        s.synopsis = QStringLiteral("discover [--json | --csv]");
         s.description = QStringLiteral("Searches every local IPv4 interface for wired and wireless printers, all interfaces\n"
                                        "and both kinds at the same time, and lists them, wired printers first.");
-        s.options = {{QStringLiteral("json"), {}, QStringLiteral("print only a JSON array of printers on stdout"), {}}};
+        s.options = {
+            {QStringLiteral("json"), {}, QStringLiteral("print only a JSON array of printers on stdout"), {}},
+            {QStringLiteral("csv"), {},
+             QStringLiteral("print only comma-separated values on stdout (RFC 4180, UTF-8): a header row "
+                            "with the keys of --json, then one row per printer"),
+             {}},
+        };
         s.epilogue = QStringLiteral("Exit codes: 0 done (also when no printer answered), 2 bad arguments,\n"
                                     "3 no usable network interface (\"NO NETWORK CONNECTION FOUND\").\n");
         return s;
@@ -76,11 +82,13 @@ const CommandDefinition &SetCommandDefinition()
         CommandDefinition s;
         s.name = QStringLiteral("set");
         s.synopsis = QStringLiteral("set MAC [--dhcp | --manual] [--ip A] [--mask M] [--gateway G]\n"
-                                    "                          [--port N] [--inactivity S] [--name TEXT] [--force]");
+                                    "                          [--port N] [--inactivity S] [--name TEXT] [--force]\n"
+                                    "       corvanectl set --batch FILE.csv [--check] [--force]");
         s.description = QStringLiteral(
             "Searches, finds the printer by its MAC address (any letter case) and sends it\n"
             "the new network settings on the interface it answered on. Values not given keep\n"
-            "the printer's current ones.");
+            "the printer's current ones. With --batch, one search sets every printer a\n"
+            "file lists.");
         s.options = {
             {QStringLiteral("dhcp"), {},
              QStringLiteral("address assigned by DHCP (the command carries %1)").arg(AddressText(QEL_DHCP_SETTING_ADDRESS)),
@@ -103,6 +111,11 @@ const CommandDefinition &SetCommandDefinition()
              QStringLiteral("send even when another printer of the search has the address, or the gateway "
                             "is outside the subnet"),
              {}},
+            {QStringLiteral("batch"), QStringLiteral("FILE.csv"),
+             QStringLiteral("set the printers a CSV file lists, one per row (see below)"),
+             QStringLiteral("--batch needs a file name")},
+            {QStringLiteral("check"), {},
+             QStringLiteral("with --batch: check every row against the search and send nothing"), {}},
         };
         s.arguments = {{QStringLiteral("MAC"),
                         QStringLiteral("the printer's MAC address, like 00:1A:2B:3C:4D:5E (any letter case, ':' or "
@@ -112,7 +125,23 @@ const CommandDefinition &SetCommandDefinition()
             "2 bad arguments or values, 3 no usable network interface, 4 no printer with\n"
             "that MAC answered, 5 the values equal the printer's (nothing sent), 6 another\n"
             "printer already has the address or the gateway is outside the subnet (nothing\n"
-            "sent; --force sends anyway).\n");
+            "sent; --force sends anyway).\n"
+            "\n"
+            "A batch file is comma-separated values (RFC 4180, UTF-8): a header row naming\n"
+            "its columns, then one row per printer. The columns are mac (required) and any of\n"
+            "dhcp, ip, mask, gateway, port, inactivity and name, in any order; each takes\n"
+            "what its option takes, dhcp takes yes (--dhcp) or no (--manual). An empty cell\n"
+            "keeps the printer's value; blanks around a cell are dropped; empty rows are\n"
+            "skipped. Each row is checked as set checks one printer, against the one search\n"
+            "and the addresses the rows above it give; a row with an address doubt is\n"
+            "refused unless --force is given. A row that passes is sent as set sends it\n"
+            "(a second time when the printer does not confirm). A bad row never stops the\n"
+            "others. The output has one line per row (set, confirmed or not; unchanged;\n"
+            "refused, with the reason; not found; failed) and a summary.\n"
+            "Batch exit codes: 0 every row set or unchanged, 2 bad arguments, 3 no usable\n"
+            "network interface, 7 some rows were not set (refused, not found or failed),\n"
+            "15 unusable file: unreadable, not CSV, a bad header or an unknown column\n"
+            "(nothing searched, nothing sent).\n");
         return s;
     }();
     return definition;

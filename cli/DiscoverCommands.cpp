@@ -4,12 +4,15 @@
 #include "CommandLine.h"
 #include "CommandRegistry.h"
 #include "CommandDefinitions.h"
+#include "Csv.h"
+#include "SetBatch.h"
 #include "SetRequest.h"
 
 #include "CQELNetworkClient.h"
 #include "DiagnosticLog.h"
 #include "NetworkSettingRules.h"
 #include "PrintableText.h"
+#include "SafeFile.h"
 #include "LogScope.h"
 #include "NetworkRecords.h"
 #include "SearchProcedure.h"
@@ -19,6 +22,8 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <algorithm>
+#include <csignal>
 #include <optional>
 
 namespace {
@@ -28,6 +33,8 @@ enum DiscoverExit {
     ExitNotFound = 4,   // set: no printer with that MAC answered
     ExitUnchanged = 5,  // set: the values equal the printer's; nothing sent
     ExitAddressDoubt = 6, // set: address taken or gateway outside the subnet; nothing sent
+    ExitBatchRowsNotSet = 7, // set --batch: some rows refused, not found or failed; the others went out
+    ExitBatchFile = 15,   // set --batch: the file cannot be used (as for the WLAN commands); nothing sent
 };
 
 const char kNoNetwork[] = "NO NETWORK CONNECTION FOUND";
@@ -74,27 +81,67 @@ QString interfaceAddress(int index)
     return it == interfaces.constEnd() ? QString() : AddressText(it->byIpAdr);
 }
 
+// The fields of a listed printer, in the order of the --csv columns; --json
+// gives the same keys and values.
+struct ListField
+{
+    const char *key;
+    QJsonValue (*value)(const Listed &);
+};
+
+quint8 dhcpOf(const _PRINTER_NETWORK_INFO_ &p)
+{
+    return p.nPrinterNetworkType == QEL_WIRED_PRINTER ? p.stEthernetInfo.Dhcp : p.stWLANInfo.Dhcp;
+}
+
+const ListField kListFields[] = {
+    {"mac", [](const Listed &l) -> QJsonValue { return l.info.strMACAddress; }},
+    {"type", [](const Listed &l) -> QJsonValue { return typeText(l.info); }},
+    {"ip", [](const Listed &l) -> QJsonValue { return l.info.strIPAddress; }},
+    {"subnet", [](const Listed &l) -> QJsonValue { return l.info.strSubnetMask; }},
+    {"gateway", [](const Listed &l) -> QJsonValue { return l.info.strGateway; }},
+    {"port", [](const Listed &l) -> QJsonValue { return l.info.strPortNumber.toInt(); }},
+    {"dhcp", [](const Listed &l) -> QJsonValue { return dhcpOf(l.info) != 0; }},
+    {"inactivity", [](const Listed &l) -> QJsonValue { return l.info.strInactiveTime.toInt(); }},
+    {"http", [](const Listed &l) -> QJsonValue { return l.info.strHttp.toInt(); }},
+    {"firmware", [](const Listed &l) -> QJsonValue { return l.info.strFwVersion; }},
+    {"baudrate", [](const Listed &l) -> QJsonValue { return l.info.strBaudrate.toInt(); }},
+    {"mask", [](const Listed &l) -> QJsonValue { return l.info.strMask; }},
+    {"name", [](const Listed &l) -> QJsonValue { return l.info.strSystemName; }},
+    {"interface", [](const Listed &l) -> QJsonValue { return l.interfaceIndex; }},
+    {"interfaceAddress", [](const Listed &l) -> QJsonValue { return interfaceAddress(l.interfaceIndex); }},
+};
+
 QJsonObject jsonOf(const Listed &l)
 {
-    const _PRINTER_NETWORK_INFO_ &p = l.info;
-    const bool wired = p.nPrinterNetworkType == QEL_WIRED_PRINTER;
     QJsonObject o;
-    o[QStringLiteral("mac")] = p.strMACAddress;
-    o[QStringLiteral("ip")] = p.strIPAddress;
-    o[QStringLiteral("subnet")] = p.strSubnetMask;
-    o[QStringLiteral("gateway")] = p.strGateway;
-    o[QStringLiteral("port")] = p.strPortNumber.toInt();
-    o[QStringLiteral("dhcp")] = (wired ? p.stEthernetInfo.Dhcp : p.stWLANInfo.Dhcp) != 0;
-    o[QStringLiteral("inactivity")] = p.strInactiveTime.toInt();
-    o[QStringLiteral("http")] = p.strHttp.toInt();
-    o[QStringLiteral("firmware")] = p.strFwVersion;
-    o[QStringLiteral("baudrate")] = p.strBaudrate.toInt();
-    o[QStringLiteral("mask")] = p.strMask;
-    o[QStringLiteral("type")] = typeText(p);
-    o[QStringLiteral("name")] = p.strSystemName;
-    o[QStringLiteral("interface")] = l.interfaceIndex;
-    o[QStringLiteral("interfaceAddress")] = interfaceAddress(l.interfaceIndex);
+    for (const ListField &f : kListFields)
+        o[QLatin1String(f.key)] = f.value(l);
     return o;
+}
+
+// A value as a CSV cell: texts as they are, numbers in decimal, true/false.
+QString csvCell(const QJsonValue &v)
+{
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (v.isDouble())
+        return QString::number(v.toInteger());
+    return v.toString();
+}
+
+void printCsv(QTextStream &out, const QList<Listed> &printers)
+{
+    QStringList header;
+    for (const ListField &f : kListFields)
+        header << QLatin1String(f.key);
+    out << corvanectl::csv::Record(header);
+    for (const Listed &l : printers) {
+        QStringList cells;
+        for (const ListField &f : kListFields)
+            cells << csvCell(f.value(l));
+        out << corvanectl::csv::Record(cells);
+    }
 }
 
 int runDiscover(const QStringList &args)
@@ -106,6 +153,10 @@ int runDiscover(const QStringList &args)
         return corvanectl::UsageError(
             corvanectl::DiscoverCommandDefinition(), QStringLiteral("unexpected argument '%1'").arg(line.positionalArguments().first()), true);
     const bool json = line.isSet(QStringLiteral("json"));
+    const bool csv = line.isSet(QStringLiteral("csv"));
+    if (json && csv)
+        return corvanectl::UsageError(corvanectl::DiscoverCommandDefinition(),
+                                      QStringLiteral("--json and --csv exclude each other"), false);
 
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -120,6 +171,8 @@ int runDiscover(const QStringList &args)
         for (const Listed &l : printers)
             array.append(jsonOf(l));
         out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+    } else if (csv) {
+        printCsv(out, printers);
     } else {
         out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
                    .arg(QStringLiteral("TYPE").leftJustified(8), QStringLiteral("MAC").leftJustified(17),
@@ -135,6 +188,230 @@ int runDiscover(const QStringList &args)
         out << printers.size() << " printer(s) found\n";
     }
     return corvanectl::ExitOk;
+}
+
+// What one setting comes to against the search, before anything is sent.
+struct SettingPlan
+{
+    enum Kind { Send, Unchanged, NotFound, BadValue, AddressDoubt } kind = NotFound;
+    QString reason;               // BadValue, AddressDoubt
+    Listed target{};              // all but NotFound
+    NetworkSettingValues values;  // Send
+    QByteArray command;           // Send
+};
+
+// The printers of the search by MAC text, and their addresses as the
+// settings planned so far leave them.
+struct SearchView
+{
+    QMap<QString, Listed> byMac;
+    QMap<QString, QString> ipByMac;
+};
+
+SearchView viewOf(const SearchResults &results)
+{
+    SearchView view;
+    for (const Listed &l : listOf(results)) {
+        view.byMac.insert(l.info.strMACAddress, l);
+        view.ipByMac.insert(l.info.strMACAddress, l.info.strIPAddress);
+    }
+    return view;
+}
+
+// The rules of the configuration page for one printer: the values against
+// the printer found, unchanged values, and the address doubts that only
+// force overrides. A setting to be sent takes its new manual address into
+// the view, so that a later setting of the same batch is checked against it.
+SettingPlan planSetting(const corvanectl::SetRequest &request, SearchView &view)
+{
+    SettingPlan plan;
+    const auto found = view.byMac.constFind(request.macKey);
+    if (found == view.byMac.constEnd())
+        return plan;
+    plan.target = *found;
+    const int type = plan.target.info.nPrinterNetworkType;
+    if (!corvanectl::BuildSetValues(request, plan.target.info, &plan.values, &plan.reason)) {
+        plan.kind = SettingPlan::BadValue;
+        return plan;
+    }
+    if (IsSettingUnchanged(plan.target.info, type, plan.values)) {
+        WriteLog("The data to be set is same");
+        plan.kind = SettingPlan::Unchanged;
+        return plan;
+    }
+    // A manual address two printers would share, or a gateway the printer
+    // could not reach, is sent only when asked for with --force.
+    if (!request.force && ManualAddressChanges(plan.target.info, plan.values)) {
+        const NetworkSettingValues &v = plan.values;
+        const QString owner = AddressOwner(v.Ip, view.ipByMac, request.macKey);
+        if (!owner.isEmpty()) {
+            plan.kind = SettingPlan::AddressDoubt;
+            plan.reason = QStringLiteral("the printer %1 already uses %2").arg(owner, AddressText(v.Ip));
+            return plan;
+        }
+        if (!GatewayInSubnet(v.Ip, v.Subnet, v.Gateway)) {
+            plan.kind = SettingPlan::AddressDoubt;
+            plan.reason = QStringLiteral("the gateway %1 is outside the subnet of %2 with the mask %3")
+                              .arg(AddressText(v.Gateway), AddressText(v.Ip), AddressText(v.Subnet));
+            return plan;
+        }
+    }
+    if (!plan.values.bDhcp)
+        view.ipByMac.insert(request.macKey, AddressText(plan.values.Ip));
+    plan.command = BuildSettingCommand(plan.target.info, type, plan.values);
+    plan.kind = SettingPlan::Send;
+    return plan;
+}
+
+QString sendCountText(int sends)
+{
+    return QStringLiteral("%1 %2").arg(sends).arg(sends == 1 ? QStringLiteral("send") : QStringLiteral("sends"));
+}
+
+// set --batch: read the whole file, search once, check every row against
+// the search and the rows above it, then send the good rows.
+int runSetBatch(const corvanectl::SetParse &parsed)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    LogScope scope("corvanectl set --batch");
+    const QString &path = parsed.batchFile;
+    WriteLog("corvanectl set --batch : file = %s, check = %d, force = %d", qPrintable(path), parsed.check,
+             parsed.request.force);
+    QByteArray bytes;
+    QString reason;
+    corvanectl::SetBatch batch;
+    if (!safefile::ReadRegularFile(path, corvanectl::SET_BATCH_MAX_BYTES, &bytes, &reason)
+        || !corvanectl::ParseSetBatch(bytes, &batch, &reason)) {
+        err << "corvanectl set: " << PrintableText(path) << ": " << PrintableText(reason)
+            << "; nothing was sent\n";
+        return ExitBatchFile;
+    }
+
+    // Output that goes away (a reader that stopped early) must not end
+    // the batch between two printers: writes then only fail.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    SearchResults results;
+    if (!batch.rows.isEmpty() && !search(results, err))
+        return corvanectl::ExitNoNetwork;
+    SearchView view = viewOf(results);
+
+    // Every row's outcome as it will be printed; the rows to send carry the
+    // index of their job.
+    enum Outcome { Set, Unchanged, Refused, NotFound, Failed };
+    struct RowResult
+    {
+        Outcome outcome = Refused;
+        QString text;
+        int job = -1;
+    };
+    QList<RowResult> rowResults;
+    QList<CQELNetworkClient::SettingJob> jobs;
+    for (const corvanectl::SetBatchRow &row : std::as_const(batch.rows)) {
+        RowResult r;
+        if (!row.ok) {
+            r.text = QStringLiteral("refused: ") + row.error;
+        } else {
+            corvanectl::SetRequest request = row.request;
+            request.force = parsed.request.force;
+            SettingPlan plan = planSetting(request, view);
+            switch (plan.kind) {
+            case SettingPlan::NotFound:
+                r.outcome = NotFound;
+                r.text = QStringLiteral("not found: no printer with this MAC address answered");
+                break;
+            case SettingPlan::BadValue:
+                r.text = QStringLiteral("refused: ") + plan.reason;
+                break;
+            case SettingPlan::AddressDoubt:
+                r.text = QStringLiteral("refused: ") + plan.reason + QStringLiteral(" (--force sends anyway)");
+                break;
+            case SettingPlan::Unchanged:
+                r.outcome = Unchanged;
+                r.text = QStringLiteral("unchanged: the values equal the printer's, nothing sent");
+                break;
+            case SettingPlan::Send:
+                r.outcome = Set;
+                if (parsed.check) {
+                    r.text = QStringLiteral("would be set (on %1)").arg(interfaceAddress(plan.target.interfaceIndex));
+                } else {
+                    r.job = int(jobs.size());
+                    CQELNetworkClient::SettingJob job;
+                    job.nLocalNetworkInterface = plan.target.interfaceIndex;
+                    job.nPrinterNetworkType = plan.target.info.nPrinterNetworkType;
+                    job.command = plan.command;
+                    jobs << job;
+                }
+                break;
+            }
+        }
+        WriteLog("corvanectl set --batch : line %d, mac = %s, %s", row.line, qPrintable(PrintableText(row.macCell)),
+                 qPrintable(r.job >= 0 ? QStringLiteral("to send") : r.text));
+        rowResults << r;
+    }
+
+    // One line per row in the order of the file, each as soon as its row
+    // and every row above it are done.
+    int lineWidth = 0;
+    for (const corvanectl::SetBatchRow &row : std::as_const(batch.rows))
+        lineWidth = std::max(lineWidth, int(QString::number(row.line).size()));
+    qsizetype printed = 0;
+    const auto printUpTo = [&](qsizetype end) {
+        for (; printed < end; ++printed) {
+            const corvanectl::SetBatchRow &row = batch.rows.at(printed);
+            // A MAC in the form of the search when it is one, else as written.
+            quint8 bytes[6];
+            const QString mac = ParseMacText(row.macCell, bytes) ? MacText(bytes) : PrintableText(row.macCell);
+            out << "line " << QString::number(row.line).leftJustified(lineWidth) << "  " << mac.leftJustified(17)
+                << "  " << PrintableText(rowResults.at(printed).text) << '\n';
+        }
+        out.flush();
+    };
+    if (!jobs.isEmpty()) {
+        QList<qsizetype> rowOfJob;
+        for (qsizetype i = 0; i < rowResults.size(); ++i)
+            if (rowResults.at(i).job >= 0)
+                rowOfJob << i;
+        CQELNetworkClient::GetInstance().SetCorvaneInfoAll(jobs, [&](int index) {
+            const CQELNetworkClient::SettingJob &job = std::as_const(jobs)[index];
+            RowResult &r = rowResults[rowOfJob.at(index)];
+            if (!job.bSent) {
+                r.outcome = Failed;
+                r.text = QStringLiteral("failed: Failed to save the network information.");
+            } else {
+                r.text = QStringLiteral("set on %1: %2 (%3)")
+                             .arg(interfaceAddress(job.nLocalNetworkInterface),
+                                  job.bConfirmed ? QStringLiteral("confirmed") : QStringLiteral("not confirmed"),
+                                  sendCountText(job.nSends));
+            }
+            printUpTo(rowOfJob.at(index) + 1);
+        });
+    }
+    printUpTo(rowResults.size());
+
+    int count[Failed + 1] = {};
+    int confirmed = 0;
+    for (qsizetype i = 0; i < rowResults.size(); ++i) {
+        const RowResult &r = rowResults.at(i);
+        ++count[r.outcome];
+        if (r.job >= 0 && jobs.at(r.job).bConfirmed)
+            ++confirmed;
+    }
+    const int rows = int(rowResults.size());
+    if (parsed.check) {
+        out << rows << (rows == 1 ? " row" : " rows") << " checked, nothing sent: " << count[Set]
+            << " would be set, " << count[Unchanged] << " unchanged, " << count[Refused] << " refused, "
+            << count[NotFound] << " not found\n";
+    } else {
+        out << rows << (rows == 1 ? " row: " : " rows: ") << count[Set] << " set (" << confirmed << " confirmed, "
+            << count[Set] - confirmed << " not confirmed), " << count[Unchanged] << " unchanged, " << count[Refused]
+            << " refused, " << count[NotFound] << " not found, " << count[Failed] << " failed\n";
+    }
+    WriteLog("corvanectl set --batch : rows = %d, set = %d, confirmed = %d, unchanged = %d, refused = %d, "
+             "not found = %d, failed = %d",
+             rows, count[Set], confirmed, count[Unchanged], count[Refused], count[NotFound], count[Failed]);
+    return count[Refused] + count[NotFound] + count[Failed] == 0 ? int(corvanectl::ExitOk) : int(ExitBatchRowsNotSet);
 }
 
 // Parse and check, search, check against the printer found, send.
@@ -153,6 +430,8 @@ int runSet(const QStringList &args)
     case corvanectl::CommandLine::Outcome::Run:
         break;
     }
+    if (!parsed.batchFile.isEmpty())
+        return runSetBatch(parsed);
     const corvanectl::SetRequest &request = parsed.request;
 
     QTextStream out(stdout);
@@ -163,54 +442,34 @@ int runSet(const QStringList &args)
     if (!search(results, err)) {
         return corvanectl::ExitNoNetwork;
     }
-    std::optional<Listed> found;
-    QMap<QString, QString> ipByMac;
-    for (const Listed &l : listOf(results)) {
-        ipByMac.insert(l.info.strMACAddress, l.info.strIPAddress);
-        if (l.info.strMACAddress == request.macKey)
-            found = l;
-    }
-    if (!found) {
+    SearchView view = viewOf(results);
+    const SettingPlan plan = planSetting(request, view);
+    switch (plan.kind) {
+    case SettingPlan::NotFound:
         err << "corvanectl set: no printer with the MAC address " << request.macKey << " answered\n";
         return ExitNotFound;
-    }
-    Listed &target = *found;
-    const int type = target.info.nPrinterNetworkType;
-    NetworkSettingValues values;
-    QString error;
-    if (!corvanectl::BuildSetValues(request, target.info, &values, &error))
-        return corvanectl::UsageError(corvanectl::SetCommandDefinition(), error, false);
-    if (IsSettingUnchanged(target.info, type, values)) {
-        WriteLog("The data to be set is same");
+    case SettingPlan::BadValue:
+        return corvanectl::UsageError(corvanectl::SetCommandDefinition(), plan.reason, false);
+    case SettingPlan::Unchanged:
         out << "The values equal the printer's; nothing was sent.\n";
         return ExitUnchanged;
+    case SettingPlan::AddressDoubt:
+        err << "corvanectl set: " << plan.reason << "; nothing sent (--force sends anyway)\n";
+        return ExitAddressDoubt;
+    case SettingPlan::Send:
+        break;
     }
-    // A manual address two printers would share, or a gateway the printer
-    // could not reach, is sent only when asked for with --force.
-    if (!request.force && ManualAddressChanges(target.info, values)) {
-        const QString owner = AddressOwner(values.Ip, ipByMac, request.macKey);
-        if (!owner.isEmpty()) {
-            err << "corvanectl set: the printer " << owner << " already uses " << AddressText(values.Ip)
-                << "; nothing sent (--force sends anyway)\n";
-            return ExitAddressDoubt;
-        }
-        if (!GatewayInSubnet(values.Ip, values.Subnet, values.Gateway)) {
-            err << "corvanectl set: the gateway " << AddressText(values.Gateway) << " is outside the subnet of "
-                << AddressText(values.Ip) << " with the mask " << AddressText(values.Subnet)
-                << "; nothing sent (--force sends anyway)\n";
-            return ExitAddressDoubt;
-        }
-    }
-    const QByteArray command = BuildSettingCommand(target.info, type, values);
+    const Listed &target = plan.target;
     CQELNetworkClient &client = CQELNetworkClient::GetInstance();
-    const bool sent = client.SetCorvaneInfo(target.interfaceIndex, type, command.constData(), int(command.size()));
+    const bool sent = client.SetCorvaneInfo(target.interfaceIndex, target.info.nPrinterNetworkType,
+                                            plan.command.constData(), int(plan.command.size()));
     if (!sent) {
         err << "corvanectl set: Failed to save the network information.\n";
         return corvanectl::ExitFailure;
     }
     out << "Sent to " << request.macKey << " on " << interfaceAddress(target.interfaceIndex) << ": "
         << (client.LastSettingConfirmed() ? "confirmed" : "not confirmed") << " ("
-        << client.LastSettingSendCount() << (client.LastSettingSendCount() == 1 ? " send" : " sends") << ")\n";
+        << sendCountText(client.LastSettingSendCount()) << ")\n";
     return corvanectl::ExitOk;
 }
 

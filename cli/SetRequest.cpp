@@ -33,6 +33,14 @@ std::optional<std::array<quint8, 4>> address(const QString &text)
 
 } // namespace
 
+const QStringList &SetValueOptions()
+{
+    static const QStringList options{QStringLiteral("dhcp"), QStringLiteral("manual"),     QStringLiteral("inactivity"),
+                                     QStringLiteral("port"), QStringLiteral("ip"),         QStringLiteral("mask"),
+                                     QStringLiteral("gateway"), QStringLiteral("name")};
+    return options;
+}
+
 SetParse ParseSetArguments(const QStringList &args)
 {
     SetParse result;
@@ -53,32 +61,73 @@ SetParse ParseSetArguments(const QStringList &args)
     };
 
     const QStringList positional = line.positionalArguments();
+    const QString batch = QStringLiteral("batch");
+    if (line.isSet(batch)) {
+        // The file names the printers and their values; only what concerns
+        // the whole batch goes on the command line.
+        if (!positional.isEmpty())
+            return refuse(QStringLiteral("'%1' cannot go with --batch: the file names the printers")
+                              .arg(positional.first()),
+                          true);
+        for (const QString &option : SetValueOptions()) {
+            if (line.isSet(option))
+                return refuse(
+                    QStringLiteral("--%1 cannot go with --batch: give it as a column of the file").arg(option), true);
+        }
+        result.batchFile = line.value(batch);
+        if (result.batchFile.isEmpty())
+            return refuse(QStringLiteral("the file name after --batch is empty"));
+        result.check = line.isSet(QStringLiteral("check"));
+        result.request.force = line.isSet(QStringLiteral("force"));
+        return result;
+    }
+    if (line.isSet(QStringLiteral("check")))
+        return refuse(QStringLiteral("--check goes with --batch FILE.csv only"), true);
     if (positional.isEmpty() || args.first() != positional.first())
         return refuse(QStringLiteral("the printer's MAC address comes first"), true);
     if (positional.size() > 1)
         return refuse(QStringLiteral("unexpected argument '%1'").arg(positional.at(1)), true);
-    SetRequest &r = result.request;
-    if (!ParseMacText(positional.first(), r.mac))
-        return refuse(QStringLiteral("'%1' is not a MAC address (like 00:1A:2B:3C:4D:5E)").arg(positional.first()));
+
+    QMap<QString, QString> options;
+    for (const QString &option : SetValueOptions()) {
+        if (line.isSet(option))
+            options.insert(option, line.value(option));
+    }
+    QString error;
+    if (!ParseSetOptions(positional.first(), options, &result.request, &error))
+        return refuse(error);
+    result.request.force = line.isSet(QStringLiteral("force"));
+    return result;
+}
+
+bool ParseSetOptions(const QString &macText, const QMap<QString, QString> &options, SetRequest *request,
+                     QString *error)
+{
+    const auto refuse = [error](const QString &message) {
+        *error = message;
+        return false;
+    };
+    SetRequest r;
+    if (!ParseMacText(macText, r.mac))
+        return refuse(QStringLiteral("'%1' is not a MAC address (like 00:1A:2B:3C:4D:5E)").arg(macText));
     r.macKey = MacText(r.mac);
 
-    r.wantDhcp = line.isSet(QStringLiteral("dhcp"));
-    r.wantManual = line.isSet(QStringLiteral("manual"));
-    r.force = line.isSet(QStringLiteral("force"));
+    r.wantDhcp = options.contains(QStringLiteral("dhcp"));
+    r.wantManual = options.contains(QStringLiteral("manual"));
     if (r.wantDhcp && r.wantManual)
         return refuse(QStringLiteral("--dhcp and --manual exclude each other"));
 
     quint64 number = 0;
-    if (line.isSet(QStringLiteral("inactivity"))) {
-        const QString text = line.value(QStringLiteral("inactivity"));
+    if (options.contains(QStringLiteral("inactivity"))) {
+        const QString text = options.value(QStringLiteral("inactivity"));
         if (!parseDecimal(text, &number) || CheckInactiveTime(number) != SettingCheck::Ok)
             return refuse(QStringLiteral("inactivity time '%1' is out of range: 0..%2 seconds")
                               .arg(text)
                               .arg(QEL_INACTIVITY_MAX));
         r.inactivity = quint16(number);
     }
-    if (line.isSet(QStringLiteral("port"))) {
-        const QString text = line.value(QStringLiteral("port"));
+    if (options.contains(QStringLiteral("port"))) {
+        const QString text = options.value(QStringLiteral("port"));
         const SettingCheck check = parseDecimal(text, &number) ? CheckPortNumber(number) : SettingCheck::PortOutOfRange;
         if (check == SettingCheck::PortOutOfRange)
             return refuse(QStringLiteral("port number '%1' is out of range: 0..%2").arg(text).arg(QEL_PORT_MAX));
@@ -99,14 +148,14 @@ SetParse ParseSetArguments(const QStringList &args)
     };
     for (const auto &a : addresses) {
         const QString option = QLatin1String(a.option);
-        if (!line.isSet(option))
+        if (!options.contains(option))
             continue;
-        *a.slot = address(line.value(option));
+        *a.slot = address(options.value(option));
         if (!*a.slot)
-            return refuse(QStringLiteral("'%1' is not %2").arg(line.value(option), QLatin1String(a.what)));
+            return refuse(QStringLiteral("'%1' is not %2").arg(options.value(option), QLatin1String(a.what)));
     }
-    if (line.isSet(QStringLiteral("name"))) {
-        const QString name = line.value(QStringLiteral("name"));
+    if (options.contains(QStringLiteral("name"))) {
+        const QString name = options.value(QStringLiteral("name"));
         int bytes = 0;
         if (CheckSystemName(name, &bytes) != SettingCheck::Ok)
             return refuse(QStringLiteral("SYSTEM NAME LENGTH ERROR (%1): the name takes %2..%3 bytes")
@@ -115,7 +164,8 @@ SetParse ParseSetArguments(const QStringList &args)
                               .arg(QEL_SYSTEM_NAME_LEN));
         r.name = name;
     }
-    return result;
+    *request = r;
+    return true;
 }
 
 bool BuildSetValues(const SetRequest &request, const _PRINTER_NETWORK_INFO_ &printer, NetworkSettingValues *values,

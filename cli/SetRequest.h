@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "NetworkRecords.h"
 
+#include <QMap>
 #include <QString>
 
 #include <array>
@@ -36,10 +37,23 @@ struct SetParse
     QString error;                // for UsageError
     bool withHelp = false;        // the error is one of syntax: the help follows it
     QString helpText;             // for Help
-    SetRequest request;           // for Run
+    SetRequest request;           // for Run, one printer
+    QString batchFile;            // for Run with --batch: the printers and values come from this file
+    bool check = false;           // --check (with --batch): check every row, send nothing
 };
 
 SetParse ParseSetArguments(const QStringList &args);
+
+// The options that set a value (all but --force and the batch's own), in
+// the order they are checked.
+const QStringList &SetValueOptions();
+
+// One setting's MAC text and options by name ("port" -> "9101"; a flag
+// such as "dhcp" with any value), as the command line or a row of a batch
+// file gives them, checked with the rules above. False with the message of
+// the first fault. The request's force stays false.
+bool ParseSetOptions(const QString &macText, const QMap<QString, QString> &options, SetRequest *request,
+                     QString *error);
 
 // The values for the printer found (its record and type code as the search
 // listed them), or false and the message of a usage error.

@@ -690,6 +690,16 @@ void WaitForDiscoveries(SearchTally &tally, const SearchProgress &progress)
 
 } // namespace
 
+bool CQELNetworkClient::SharePort(const ExchangeContext &a, const ExchangeContext &b)
+{
+    if (a.nPrinterNetworkType != b.nPrinterNetworkType)
+        return false;
+    if (a.interfaceInfo.szName[0] != '\0'
+        && std::strncmp(a.interfaceInfo.szName, b.interfaceInfo.szName, sizeof a.interfaceInfo.szName) == 0)
+        return true;
+    return std::memcmp(a.interfaceInfo.byIpAdr, b.interfaceInfo.byIpAdr, 4) == 0;
+}
+
 QList<int> CQELNetworkClient::SearchAllInterfaces(const SearchProgress &progress)
 {
     LogScope scope("CQELNetworkClient::SearchAllInterfaces");
@@ -712,18 +722,10 @@ QList<int> CQELNetworkClient::SearchAllInterfaces(const SearchProgress &progress
     // two addresses) would split its unicast replies between them: the system
     // hands each to one socket only. Such discoveries form a chain that one
     // thread runs in the order above; every other discovery has its own.
-    const auto sharePort = [](const ExchangeContext &a, const ExchangeContext &b) {
-        if (a.nPrinterNetworkType != b.nPrinterNetworkType)
-            return false;
-        if (a.interfaceInfo.szName[0] != '\0'
-            && std::strncmp(a.interfaceInfo.szName, b.interfaceInfo.szName, sizeof a.interfaceInfo.szName) == 0)
-            return true;
-        return std::memcmp(a.interfaceInfo.byIpAdr, b.interfaceInfo.byIpAdr, 4) == 0;
-    };
     std::vector<std::vector<ExchangeContext *>> chains;
     for (const auto &d : discoveries) {
         const auto it = std::find_if(chains.begin(), chains.end(),
-                                     [&](const std::vector<ExchangeContext *> &c) { return sharePort(*c.front(), *d); });
+                                     [&](const std::vector<ExchangeContext *> &c) { return SharePort(*c.front(), *d); });
         if (it != chains.end())
             it->push_back(d.get());
         else
@@ -845,21 +847,112 @@ bool CQELNetworkClient::SetCorvaneInfo(int nLocalNetworkInterface, int nPrinterN
     if (!CreateSocket(x) || !BindSocket(x)) {
         return false;
     }
+    const bool sent = RunSetting(x, pData, nDataLength, &m_bLastSettingConfirmed, &m_nLastSettingSends);
+    // The socket stays open until the next exchange starts, as before.
+    WriteLog("CQELNetworkClient::SetCorvaneInfo : sent = %d, sends = %d, confirmed = %d", sent,
+             m_nLastSettingSends, m_bLastSettingConfirmed);
+    return sent;
+}
+
+bool CQELNetworkClient::RunSetting(ExchangeContext &x, const char *pData, int nDataLength, bool *confirmed, int *sends)
+{
+    *confirmed = false;
+    *sends = 0;
     bool sent = false;
     for (int attempt = 0; attempt < SETTING_ATTEMPTS; ++attempt) {
         // The second attempt goes to the sender of the last datagram, if any.
         if (SendData(x, pData, nDataLength) <= 0)
             continue;
         sent = true;
-        ++m_nLastSettingSends;
+        ++*sends;
         sleepMs(SETTING_PAUSE_MS);
         if (ReceiveSettingResultData(x)) {
-            m_bLastSettingConfirmed = true;
+            *confirmed = true;
             break;
         }
     }
-    // The socket stays open until the next exchange starts, as before.
-    WriteLog("CQELNetworkClient::SetCorvaneInfo : sent = %d, sends = %d, confirmed = %d", sent,
-             m_nLastSettingSends, m_bLastSettingConfirmed);
     return sent;
+}
+
+void CQELNetworkClient::SetCorvaneInfoAll(QList<SettingJob> &jobs, const std::function<void(int index)> &done)
+{
+    LogScope scope("CQELNetworkClient::SetCorvaneInfoAll");
+    WriteLog("CQELNetworkClient::SetCorvaneInfoAll : jobs = %d", int(jobs.size()));
+    if (jobs.isEmpty())
+        return;
+    ReleaseSettingSocket();
+    std::vector<std::unique_ptr<ExchangeContext>> exchanges;
+    for (const SettingJob &job : jobs)
+        exchanges.push_back(NewExchange(job.nLocalNetworkInterface, job.nPrinterNetworkType));
+    // Chains of job indexes, each in list order.
+    std::vector<std::vector<int>> chains;
+    for (int i = 0; i < int(jobs.size()); ++i) {
+        const auto it = std::find_if(chains.begin(), chains.end(), [&](const std::vector<int> &c) {
+            return SharePort(*exchanges[size_t(c.front())], *exchanges[size_t(i)]);
+        });
+        if (it != chains.end())
+            it->push_back(i);
+        else
+            chains.push_back({i});
+    }
+
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::vector<char> finished(size_t(jobs.size()), 0);
+    // The threads write only their own jobs' results and exchanges.
+    SettingJob *const results = jobs.data();
+    const auto runChain = [&](const std::vector<int> &chain) {
+        LogScope chainScope("CQELNetworkClient::SetCorvaneInfo");
+        for (size_t k = 0; k < chain.size(); ++k) {
+            const int i = chain[k];
+            ExchangeContext &x = *exchanges[size_t(i)];
+            SettingJob &job = results[i];
+            WriteLog("CQELNetworkClient::SetCorvaneInfo : job = %d, nLocalNetworkInterface = %d, "
+                     "nPrinterNetworkType = %d, nDataLength = %d",
+                     i, job.nLocalNetworkInterface, job.nPrinterNetworkType, int(job.command.size()));
+            bool opened = false;
+            if (!job.command.isEmpty() && CreateSocket(x)) {
+                opened = true;
+                if (BindSocket(x))
+                    job.bSent = RunSetting(x, job.command.constData(), int(job.command.size()), &job.bConfirmed,
+                                           &job.nSends);
+                CloseSocket(x);
+            }
+            WriteLog("CQELNetworkClient::SetCorvaneInfo : job = %d, sent = %d, sends = %d, confirmed = %d", i,
+                     job.bSent, job.nSends, job.bConfirmed);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                finished[size_t(i)] = 1;
+            }
+            ended.notify_all();
+            // As when the next socket replaces one still open.
+            if (opened && k + 1 < chain.size())
+                sleepMs(SOCKET_REOPEN_PAUSE_MS);
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(chains.size());
+    std::vector<const std::vector<int> *> notStarted;
+    for (const auto &chain : chains) {
+        try {
+            threads.emplace_back(runChain, std::cref(chain));
+        } catch (const std::system_error &e) {
+            WriteLog("CQELNetworkClient::SetCorvaneInfoAll : no thread (%d), the chain runs here", e.code().value());
+            notStarted.push_back(&chain);
+        }
+    }
+    WriteLog("CQELNetworkClient::SetCorvaneInfoAll : chains = %d, threads = %d", int(chains.size()),
+             int(threads.size()));
+    for (const auto *chain : notStarted)
+        runChain(*chain);
+    for (int next = 0; next < int(jobs.size()); ++next) {
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ended.wait(lock, [&] { return finished[size_t(next)] != 0; });
+        }
+        if (done)
+            done(next);
+    }
+    for (std::thread &t : threads)
+        t.join();
 }

@@ -23,9 +23,10 @@ using SearchProgress = std::function<void(int printersSoFar)>;
 // them on a worker thread, the setting page calls SetCorvaneInfo on the UI
 // thread, and the two never overlap. Each exchange (one discovery, one
 // setting) keeps its socket, addresses and receive buffers in a context of
-// its own; SearchAllInterfaces runs one discovery per thread, and those
-// threads touch nothing but their own context (and the log, which has its
-// own lock). Their tables are merged into the client's only after every
+// its own; SearchAllInterfaces runs one discovery per thread and
+// SetCorvaneInfoAll one chain of settings per thread, and those threads
+// touch nothing but their own contexts and results (and the log, which has
+// its own lock). Their tables are merged into the client's only after every
 // thread has been joined.
 //
 // Timing seen by printers and users, per discovery: a request is sent 5
@@ -75,6 +76,27 @@ public:
     // once, confirmed or not.
     bool SetCorvaneInfo(int nLocalNetworkInterface, int nPrinterNetworkType, const char *pData,
                         int nDataLength);
+
+    // One setting command of several, and what became of it.
+    struct SettingJob
+    {
+        int nLocalNetworkInterface = 0;
+        int nPrinterNetworkType = 0;
+        QByteArray command;
+        bool bSent = false;      // went out at least once
+        bool bConfirmed = false;
+        int nSends = 0;
+    };
+    // Sends the command of every job exactly as SetCorvaneInfo sends one (at
+    // most twice, the second time only without a confirmation, 100 ms
+    // between one job's socket and the next). A confirmation does not say
+    // which printer it comes from: only its timing ties it to a command. So
+    // jobs that would listen on the same port of the same device run one
+    // after the other in list order; jobs of other devices or the other type
+    // run side by side, one thread for each device and type. done(i), when
+    // given, is called on the calling thread in list order, as soon as job i
+    // and every job before it have ended.
+    void SetCorvaneInfoAll(QList<SettingJob> &jobs, const std::function<void(int index)> &done = {});
 
     // What the last SetCorvaneInfo saw, for callers that report it.
     bool LastSettingConfirmed() const { return m_bLastSettingConfirmed; }
@@ -142,6 +164,11 @@ private:
     // lastDatagramMs: when the last datagram was read while sending, 0 = none.
     static int ReceiveResponseData(ExchangeContext &x, qint64 lastDatagramMs);
     static bool ReceiveSettingResultData(ExchangeContext &x);
+    // The attempts of one setting on a bound socket; true when it went out.
+    static bool RunSetting(ExchangeContext &x, const char *pData, int nDataLength, bool *confirmed, int *sends);
+    // The two exchanges would listen on the same port of the same device
+    // (one device with two addresses counts once): they cannot run at once.
+    static bool SharePort(const ExchangeContext &a, const ExchangeContext &b);
     static void StoreDatagram(ExchangeContext &x, const char *data, qsizetype length);
     // Hands the printers found since the last call to the whole search's count.
     static void PublishProgress(ExchangeContext &x);

@@ -77,6 +77,7 @@ struct Options
     bool shortWired = false;
     bool replyBroadcast = false;
     bool noConfirm = false;
+    QStringList noConfirmMacs; // upper-case MAC texts that apply without confirming
     bool wrongConfirm = false;
     bool garbage = false;
     bool varyRepeats = false;
@@ -158,6 +159,20 @@ QString macText(const std::array<quint8, 6> &m)
 std::array<quint8, 4> addr(quint32 v)
 {
     return {quint8(v >> 24), quint8(v >> 16), quint8(v >> 8), quint8(v)};
+}
+
+// Six two-digit hexadecimal numbers joined by ':', any letter case.
+bool isMacText(const QString &text)
+{
+    if (text.size() != 17)
+        return false;
+    for (int i = 0; i < 17; ++i) {
+        const QChar c = text.at(i);
+        const bool hex = (c >= u'0' && c <= u'9') || (c.toUpper() >= u'A' && c.toUpper() <= u'F');
+        if (i % 3 == 2 ? c != u':' : !hex)
+            return false;
+    }
+    return true;
 }
 
 bool parseAddress(const QString &text, quint32 *out)
@@ -375,7 +390,7 @@ void NetSimulator::applySetting(int fd, bool wireless, const QByteArray &d, cons
               .arg(p.ip[0]).arg(p.ip[1]).arg(p.ip[2]).arg(p.ip[3])
               .arg(p.port).arg(p.dhcp).arg(p.inactivity)
               .arg(nameNote));
-    if (m_o.noConfirm)
+    if (m_o.noConfirm || m_o.noConfirmMacs.contains(macText(mac)))
         return;
     if (m_o.wrongConfirm) {
         // Three bytes of the confirmation are not a confirmation.
@@ -498,6 +513,8 @@ const char kUsage[] =
     "  --short-wired       wired replies of exactly 30 bytes (no Http byte)\n"
     "  --reply-broadcast   answer to the subnet broadcast instead of the sender\n"
     "  --no-confirm        apply setting commands without confirming them\n"
+    "  --no-confirm-for MAC  only this printer applies them without confirming\n"
+    "                      (repeatable)\n"
     "  --wrong-confirm     answer setting commands with a datagram that is not a\n"
     "                      confirmation (\"SET\" or \"__[\")\n"
     "  --garbage           send malformed datagrams before each answer\n"
@@ -557,6 +574,13 @@ int runNet(const QStringList &args)
         else if (a == QLatin1String("--short-wired")) o.shortWired = true;
         else if (a == QLatin1String("--reply-broadcast")) o.replyBroadcast = true;
         else if (a == QLatin1String("--no-confirm")) o.noConfirm = true;
+        else if (a == QLatin1String("--no-confirm-for")) {
+            ok = textArg(i, &text) && isMacText(text);
+            if (ok)
+                o.noConfirmMacs << text.toUpper();
+            else
+                err << "corvane-printer-sim: --no-confirm-for takes a MAC address like 02:C0:01:00:00:05\n";
+        }
         else if (a == QLatin1String("--wrong-confirm")) o.wrongConfirm = true;
         else if (a == QLatin1String("--garbage")) o.garbage = true;
         else if (a == QLatin1String("--vary-repeats")) o.varyRepeats = true;

@@ -1,13 +1,17 @@
 // corvanectl discover / set as a user runs them, against simulated printers
 // in the private test network.
 
+#include "Csv.h"
 #include "TestNet.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using testnet::Simulator;
@@ -23,7 +27,7 @@ struct Run
     QString out, err;
 };
 
-Run corvanectl(const QStringList &args, const QString &wrapper = QString())
+Run runCorvanectl(const QStringList &args, const QString &wrapper = QString())
 {
     QProcess p;
     if (wrapper.isEmpty())
@@ -36,6 +40,42 @@ Run corvanectl(const QStringList &args, const QString &wrapper = QString())
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+// A batch file in a temporary folder.
+struct BatchFile
+{
+    QTemporaryDir dir;
+    QString path;
+    explicit BatchFile(const QByteArray &bytes)
+        : path(dir.filePath(QStringLiteral("batch.csv")))
+    {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+};
+
+// Compares output line by line, so that a failure shows the line.
+bool sameLines(const QString &actual, const QString &expected)
+{
+    const QStringList a = actual.split(u'\n');
+    const QStringList e = expected.split(u'\n');
+    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i) {
+        const QString got = a.value(i), want = e.value(i);
+        if (got != want) {
+            qWarning("line %lld of the output:\n  got  '%s'\n  want '%s'", qlonglong(i + 1), qPrintable(got),
+                     qPrintable(want));
+            return false;
+        }
+    }
+    return true;
+}
+
+// One batch line as corvanectl prints it.
+QString batchLine(int line, int width, const QString &mac, const QString &text)
+{
+    return QStringLiteral("line %1  %2  %3").arg(QString::number(line).leftJustified(width), mac.leftJustified(17), text);
 }
 
 } // namespace
@@ -79,7 +119,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, message);
         const int finds = m_sim->events(QStringLiteral("FIND")).size();
-        const Run r = corvanectl(QStringList{"set"} + args);
+        const Run r = runCorvanectl(QStringList{"set"} + args);
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
@@ -106,7 +146,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
-        const Run r = corvanectl(QStringList{"set"} + args);
+        const Run r = runCorvanectl(QStringList{"set"} + args);
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2((r.err + r.out).contains(message), qPrintable(r.err + r.out));
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), 0);
@@ -116,12 +156,12 @@ private slots:
     {
         // Lower-case MAC accepted; the command goes out on the interface the
         // printer answered on and the printer confirms it.
-        Run r = corvanectl({"set", kWiredMac.toLower(), "--port", "9101", "--inactivity", "0"});
+        Run r = runCorvanectl({"set", kWiredMac.toLower(), "--port", "9101", "--inactivity", "0"});
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.out.contains(QStringLiteral("Sent to %1 on 10.250.1.1: confirmed (1 send)").arg(kWiredMac)), qPrintable(r.out));
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), 1);
 
-        r = corvanectl({"discover", "--json"});
+        r = runCorvanectl({"discover", "--json"});
         QCOMPARE(r.exitCode, 0);
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
@@ -149,9 +189,74 @@ private slots:
         QCOMPARE(wireless.value("firmware").toString(), QStringLiteral("2.14"));
     }
 
+    // --csv: the fields and values of --json, one row per printer, and names
+    // with commas, quotes, line breaks and non-ASCII come back whole through
+    // a CSV reader.
+    void csvList()
+    {
+        const QString name = QStringLiteral("Lager \"Süd\", Halle 2\r\nTor 東");
+        Simulator tricky({"--id", "7", "--device", testnet::printerDevice(0), "--wired", "0", "--wireless", "2",
+                          "--name", name});
+        QVERIFY(tricky.ok());
+        const Run json = runCorvanectl({"discover", "--json"});
+        QCOMPARE(json.exitCode, 0);
+        const Run r = runCorvanectl({"discover", "--csv"});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.err.isEmpty());
+        QVERIFY2(r.out.startsWith(QStringLiteral("mac,type,ip,subnet,gateway,port,dhcp,inactivity,http,firmware,"
+                                                 "baudrate,mask,name,interface,interfaceAddress\r\n")),
+                 qPrintable(r.out));
+
+        QList<corvanectl::csv::ReadRecord> rows;
+        QString error;
+        QVERIFY2(corvanectl::csv::Read(r.out.toUtf8(), &rows, &error), qPrintable(error));
+        QMap<QString, QJsonObject> byMac;
+        for (const QJsonValue &v : QJsonDocument::fromJson(json.out.toUtf8()).array())
+            byMac.insert(v.toObject().value("mac").toString(), v.toObject());
+        QCOMPARE(rows.size(), 1 + 4);
+        const QStringList header = rows.first().fields;
+        QStringList sortedHeader = header;
+        sortedHeader.sort();
+        QCOMPARE(byMac.first().keys(), sortedHeader); // the keys of --json, no more, no fewer
+        QStringList names;
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            const QStringList &cells = rows.at(i).fields;
+            QCOMPARE(cells.size(), header.size());
+            const QJsonObject o = byMac.value(cells.first());
+            QVERIFY2(!o.isEmpty(), qPrintable(cells.first()));
+            for (qsizetype c = 0; c < header.size(); ++c) {
+                const QJsonValue v = o.value(header.at(c));
+                const QString expected = v.isBool() ? (v.toBool() ? "true" : "false")
+                    : v.isDouble()                  ? QString::number(v.toInteger())
+                                                    : v.toString();
+                QCOMPARE(cells.at(c), expected);
+            }
+            names << cells.at(header.indexOf("name"));
+        }
+        QVERIFY(names.contains(name + QStringLiteral("-0001")));
+        QVERIFY(names.contains(name + QStringLiteral("-0002")));
+        QVERIFY(names.contains(QStringLiteral("Drucker Ä")));
+
+        // An independent reader, where there is one.
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            return;
+        QProcess p;
+        p.start(python, {"-c", "import csv, io, json, sys\n"
+                               "rows = list(csv.reader(io.TextIOWrapper(sys.stdin.buffer, encoding='utf-8', newline='')))\n"
+                               "sys.stdout.buffer.write(json.dumps(rows).encode())\n"});
+        p.write(r.out.toUtf8());
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(10000));
+        const QJsonArray pyRows = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+        QCOMPARE(pyRows.size(), rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            QCOMPARE(pyRows.at(i).toVariant().toStringList(), rows.at(i).fields);
+    }
+
     void humanList()
     {
-        const Run r = corvanectl({"discover"});
+        const Run r = runCorvanectl({"discover"});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.contains(kWiredMac));
         QVERIFY(r.out.contains(QStringLiteral("Drucker Ä")));
@@ -160,21 +265,25 @@ private slots:
 
     void usage()
     {
-        Run r = corvanectl({"discover", "--help"});
+        Run r = runCorvanectl({"discover", "--help"});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.contains(QStringLiteral("--json")));
-        r = corvanectl({"set", "--help"});
+        r = runCorvanectl({"set", "--help"});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.contains(QStringLiteral("--inactivity")));
-        r = corvanectl({"discover", "--xml"});
+        r = runCorvanectl({"discover", "--xml"});
         QCOMPARE(r.exitCode, 2);
         QVERIFY(r.err.contains(QStringLiteral("unknown option")));
+        r = runCorvanectl({"discover", "--json", "--csv"});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err, QStringLiteral("corvanectl discover: --json and --csv exclude each other\n"));
+        QVERIFY(r.out.isEmpty());
     }
 
     void noNetwork()
     {
         // A fresh, empty network namespace: no interface at all.
-        const Run r = corvanectl({"discover"}, QStringLiteral("unshare"));
+        const Run r = runCorvanectl({"discover"}, QStringLiteral("unshare"));
         QCOMPARE(r.exitCode, 3);
         QCOMPARE(r.err.trimmed(), QStringLiteral("NO NETWORK CONNECTION FOUND"));
         QVERIFY(r.out.isEmpty());
@@ -185,24 +294,338 @@ private slots:
     void addressDoubtsNeedForce()
     {
         const qsizetype setsBefore = m_sim->events(QStringLiteral("SET")).size();
-        Run r = corvanectl({"discover", "--json"});
+        Run r = runCorvanectl({"discover", "--json"});
         QCOMPARE(r.exitCode, 0);
         QString wirelessIp;
         for (const QJsonValue &v : QJsonDocument::fromJson(r.out.toUtf8()).array())
             if (v.toObject().value("mac").toString() == kWirelessMac)
                 wirelessIp = v.toObject().value("ip").toString();
         QVERIFY(!wirelessIp.isEmpty());
-        r = corvanectl({"set", kWiredMac, "--manual", "--ip", wirelessIp});
+        r = runCorvanectl({"set", kWiredMac, "--manual", "--ip", wirelessIp});
         QCOMPARE(r.exitCode, 6);
         QVERIFY2(r.err.contains(QStringLiteral("the printer %1 already uses %2").arg(kWirelessMac, wirelessIp)),
                  qPrintable(r.err));
-        r = corvanectl({"set", kWiredMac, "--manual", "--ip", "10.250.1.77", "--gateway", "10.250.5.1"});
+        r = runCorvanectl({"set", kWiredMac, "--manual", "--ip", "10.250.1.77", "--gateway", "10.250.5.1"});
         QCOMPARE(r.exitCode, 6);
         QVERIFY2(r.err.contains(QStringLiteral("outside the subnet")), qPrintable(r.err));
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), setsBefore);
-        r = corvanectl({"set", kWiredMac, "--manual", "--ip", "10.250.1.77", "--gateway", "10.250.5.1", "--force"});
+        r = runCorvanectl({"set", kWiredMac, "--manual", "--ip", "10.250.1.77", "--gateway", "10.250.5.1", "--force"});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), setsBefore + 1);
+    }
+
+    // A file that cannot be used as a whole is refused before anything is
+    // searched or sent; the message names the file and the fault.
+    void batchFileRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // null: no file at the path
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown column") << QByteArray("mac,port,speed\n02:C0:06:00:00:00,9101,1\n")
+                                        << "line 1: unknown column 'speed' (the columns are mac, dhcp, ip, mask, "
+                                           "gateway, port, inactivity, name); nothing was sent";
+        QTest::newRow("no mac column") << QByteArray("port\n9101\n")
+                                       << "line 1: the header has no column 'mac' (the columns are mac, dhcp, ip, "
+                                          "mask, gateway, port, inactivity, name); nothing was sent";
+        QTest::newRow("quote not closed after good rows")
+            << QByteArray("mac,port\n02:C0:06:00:00:00,9101\n\"02:C0:06:01:00:00,9102\n")
+            << "line 3: a quoted field is not closed; nothing was sent";
+        QTest::newRow("missing file") << QByteArray() << "No such file or directory; nothing was sent";
+    }
+    void batchFileRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        BatchFile file(bytes);
+        if (bytes.isNull())
+            QFile::remove(file.path);
+        const int finds = m_sim->events(QStringLiteral("FIND")).size();
+        const int sets = m_sim->events(QStringLiteral("SET")).size();
+        const Run r = runCorvanectl({"set", "--batch", file.path});
+        QCOMPARE(r.exitCode, 15);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.startsWith(QStringLiteral("corvanectl set: %1: ").arg(file.path)), qPrintable(r.err));
+        QVERIFY2(r.err.endsWith(message + u'\n'), qPrintable(r.err));
+        QCOMPARE(m_sim->events(QStringLiteral("FIND")).size(), finds); // nothing searched
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
+    }
+
+    // A row is checked against the addresses the rows above it give: two
+    // printers moved onto one address is a doubt that only --force passes.
+    void batchRowsAboveAndForce_data()
+    {
+        QTest::addColumn<bool>("force");
+        QTest::newRow("without --force") << false;
+        QTest::newRow("with --force") << true;
+    }
+    void batchRowsAboveAndForce()
+    {
+        QFETCH(bool, force);
+        const QByteArray rows = "mac,dhcp,ip,mask,gateway\n" + kWiredMac.toUtf8()
+            + ",no,10.250.1.200,255.255.255.0,10.250.1.1\n" + kWirelessMac.toUtf8()
+            + ",no,10.250.1.200,255.255.255.0,10.250.1.1\n";
+        BatchFile file(rows);
+        QStringList args{"set", "--batch", file.path, "--check"};
+        if (force)
+            args << "--force";
+        const int sets = m_sim->events(QStringLiteral("SET")).size();
+        const Run r = runCorvanectl(args);
+        QCOMPARE(r.exitCode, force ? 0 : 7);
+        const QString second = force ? QStringLiteral("would be set (on 10.250.1.1)")
+                                     : QStringLiteral("refused: the printer %1 already uses 10.250.1.200 (--force sends "
+                                                      "anyway)")
+                                           .arg(kWiredMac);
+        QVERIFY(sameLines(r.out, batchLine(2, 1, kWiredMac, QStringLiteral("would be set (on 10.250.1.1)")) + u'\n'
+                                     + batchLine(3, 1, kWirelessMac, second) + u'\n'
+                                     + (force ? QStringLiteral("2 rows checked, nothing sent: 2 would be set, 0 "
+                                                               "unchanged, 0 refused, 0 not found\n")
+                                              : QStringLiteral("2 rows checked, nothing sent: 1 would be set, 0 "
+                                                               "unchanged, 1 refused, 0 not found\n"))));
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
+    }
+
+    // A reader of the output that stops after the first line does not
+    // stop the batch between two printers of one interface.
+    void batchOutputGoneMidway()
+    {
+        Simulator sim({"--id", "8", "--device", testnet::printerDevice(0), "--wired", "3", "--wireless", "0"});
+        QVERIFY(sim.ok());
+        BatchFile file("mac,inactivity\n02:C0:08:00:00:00,10\n02:C0:08:00:00:01,11\n02:C0:08:00:00:02,12\n");
+        QProcess p;
+        p.start(QStringLiteral("bash"),
+                {"-c", QStringLiteral("'%1' set --batch '%2' | head -c 1 >/dev/null; echo \"${PIPESTATUS[0]}\"")
+                           .arg(testnet::binary(QStringLiteral("corvanectl")), file.path)});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QStringLiteral("0"));
+        QCOMPARE(sim.events(QStringLiteral("SET")).size(), 3);
+    }
+
+    // 200 printers on two interfaces set from one file: rows set (one
+    // printer never confirms), unchanged, refused before and after the
+    // search, for printers nobody has, and one row that is not a printer at
+    // all. --check first, which sends nothing; then the batch; then the
+    // printers as a new search finds them; then the same settings again,
+    // now all unchanged.
+    void batchOfTwoHundred()
+    {
+        struct Printer
+        {
+            int sim, kind, i;
+            QString mac, ip;
+        };
+        // Simulator 21 on the first link, 22 on the second: 50 wired and 50
+        // wireless each, addresses from 10.250.0.10 and 10.250.1.10 (wireless
+        // 8 higher in the third byte).
+        const QString silentMac = QStringLiteral("02:C0:16:00:00:01"); // simulator 22, wired 1
+        Simulator first({"--id", "21", "--device", testnet::printerDevice(0), "--wired", "50", "--wireless", "50",
+                         "--ip-base", "10.250.0.10"});
+        Simulator second({"--id", "22", "--device", testnet::printerDevice(1), "--wired", "50", "--wireless", "50",
+                          "--ip-base", "10.250.1.10", "--no-confirm-for", silentMac});
+        QVERIFY(first.ok() && second.ok());
+        QList<Printer> printers;
+        for (int sim : {21, 22})
+            for (int kind : {0, 1})
+                for (int i = 0; i < 50; ++i)
+                    printers.append({sim, kind, i, QString::asprintf("02:C0:%02X:%02X:00:%02X", sim, kind, i),
+                                     QStringLiteral("10.250.%1.%2").arg((sim - 21) + 8 * kind).arg(10 + i)});
+
+        // The file and, for every row, the line it must print and what a
+        // search must find afterwards.
+        struct Expected
+        {
+            QString mac, text;   // text with "SET-ON" for the interface address
+            int sends = 0;       // SET events at the printer
+            QJsonObject after;   // fields a later search shows (set rows only)
+        };
+        QList<Expected> expected;
+        QByteArray file = corvanectl::csv::Record({"mac", "dhcp", "ip", "mask", "gateway", "port", "inactivity", "name"})
+                              .toUtf8();
+        QList<int> lines;     // line of each row
+        int line = 2;
+        const auto addRow = [&](const QStringList &cells, const Expected &e) {
+            file += corvanectl::csv::Record(cells).toUtf8();
+            lines << line;
+            line += 1 + int(cells.join(QString()).count(u'\n'));
+            expected << e;
+        };
+        const QString reserved = QStringLiteral("Invalid Port Number (443): 21, 23, 25, 80, 443 and 3318 are reserved");
+        for (qsizetype k = 0; k < printers.size(); ++k) {
+            const Printer &p = printers.at(k);
+            const QString link = QStringLiteral("10.250.%1").arg(p.sim - 21);
+            Expected e{p.mac, QStringLiteral("SET-ON"), 1, {}};
+            QStringList cells{p.mac.toLower(), "", "", "", "", "", "", ""};
+            if (p.i % 10 == 3) { // the values the printer has
+                cells[5] = "9100";
+                cells[6] = "300";
+                e = {p.mac, "unchanged: the values equal the printer's, nothing sent", 0, {}};
+            } else if (p.i % 10 == 5) { // refused before the search
+                cells[5] = "443";
+                e = {p.mac, "refused: " + reserved, 0, {}};
+            } else if (p.i == 7 && p.kind == 0) { // refused by what the search found
+                cells[7] = "Name";
+                e = {p.mac, QStringLiteral("refused: printer %1 has no system name to set").arg(p.mac), 0, {}};
+            } else if (p.i == 8) { // the address of the next printer
+                cells[1] = "no";
+                cells[2] = printers.at(k + 1).ip;
+                e = {p.mac,
+                     QStringLiteral("refused: the printer %1 already uses %2 (--force sends anyway)")
+                         .arg(printers.at(k + 1).mac, cells[2]),
+                     0, {}};
+            } else if (p.i == 9) { // a gateway outside the subnet
+                cells[1] = "no";
+                cells[2] = link + ".240";
+                cells[4] = "10.99.0.1";
+                e = {p.mac,
+                     QStringLiteral("refused: the gateway 10.99.0.1 is outside the subnet of %1.240 with the mask "
+                                    "255.255.255.0 (--force sends anyway)")
+                         .arg(link),
+                     0, {}};
+            } else if (p.i == 11) { // a new manual address
+                cells[1] = "No";
+                cells[2] = QStringLiteral("%1.%2").arg(link).arg(150 + p.kind);
+                cells[3] = "255.255.255.0";
+                cells[4] = link + ".1";
+                e.after = {{"ip", cells[2]}, {"dhcp", false}, {"gateway", cells[4]}, {"port", 9100}};
+            } else if (p.i == 12) {
+                cells[1] = "yes";
+                e.after = {{"ip", "192.168.192.123"}, {"dhcp", true}, {"port", 9100}};
+            } else {
+                const int port = 9200 + p.i;
+                cells[5] = QString::number(port);
+                cells[6] = QString::number(p.i * 10);
+                e.after = {{"port", port}, {"inactivity", p.i * 10}, {"ip", p.ip}};
+                if (p.kind == 1 && p.i % 4 == 0) {
+                    // Names that need quoting; one runs over two lines.
+                    cells[7] = p.i == 20 ? QStringLiteral("Süd, \"Halle\"\nTor %1").arg(p.i)
+                                         : QStringLiteral("Süd, \"Halle\" %1").arg(p.i);
+                    e.after.insert("name", cells[7]);
+                }
+            }
+            if (p.mac == silentMac)
+                e.sends = 2;
+            addRow(cells, e);
+        }
+        // Rows for printers nobody has, a row that is not a printer, a
+        // printer named twice: each stops nothing.
+        addRow({"02:C0:15:00:01:00", "", "", "", "", "9101", "", ""},
+               {"02:C0:15:00:01:00", "not found: no printer with this MAC address answered", 0, {}});
+        addRow({"02:C0:17:00:00:00", "", "", "", "", "9101", "", ""},
+               {"02:C0:17:00:00:00", "not found: no printer with this MAC address answered", 0, {}});
+        addRow({"02:C0:15", "", "", "", "", "9101", "", ""},
+               {"02:C0:15", "refused: '02:C0:15' is not a MAC address (like 00:1A:2B:3C:4D:5E)", 0, {}});
+        addRow({"02-c0-15-00-00-00", "", "", "", "", "9300", "", ""},
+               {"02:C0:15:00:00:00", QStringLiteral("refused: line %1 names this printer already (one row per printer)")
+                                         .arg(lines.first()),
+                0, {}});
+        const int width = int(QString::number(lines.last()).size());
+        const auto outputOf = [&](bool check) {
+            QString text;
+            for (qsizetype r = 0; r < expected.size(); ++r) {
+                QString t = expected.at(r).text;
+                if (t == QLatin1String("SET-ON")) {
+                    const QString on = QStringLiteral("10.250.%1.1").arg(expected.at(r).mac.mid(6, 2) == "15" ? 0 : 1);
+                    t = check ? QStringLiteral("would be set (on %1)").arg(on)
+                              : QStringLiteral("set on %1: %2").arg(on, expected.at(r).sends == 2
+                                                                            ? QStringLiteral("not confirmed (2 sends)")
+                                                                            : QStringLiteral("confirmed (1 send)"));
+                }
+                text += batchLine(lines.at(r), width, expected.at(r).mac, t) + u'\n';
+            }
+            return text;
+        };
+        int toSet = 0, unchanged = 0, refused = 0, notFound = 0;
+        for (const Expected &e : expected) {
+            if (e.text == QLatin1String("SET-ON"))
+                ++toSet;
+            else if (e.text.startsWith(QLatin1String("unchanged")))
+                ++unchanged;
+            else if (e.text.startsWith(QLatin1String("refused")))
+                ++refused;
+            else
+                ++notFound;
+        }
+        QCOMPARE(toSet, 150);
+        BatchFile batch(file);
+
+        // --check: the same lines as far as they are known before sending.
+        QElapsedTimer t;
+        t.start();
+        Run r = runCorvanectl({"set", "--check", "--batch", batch.path});
+        const qint64 checkMs = t.elapsed();
+        QCOMPARE(r.exitCode, 7);
+        QCOMPARE(r.err, QString());
+        QVERIFY(sameLines(r.out, outputOf(true)
+                            + QStringLiteral("%1 rows checked, nothing sent: %2 would be set, %3 unchanged, %4 "
+                                             "refused, %5 not found\n")
+                                  .arg(expected.size())
+                                  .arg(toSet)
+                                  .arg(unchanged)
+                                  .arg(refused)
+                                  .arg(notFound)));
+        QCOMPARE(first.events(QStringLiteral("SET")).size() + second.events(QStringLiteral("SET")).size(), 0);
+
+        t.restart();
+        r = runCorvanectl({"set", "--batch", batch.path});
+        const qint64 batchMs = t.elapsed();
+        QCOMPARE(r.exitCode, 7);
+        QCOMPARE(r.err, QString());
+        QVERIFY(sameLines(r.out, outputOf(false)
+                            + QStringLiteral("%1 rows: %2 set (%3 confirmed, 1 not confirmed), %4 unchanged, %5 "
+                                             "refused, %6 not found, 0 failed\n")
+                                  .arg(expected.size())
+                                  .arg(toSet)
+                                  .arg(toSet - 1)
+                                  .arg(unchanged)
+                                  .arg(refused)
+                                  .arg(notFound)));
+        qInfo("200 printers: --check %lld ms, batch %lld ms (%d settings)", checkMs, batchMs, toSet);
+
+        // Each printer got its command as often as its row said, and only
+        // its own: "SET wired MAC ...".
+        QMap<QString, int> sends;
+        for (const Simulator *sim : {&first, &second})
+            for (const QString &event : sim->events(QStringLiteral("SET")))
+                ++sends[event.section(u' ', 2, 2)];
+        QMap<QString, int> expectedSends;
+        for (const Expected &e : expected)
+            if (e.sends > 0)
+                expectedSends[e.mac] += e.sends;
+        QCOMPARE(sends, expectedSends);
+
+        // A new search finds the new values.
+        r = runCorvanectl({"discover", "--json"});
+        QCOMPARE(r.exitCode, 0);
+        QMap<QString, QJsonObject> found;
+        for (const QJsonValue &v : QJsonDocument::fromJson(r.out.toUtf8()).array())
+            found.insert(v.toObject().value("mac").toString(), v.toObject());
+        for (const Expected &e : expected) {
+            for (auto it = e.after.constBegin(); it != e.after.constEnd(); ++it)
+                QVERIFY2(found.value(e.mac).value(it.key()) == it.value(),
+                         qPrintable(QStringLiteral("%1 %2: %3").arg(e.mac, it.key(),
+                                                                     QString::fromUtf8(QJsonDocument(found.value(e.mac)).toJson()))));
+        }
+
+        // The rows that were set, again: now every one is unchanged, and a
+        // file without a bad row ends with 0.
+        QByteArray again = file.left(file.indexOf('\n') + 1);
+        QList<corvanectl::csv::ReadRecord> rows;
+        QString error;
+        QVERIFY(corvanectl::csv::Read(file, &rows, &error));
+        int againRows = 0;
+        for (qsizetype k = 0; k < expected.size(); ++k) {
+            if (expected.at(k).text != QLatin1String("SET-ON") || expected.at(k).after.contains("dhcp"))
+                continue; // a DHCP printer reports its own address, not the one sent
+            again += corvanectl::csv::Record(rows.at(k + 1).fields).toUtf8();
+            ++againRows;
+        }
+        BatchFile settled(again);
+        const int setsBefore = int(first.events(QStringLiteral("SET")).size() + second.events(QStringLiteral("SET")).size());
+        r = runCorvanectl({"set", "--batch", settled.path});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.endsWith(QStringLiteral("%1 rows: 0 set (0 confirmed, 0 not confirmed), %1 unchanged, 0 refused, "
+                                               "0 not found, 0 failed\n")
+                                    .arg(againRows)),
+                 qPrintable(r.out.right(300)));
+        QCOMPARE(int(first.events(QStringLiteral("SET")).size() + second.events(QStringLiteral("SET")).size()), setsBefore);
     }
 };
 

@@ -521,6 +521,85 @@ private slots:
         QCOMPARE(AddressText(after.Ip), QStringLiteral("10.250.1.77"));
     }
 
+    // Settings of several printers at once: those that listen on the same
+    // port of the same device one after the other in list order, so that a
+    // confirmation is only ever taken for the command just sent; the others
+    // side by side. Results come back in list order.
+    void settingsOfSeveralPrinters()
+    {
+        // One simulator on both links, so its event file shows the order of
+        // every command whatever interface it came on.
+        const int id = 12;
+        Simulator sim({"--id", QString::number(id), "--wired", "4", "--wireless", "3", "--no-confirm-for",
+                       mac(id, 0, 1)});
+        QVERIFY(sim.ok());
+        CQELNetworkClient client;
+        QVERIFY(client.InitLocalNetworkInterface());
+        QCOMPARE(client.GetPrinterNetworkAddress(), 2);
+
+        struct Planned
+        {
+            int kind, index, interfaceIndex;
+        };
+        const QList<Planned> planned{
+            {0, 0, 0}, {0, 1, 0}, {0, 2, 0}, // one chain; the second never confirms
+            {1, 0, 1}, {0, 3, 1}, {1, 1, 1}, {1, 2, 0},
+            {0, 3, 9}, // an interface the table does not have
+        };
+        QList<CQELNetworkClient::SettingJob> jobs;
+        for (int j = 0; j < planned.size(); ++j) {
+            const Planned &p = planned.at(j);
+            _ETHERNET_INFO_ e{};
+            _WLAN_INFO_ w{};
+            ParseMacText(mac(id, p.kind, p.index), p.kind ? w.MacAddr : e.MacAddr);
+            _PRINTER_NETWORK_INFO_ info = p.kind ? MakePrinterNetworkInfo(w, QStringLiteral("Wireless"))
+                                                 : MakePrinterNetworkInfo(e, QStringLiteral("Wired"));
+            NetworkSettingValues v;
+            const quint8 ip[4] = {10, 250, quint8(p.interfaceIndex), quint8(50 + j)};
+            const quint8 mask[4] = {255, 255, 255, 0};
+            std::memcpy(v.Ip, ip, 4);
+            std::memcpy(v.Subnet, mask, 4);
+            v.Port = quint16(9200 + j);
+            v.bKeepSystemName = true;
+            const int type = p.kind ? QEL_WIRELESS_PRINTER : QEL_WIRED_PRINTER;
+            CQELNetworkClient::SettingJob job;
+            job.nLocalNetworkInterface = p.interfaceIndex;
+            job.nPrinterNetworkType = type;
+            job.command = BuildSettingCommand(info, type, v);
+            jobs << job;
+        }
+        QList<int> doneOrder;
+        QList<bool> doneSeenFinished;
+        client.SetCorvaneInfoAll(jobs, [&](int i) {
+            doneOrder << i;
+            doneSeenFinished << (std::as_const(jobs)[i].nSends > 0 || i == 7);
+        });
+        QCOMPARE(doneOrder, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+        QCOMPARE(doneSeenFinished, QList<bool>(8, true));
+        QStringList results;
+        for (const auto &job : std::as_const(jobs))
+            results << QStringLiteral("%1 %2 %3").arg(job.bSent).arg(job.bConfirmed).arg(job.nSends);
+        QCOMPARE(results, (QStringList{"1 1 1", "1 0 2", "1 1 1", "1 1 1", "1 1 1", "1 1 1", "1 1 1", "0 0 0"}));
+
+        // "SET wired MAC len 30 to A.B.C.D ip ... port N ...": which job, in
+        // the order the printers saw them.
+        QList<int> seen;
+        for (const QString &line : sim.events(QStringLiteral("SET")))
+            seen << line.section(u' ', 10, 10).toInt() - 9200;
+        const auto first = [&](int job) { return seen.indexOf(job); };
+        QStringList order;
+        for (int job : seen)
+            order << QString::number(job);
+        const QByteArray orderText = order.join(u' ').toLatin1();
+        QCOMPARE(seen.count(1), 2);
+        QCOMPARE(seen.size(), 8);
+        // One chain in list order, its unconfirmed job's two sends before the next.
+        QVERIFY2(first(0) < first(1) && seen.lastIndexOf(1) < first(2), orderText.constData());
+        QVERIFY2(first(3) < first(5), orderText.constData());
+        // The other device's chains did not wait for the first one to end.
+        QVERIFY2(first(3) < first(2) && first(4) < first(2), orderText.constData());
+    }
+
     void wirelessNameRoundTrip()
     {
         Simulator sim({"--id", "5", "--device", testnet::printerDevice(0), "--wired", "0", "--wireless", "1"});

@@ -1,0 +1,246 @@
+// corvanectl set --batch without a printer or a network: the command line
+// of a batch, the files refused as a whole, and each row read into the
+// request set would make of the same options (or the reason it is
+// refused), the other rows unaffected.
+
+#include "CommandDefinitions.h"
+#include "SetBatch.h"
+#include "SetRequest.h"
+
+#include <QtTest>
+
+using namespace corvanectl;
+using Outcome = CommandLine::Outcome;
+
+namespace {
+
+const QByteArray kHeader = "mac,dhcp,ip,mask,gateway,port,inactivity,name\n";
+
+// A request as one comparable line: what set would do with it.
+QString describe(const SetRequest &r)
+{
+    const auto address = [](const std::optional<std::array<quint8, 4>> &a) {
+        return a ? AddressText(a->data()) : QStringLiteral("-");
+    };
+    return QStringLiteral("%1 %2 ip %3 mask %4 gateway %5 port %6 inactivity %7 name %8")
+        .arg(r.macKey, r.wantDhcp ? QStringLiteral("dhcp") : r.wantManual ? QStringLiteral("manual") : QStringLiteral("keep"),
+             address(r.ip), address(r.mask), address(r.gateway),
+             r.port ? QString::number(*r.port) : QStringLiteral("-"),
+             r.inactivity ? QString::number(*r.inactivity) : QStringLiteral("-"),
+             r.name ? QStringLiteral("'%1'").arg(*r.name) : QStringLiteral("-"));
+}
+
+} // namespace
+
+class TestSetBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void arguments_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error"); // empty: accepted
+        QTest::addColumn<bool>("withHelp");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<bool>("force");
+        QTest::newRow("batch") << QStringList{"--batch", "a.csv"} << "" << false << false << false;
+        QTest::newRow("check and force, = syntax") << QStringList{"--check", "--batch=a.csv", "--force"} << "" << false
+                                                   << true << true;
+        QTest::newRow("file name missing") << QStringList{"--batch"} << "--batch needs a file name" << true << false
+                                           << false;
+        QTest::newRow("file name empty") << QStringList{"--batch="} << "the file name after --batch is empty" << false
+                                         << false << false;
+        QTest::newRow("a MAC besides") << QStringList{"02:C0:06:00:00:00", "--batch", "a.csv"}
+                                       << "'02:C0:06:00:00:00' cannot go with --batch: the file names the printers"
+                                       << true << false << false;
+        QTest::newRow("a value option besides") << QStringList{"--batch", "a.csv", "--port", "9100"}
+                                                << "--port cannot go with --batch: give it as a column of the file"
+                                                << true << false << false;
+        QTest::newRow("manual besides") << QStringList{"--manual", "--batch", "a.csv"}
+                                        << "--manual cannot go with --batch: give it as a column of the file" << true
+                                        << false << false;
+        QTest::newRow("check without a batch") << QStringList{"02:C0:06:00:00:00", "--check"}
+                                               << "--check goes with --batch FILE.csv only" << true << false << false;
+    }
+    void arguments()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
+        QFETCH(bool, withHelp);
+        QFETCH(bool, check);
+        QFETCH(bool, force);
+        const SetParse p = ParseSetArguments(args);
+        if (!error.isEmpty()) {
+            QCOMPARE(p.outcome, Outcome::UsageError);
+            QCOMPARE(p.error, error);
+            QCOMPARE(p.withHelp, withHelp);
+            return;
+        }
+        QVERIFY2(p.outcome == Outcome::Run, qPrintable(p.error));
+        QCOMPARE(p.batchFile, QStringLiteral("a.csv"));
+        QCOMPARE(p.check, check);
+        QCOMPARE(p.request.force, force);
+    }
+
+    // Each column is named after the option it stands for, so the rules and
+    // messages of that option apply.
+    void columnsAreSetOptions()
+    {
+        const QStringList columns = SetBatchColumns();
+        QCOMPARE(columns.first(), QStringLiteral("mac"));
+        for (const QString &column : columns.mid(1)) {
+            QVERIFY2(SetValueOptions().contains(column), qPrintable(column));
+            bool listed = false;
+            for (const OptionDefinition &o : SetCommandDefinition().options)
+                listed = listed || o.name == column;
+            QVERIFY2(listed, qPrintable(column));
+        }
+        // --manual is dhcp=no; every other value option has its column.
+        for (const QString &option : SetValueOptions())
+            QVERIFY2(option == QLatin1String("manual") || columns.contains(option), qPrintable(option));
+    }
+
+    void fileRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        const QString columns = QStringLiteral("(the columns are mac, dhcp, ip, mask, gateway, port, inactivity, name)");
+        QTest::newRow("empty file") << QByteArray()
+                                    << "the file is empty; its first line names the columns (mac, dhcp, ip, mask, "
+                                       "gateway, port, inactivity, name)";
+        QTest::newRow("only a byte order mark") << QByteArray("\xEF\xBB\xBF")
+                                                << "the file is empty; its first line names the columns (mac, dhcp, "
+                                                   "ip, mask, gateway, port, inactivity, name)";
+        QTest::newRow("unknown column") << QByteArray("mac,port,speed\nA,1,2\n")
+                                        << "line 1: unknown column 'speed' " + columns;
+        QTest::newRow("the capability column of discover") << QByteArray("mac,subnet\n")
+                                                           << "line 1: unknown column 'subnet' " + columns;
+        QTest::newRow("force is no column") << QByteArray("mac,force\n") << "line 1: unknown column 'force' " + columns;
+        QTest::newRow("manual is no column") << QByteArray("mac,manual\n")
+                                             << "line 1: unknown column 'manual' " + columns;
+        QTest::newRow("column without a name") << QByteArray("mac,,port\n")
+                                               << "line 1: column 2 of the header has no name " + columns;
+        QTest::newRow("blank line first") << QByteArray("\nmac,port\n")
+                                          << "line 1: column 1 of the header has no name " + columns;
+        QTest::newRow("column twice, other case") << QByteArray("mac,port,Port\n")
+                                                  << "line 1: the column 'port' comes twice";
+        QTest::newRow("no mac column") << QByteArray("ip,port\n10.0.0.1,9100\n")
+                                       << "line 1: the header has no column 'mac' " + columns;
+        QTest::newRow("broken quote below good rows") << QByteArray("mac,port\nA,1\n\"B,2\n")
+                                                      << "line 3: a quoted field is not closed";
+        QTest::newRow("not UTF-8") << QByteArray("mac,name\nA,S\xFC" "d\n") << "line 2: the file is not UTF-8 text";
+    }
+    void fileRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        SetBatch batch;
+        QString message;
+        QVERIFY(!ParseSetBatch(bytes, &batch, &message));
+        QCOMPARE(message, error);
+    }
+
+    // Rows read as set reads its options; a bad row is marked with the
+    // reason set would give and the rows around it stay good.
+    void rows_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("rows"); // "line N: request" or "line N: refused: reason"
+        QTest::newRow("every column")
+            << kHeader + "02:c0:06:00:00:01,no,10.250.0.9,255.255.0.0,10.250.0.254,0,3600,Drucker Ä\n"
+            << QStringList{"line 2: 02:C0:06:00:00:01 manual ip 10.250.0.9 mask 255.255.0.0 gateway 10.250.0.254 "
+                           "port 0 inactivity 3600 name 'Drucker Ä'"};
+        QTest::newRow("empty cells keep the printer's values")
+            << kHeader + "02-C0-06-00-00-02,,,,,,,\n"
+            << QStringList{"line 2: 02:C0:06:00:00:02 keep ip - mask - gateway - port - inactivity - name -"};
+        QTest::newRow("dhcp words, any case, blanks dropped")
+            << QByteArray("Mac , DHCP\n02:C0:06:00:00:01, Yes \n02:C0:06:00:00:02,TRUE\n02:C0:06:00:00:03,no\n"
+                          "02:C0:06:00:00:04,False\n02:C0:06:00:00:05,maybe\n")
+            << QStringList{"line 2: 02:C0:06:00:00:01 dhcp ip - mask - gateway - port - inactivity - name -",
+                           "line 3: 02:C0:06:00:00:02 dhcp ip - mask - gateway - port - inactivity - name -",
+                           "line 4: 02:C0:06:00:00:03 manual ip - mask - gateway - port - inactivity - name -",
+                           "line 5: 02:C0:06:00:00:04 manual ip - mask - gateway - port - inactivity - name -",
+                           "line 6: refused: dhcp 'maybe' is neither yes nor no"};
+        QTest::newRow("columns in any order, some of them")
+            << QByteArray("port,mac\n9101,02:C0:06:00:00:01\r\n,02:C0:06:00:00:02\r\n")
+            << QStringList{"line 2: 02:C0:06:00:00:01 keep ip - mask - gateway - port 9101 inactivity - name -",
+                           "line 3: 02:C0:06:00:00:02 keep ip - mask - gateway - port - inactivity - name -"};
+        QTest::newRow("bad rows between good ones")
+            << QByteArray("mac,port,inactivity,ip,name\n"
+                          "02:C0:06:00:00:01,9101,,,\n"
+                          "02:C0:06:00:00:02,80,,,\n"
+                          "02:C0:06:00:00:03,32768,,,\n"
+                          "02:C0:06:00:00:04,,3601,,\n"
+                          "02:C0:06:00:00:05,,,10.0.0,\n"
+                          "02:C0:06:00:00,9101,,,\n"
+                          ",9101,,,\n"
+                          "02:C0:06:00:00:06,9101\n"
+                          "02:C0:06:00:00:07,9101,,,,\n"
+                          "02:C0:06:00:00:08,,,,\"" + QByteArray(65, 'n') + "\"\n"
+                          "02:C0:06:00:00:09,9102,,,\n")
+            << QStringList{"line 2: 02:C0:06:00:00:01 keep ip - mask - gateway - port 9101 inactivity - name -",
+                           "line 3: refused: Invalid Port Number (80): 21, 23, 25, 80, 443 and 3318 are reserved",
+                           "line 4: refused: port number '32768' is out of range: 0..32767",
+                           "line 5: refused: inactivity time '3601' is out of range: 0..3600 seconds",
+                           "line 6: refused: '10.0.0' is not an IPv4 address",
+                           "line 7: refused: '02:C0:06:00:00' is not a MAC address (like 00:1A:2B:3C:4D:5E)",
+                           "line 8: refused: the row has no MAC address",
+                           "line 9: refused: the row has 2 cells, the header 5 columns",
+                           "line 10: refused: the row has 6 cells, the header 5 columns",
+                           "line 11: refused: SYSTEM NAME LENGTH ERROR (65): the name takes 1..64 bytes",
+                           "line 12: 02:C0:06:00:00:09 keep ip - mask - gateway - port 9102 inactivity - name -"};
+        QTest::newRow("empty rows skipped, lines counted")
+            << QByteArray("mac,port\n\n , \n,\n02:C0:06:00:00:01,9101\n")
+            << QStringList{"line 5: 02:C0:06:00:00:01 keep ip - mask - gateway - port 9101 inactivity - name -"};
+        QTest::newRow("a name over two lines; the next row's line")
+            << QByteArray("mac,name\n02:C0:06:00:00:01,\"Lager \"\"Süd\"\",\nTor 3\"\n02:C0:06:00:00:02,x\n")
+            << QStringList{"line 2: 02:C0:06:00:00:01 keep ip - mask - gateway - port - inactivity - name 'Lager "
+                           "\"Süd\",\nTor 3'",
+                           "line 4: 02:C0:06:00:00:02 keep ip - mask - gateway - port - inactivity - name 'x'"};
+        QTest::newRow("the same printer twice, written otherwise")
+            << QByteArray("mac,port\n02:C0:06:00:00:01,9101\n02-c0-06-00-00-01,9102\n")
+            << QStringList{"line 2: 02:C0:06:00:00:01 keep ip - mask - gateway - port 9101 inactivity - name -",
+                           "line 3: refused: line 2 names this printer already (one row per printer)"};
+        QTest::newRow("a refused row does not claim its printer")
+            << QByteArray("mac,port\n02:C0:06:00:00:01,80\n02:C0:06:00:00:01,9102\n")
+            << QStringList{"line 2: refused: Invalid Port Number (80): 21, 23, 25, 80, 443 and 3318 are reserved",
+                           "line 3: 02:C0:06:00:00:01 keep ip - mask - gateway - port 9102 inactivity - name -"};
+        QTest::newRow("header only") << QByteArray("mac,port\r\n") << QStringList{};
+    }
+    void rows()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, rows);
+        SetBatch batch;
+        QString error;
+        QVERIFY2(ParseSetBatch(bytes, &batch, &error), qPrintable(error));
+        QStringList got;
+        for (const SetBatchRow &row : std::as_const(batch.rows)) {
+            QVERIFY(row.ok == row.error.isEmpty());
+            got << QStringLiteral("line %1: %2").arg(row.line).arg(row.ok ? describe(row.request)
+                                                                          : QStringLiteral("refused: ") + row.error);
+            QVERIFY(!row.request.force);
+        }
+        QCOMPARE(got, rows);
+    }
+
+    // A row asks for what set with the same options asks for.
+    void rowEqualsCommandLine()
+    {
+        SetBatch batch;
+        QString error;
+        QVERIFY(ParseSetBatch(kHeader + "02:C0:06:00:00:01,no,10.250.0.9,255.255.255.0,10.250.0.1,9101,60,Süd\n",
+                              &batch, &error));
+        QCOMPARE(batch.rows.size(), 1);
+        const SetParse p = ParseSetArguments({"02:C0:06:00:00:01", "--manual", "--ip", "10.250.0.9", "--mask",
+                                              "255.255.255.0", "--gateway", "10.250.0.1", "--port", "9101",
+                                              "--inactivity", "60", "--name", "Süd"});
+        QVERIFY(p.outcome == Outcome::Run);
+        QCOMPARE(describe(batch.rows.first().request), describe(p.request));
+        QCOMPARE(batch.rows.first().macCell, QStringLiteral("02:C0:06:00:00:01"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSetBatch)
+#include "tst_setbatch.moc"
