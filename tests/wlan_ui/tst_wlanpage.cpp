@@ -84,6 +84,7 @@ private slots:
     void initialState();
     void connectEditSave_data();
     void connectEditSave();
+    void mposModelOverUsb();
     void deviceDialogCancelledOrFailed();
     void refusedValueKeepsThePageConnected();
     void saveToFileAndOpenIt();
@@ -173,6 +174,51 @@ void TestWlanPage::connectEditSave()
     QCOMPARE(wlan::TextField(r->szEAP_Password, 32), QStringLiteral("sim-eap-pass"));
     QCOMPARE(uint8_t(b[139]), uint8_t(0xA0 + 139 % 31));
     QCOMPARE(uint8_t(b[430]), uint8_t(0xA0 + 430 % 31));
+}
+
+// The simulator's pty offered as a USB printer of an mPOS model.
+class MposOnPty : public DeviceEnumerator
+{
+public:
+    explicit MposOnPty(const QString &sysRoot, const QString &link) : DeviceEnumerator(sysRoot), m_link(link)
+    {
+        SetShowHiddenQuery([] { return true; });
+    }
+    QStringList UsbPrinterPaths() const override { return {m_link + QStringLiteral("#vid_fff0&pid_0f01#1-1")}; }
+
+private:
+    QString m_link;
+};
+
+void TestWlanPage::mposModelOverUsb()
+{
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {"--mpos"});
+    QVERIFY(sim.ready());
+    SysfsFixture sys;
+    msgbox::ScriptedMessageBox box;
+    CQELPageWLanAdvSetting page(nullptr, std::make_shared<MposOnPty>(sys.root(), sim.link()));
+    page.SetPrintQueueSwap(false);
+    page.show();
+    CQELPageWLanAdvConnectDevice *device = page.DeviceDialog();
+    whileModal(*device, [device] { device->ConnectButton()->click(); });
+    page.ConnectButton()->click();
+    QCOMPARE(box.texts(), QStringList{"Success to get the WLAN information."});
+    QVERIFY(page.Session().m_bMPOSModel);
+    // No file commands, no system information, no port or frequency items.
+    QVERIFY(page.DisconnectButton()->isVisible());
+    QVERIFY(!page.SaveAsFileButton()->isVisible());
+    QVERIFY(!page.OpenFileButton()->isVisible());
+    QVERIFY(!page.Grid1()->GroupIds().contains(QEL_GROUP4_ID));
+    QVERIFY(!page.Grid1()->HasItem(QEL_GROUP3_PROPERTY_ID_5));
+    QCOMPARE(page.Grid1()->Kind(QEL_GROUP1_PROPERTY_ID_1), PropertyGrid::ItemKind::MaskedText);
+
+    page.Grid1()->SetValue(QEL_GROUP1_PROPERTY_ID_1, QStringLiteral("till-net"));
+    emit page.Grid1()->valueCommitted(QEL_GROUP1_PROPERTY_ID_1);
+    box.setNextAnswers({Answer::Yes});
+    page.ConnectButton()->click();
+    QCOMPARE(box.texts().last(), QStringLiteral("The changes have been applied. Please reset the printer."));
+    QVERIFY(sim.requests().contains("mPOS write"));
 }
 
 void TestWlanPage::deviceDialogCancelledOrFailed()
