@@ -159,7 +159,12 @@ CQELPageNetConnectionSetting::CQELPageNetConnectionSetting(QWidget *parent)
     connect(m_pBtnCancel, &QPushButton::clicked, this, &CQELPageNetConnectionSetting::OnBnClickedBtnCancel);
 }
 
-CQELPageNetConnectionSetting::~CQELPageNetConnectionSetting() = default;
+CQELPageNetConnectionSetting::~CQELPageNetConnectionSetting()
+{
+    // Closing the window takes the focus from the name field, which would
+    // report the field as left to a page that is already going.
+    m_pEditSystemName->disconnect(this);
+}
 
 void CQELPageNetConnectionSetting::SetNetworkBackend(LanNetworkBackend *backend)
 {
