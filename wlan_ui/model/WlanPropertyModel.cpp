@@ -139,8 +139,6 @@ long long leadingInteger(const QString &text)
     return negative ? -value : value;
 }
 
-QString dotted(const uint8_t *a) { return QString::asprintf("%d.%d.%d.%d", a[0], a[1], a[2], a[3]); }
-
 QString withNumber(int stringId, long long number)
 {
     return QStringLiteral("%1 (%2)").arg(LoadResString(stringId)).arg(number);
@@ -421,10 +419,10 @@ void WlanPropertyModel::InitGroup3Properties()
     std::memcpy(m_sharedAddress[0].data(), c.byIP, 4);
     std::memcpy(m_sharedAddress[1].data(), c.bySubnetMask, 4);
     std::memcpy(m_sharedAddress[2].data(), c.byGateway, 4);
-    g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_2, ItemKind::IpAddress, LoadResString(208), dotted(c.byIP)));
+    g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_2, ItemKind::IpAddress, LoadResString(208), Ipv4Text(c.byIP)));
     g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_3, ItemKind::IpAddress, LoadResString(211),
-                              dotted(c.bySubnetMask)));
-    g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_4, ItemKind::IpAddress, LoadResString(212), dotted(c.byGateway)));
+                              Ipv4Text(c.bySubnetMask)));
+    g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_4, ItemKind::IpAddress, LoadResString(212), Ipv4Text(c.byGateway)));
     if (!m_session.m_bMPOSModel)
         g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_5, ItemKind::MaskedText, LoadResString(213),
                                   QString::number(U16Field(c.byPortNumber)), {}, QStringLiteral("ddddd")));
@@ -531,7 +529,7 @@ void WlanPropertyModel::InitGroup7Properties()
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_3, ItemKind::MaskedText, LoadResString(237),
                               TextField(c.bySNMPTrapCommunity, 16), {}, stars(16, u'*')));
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_4, ItemKind::MaskedText, LoadResString(238),
-                              dotted(c.byTrapIP), {}, QStringLiteral("d") + stars(14, u'*')));
+                              Ipv4Text(c.byTrapIP), {}, QStringLiteral("d") + stars(14, u'*')));
     if (!m_session.m_bSNMPSupport) {
         for (int id = QEL_GROUP7_PROPERTY_ID_1; id <= QEL_GROUP7_PROPERTY_ID_4; ++id) {
             setValue(id, LoadResString(kNotSupported));
@@ -582,13 +580,26 @@ void WlanPropertyModel::SetConfigInformationToSend()
 
 // ------------------------------------------------------------- validation
 
-bool WlanPropertyModel::acceptText(int id, const QString &cleaned, uint8_t *field, int width)
+bool WlanPropertyModel::acceptText(int id, const QString &cleaned)
 {
     setValue(id, cleaned);
+    const ItemField *f = itemField(id);
+    uint8_t *field = reinterpret_cast<uint8_t *>(&cfg()) + f->offset;
     const QByteArray bytes = cleaned.toUtf8();
-    std::memset(field, 0, width);
-    std::memcpy(field, bytes.constData(), std::min<int>(width, bytes.size()));
+    std::memset(field, 0, f->width);
+    std::memcpy(field, bytes.constData(), std::min<int>(f->width, bytes.size()));
     return true;
+}
+
+bool WlanPropertyModel::acceptStoredLength(int id, const QString &text, bool dropBlanks, int limit, int messageId)
+{
+    const QString s = dropBlanks ? withoutBlanks(text.trimmed()) : text.trimmed();
+    const int length = ansiLength(s);
+    if (s.isEmpty() || length > limit) {
+        message(withNumber(messageId, length), MessageIcon::Error);
+        return false;
+    }
+    return acceptText(id, s);
 }
 
 bool WlanPropertyModel::DataValidation4SSID(const QString &text)
@@ -601,7 +612,7 @@ bool WlanPropertyModel::DataValidation4SSID(const QString &text)
         message(withNumber(250, s.size()), MessageIcon::Error);
         return false;
     }
-    return acceptText(QEL_GROUP1_PROPERTY_ID_1, s, cfg().bySSID, sizeof cfg().bySSID);
+    return acceptText(QEL_GROUP1_PROPERTY_ID_1, s);
 }
 
 bool WlanPropertyModel::DataValidation4PinCode(const QString &text)
@@ -612,7 +623,7 @@ bool WlanPropertyModel::DataValidation4PinCode(const QString &text)
         message(withNumber(249, s.size()), MessageIcon::Error);
         return false;
     }
-    return acceptText(QEL_GROUP1_PROPERTY_ID_5, s, cfg().byP2P_PinCode, sizeof cfg().byP2P_PinCode);
+    return acceptText(QEL_GROUP1_PROPERTY_ID_5, s);
 }
 
 bool WlanPropertyModel::DataValidation4PSKKey(const QString &text)
@@ -629,7 +640,7 @@ bool WlanPropertyModel::DataValidation4PSKKey(const QString &text)
             return false;
         }
     }
-    return acceptText(QEL_GROUP2_PROPERTY_ID_4, s, cfg().byPSK_Key, sizeof cfg().byPSK_Key);
+    return acceptText(QEL_GROUP2_PROPERTY_ID_4, s);
 }
 
 namespace {
@@ -670,7 +681,7 @@ bool WlanPropertyModel::DataValidation4WEPKey64bit(const QString &text)
         message(problem, MessageIcon::Error);
         return false;
     }
-    return acceptText(QEL_GROUP2_PROPERTY_ID_5, s, cfg().byWEP_Key0, sizeof cfg().byWEP_Key0);
+    return acceptText(QEL_GROUP2_PROPERTY_ID_5, s);
 }
 
 bool WlanPropertyModel::DataValidation4WEPKey128bit(const QString &text)
@@ -682,20 +693,16 @@ bool WlanPropertyModel::DataValidation4WEPKey128bit(const QString &text)
         message(problem, MessageIcon::Error);
         return false;
     }
-    return acceptText(QEL_GROUP2_PROPERTY_ID_6, s, cfg().byWEP_Key0, sizeof cfg().byWEP_Key0);
+    return acceptText(QEL_GROUP2_PROPERTY_ID_6, s);
 }
 
 bool WlanPropertyModel::DataValidation4EapID(const QString &text)
 {
     LogScope scope("DataValidation4EapID");
+    // The password goes with the ID: usable only once an ID is accepted.
     enable(QEL_GROUP2_PROPERTY_ID_8, false);
-    const QString s = withoutBlanks(text.trimmed());
-    const int length = ansiLength(s);
-    if (s.isEmpty() || length > 32) {
-        message(withNumber(251, length), MessageIcon::Error);
+    if (!acceptStoredLength(QEL_GROUP2_PROPERTY_ID_7, text, true, 32, 251))
         return false;
-    }
-    acceptText(QEL_GROUP2_PROPERTY_ID_7, s, cfg().szEAP_Id, sizeof cfg().szEAP_Id);
     enable(QEL_GROUP2_PROPERTY_ID_8, true);
     return true;
 }
@@ -703,94 +710,43 @@ bool WlanPropertyModel::DataValidation4EapID(const QString &text)
 bool WlanPropertyModel::DataValidation4EapPassword(const QString &text)
 {
     LogScope scope("DataValidation4EapPassword");
-    const QString s = withoutBlanks(text.trimmed());
-    const int length = ansiLength(s);
-    if (s.isEmpty() || length > 32) {
-        message(withNumber(252, length), MessageIcon::Error);
-        return false;
-    }
-    return acceptText(QEL_GROUP2_PROPERTY_ID_8, s, cfg().szEAP_Password, sizeof cfg().szEAP_Password);
+    return acceptStoredLength(QEL_GROUP2_PROPERTY_ID_8, text, true, 32, 252);
 }
 
 bool WlanPropertyModel::DataValidation4SystemName(const QString &text)
 {
     LogScope scope("DataValidation4SystemName");
-    const QString s = text.trimmed();
-    const int length = ansiLength(s);
-    const int limit = m_session.m_bMPOSModel ? 32 : 64;
-    if (s.isEmpty() || length > limit) {
-        message(withNumber(259, length), MessageIcon::Error);
-        return false;
-    }
-    return acceptText(QEL_GROUP5_PROPERTY_ID_1, s, cfg().bySystemName, sizeof cfg().bySystemName);
+    return acceptStoredLength(QEL_GROUP5_PROPERTY_ID_1, text, false, m_session.m_bMPOSModel ? 32 : 64, 259);
 }
 
 bool WlanPropertyModel::DataValidation4AdminID(const QString &text)
 {
     LogScope scope("DataValidation4AdminID");
-    const QString s = withoutBlanks(text.trimmed());
-    const int length = ansiLength(s);
-    if (s.isEmpty() || length > 32) {
-        message(withNumber(260, length), MessageIcon::Error);
-        return false;
-    }
-    return acceptText(QEL_GROUP5_PROPERTY_ID_2, s, cfg().byUserName, sizeof cfg().byUserName);
+    return acceptStoredLength(QEL_GROUP5_PROPERTY_ID_2, text, true, 32, 260);
 }
 
 bool WlanPropertyModel::DataValidation4AdminPW(const QString &text)
 {
     LogScope scope("DataValidation4AdminPW");
-    const QString s = text.trimmed();
-    const int length = ansiLength(s);
-    if (s.isEmpty() || length > 32) {
-        message(withNumber(261, length), MessageIcon::Error);
-        return false;
-    }
-    return acceptText(QEL_GROUP5_PROPERTY_ID_3, s, cfg().byUserPassword, sizeof cfg().byUserPassword);
+    return acceptStoredLength(QEL_GROUP5_PROPERTY_ID_3, text, false, 32, 261);
 }
-
-namespace {
-bool communityFits(const QString &text, int *length)
-{
-    *length = ansiLength(text);
-    return !text.isEmpty() && *length <= 16;
-}
-} // namespace
 
 bool WlanPropertyModel::DataValidation4ReadCommunityName(const QString &text)
 {
     LogScope scope("DataValidation4ReadCommunityName");
-    const QString s = text.trimmed();
-    int length = 0;
-    if (!communityFits(s, &length)) {
-        message(withNumber(262, length), MessageIcon::Error);
-        return false;
-    }
-    return acceptText(QEL_GROUP7_PROPERTY_ID_1, s, cfg().bySNMPGetCommunity, 16);
+    return acceptStoredLength(QEL_GROUP7_PROPERTY_ID_1, text, false, 16, 262);
 }
 
 bool WlanPropertyModel::DataValidation4WriteCommunityName(const QString &text)
 {
     LogScope scope("DataValidation4WriteCommunityName");
-    const QString s = text.trimmed();
-    int length = 0;
-    if (!communityFits(s, &length)) {
-        message(withNumber(263, length), MessageIcon::Error);
-        return false;
-    }
-    return acceptText(QEL_GROUP7_PROPERTY_ID_2, s, cfg().bySNMPSetCommunity, 16);
+    return acceptStoredLength(QEL_GROUP7_PROPERTY_ID_2, text, false, 16, 263);
 }
 
 bool WlanPropertyModel::DataValidation4TrapCommunityName(const QString &text)
 {
     LogScope scope("DataValidation4TrapCommunityName");
-    const QString s = text.trimmed();
-    int length = 0;
-    if (!communityFits(s, &length)) {
-        message(withNumber(266, length), MessageIcon::Error);
-        return false;
-    }
-    return acceptText(QEL_GROUP7_PROPERTY_ID_3, s, cfg().bySNMPTrapCommunity, 16);
+    return acceptStoredLength(QEL_GROUP7_PROPERTY_ID_3, text, false, 16, 266);
 }
 
 bool WlanPropertyModel::DataValidation4TrapIPAddress(const QString &text)
@@ -820,7 +776,7 @@ bool WlanPropertyModel::DataValidation4TrapIPAddress(const QString &text)
         const long long v = i < parts.size() ? parts.at(i).toLongLong() : 0;
         trap[i] = uint8_t(v > 255 ? 255 : v);
     }
-    setValue(QEL_GROUP7_PROPERTY_ID_4, dotted(trap));
+    setValue(QEL_GROUP7_PROPERTY_ID_4, Ipv4Text(trap));
     return true;
 }
 
@@ -1120,8 +1076,8 @@ void WlanPropertyModel::UpdateGroup3Properties(const ChangedItem &item)
         for (int i = 0; i < 3; ++i) {
             if (std::memcmp(fields[i], m_sharedAddress[i].data(), 4) != 0) {
                 std::memcpy(fields[i], m_sharedAddress[i].data(), 4);
-                setValue(QEL_GROUP3_PROPERTY_ID_2 + i, dotted(fields[i]));
-                WriteLog("UpdateGroup3Properties : address %d = %s", i, qUtf8Printable(dotted(fields[i])));
+                setValue(QEL_GROUP3_PROPERTY_ID_2 + i, Ipv4Text(fields[i]));
+                WriteLog("UpdateGroup3Properties : address %d = %s", i, qUtf8Printable(Ipv4Text(fields[i])));
             }
         }
         break;

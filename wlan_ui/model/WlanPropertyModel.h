@@ -134,8 +134,13 @@ private:
     bool isShownAndPresent(int id);
     bool runValidator(int id, const QString &text);
 
-    // Common steps of the text checks: stores the accepted text.
-    bool acceptText(int id, const QString &cleaned, uint8_t *field, int width);
+    // Common steps of the text checks: the cleaned text into the item and
+    // into the item's record field.
+    bool acceptText(int id, const QString &cleaned);
+    // The checks that only bound the stored length: trimmed (and without
+    // blanks when asked), not empty, at most 'limit' bytes with the
+    // terminating zero; refused with "<message> (<stored length>)".
+    bool acceptStoredLength(int id, const QString &text, bool dropBlanks, int limit, int messageId);
 
     CWlanConfigSession &m_session;
     PropertyGridAccess &m_grid1;
