@@ -23,21 +23,6 @@ QList<int> itemsOf(const QString &field)
     return ids;
 }
 
-bool parseAddress(const QString &text, Address *address)
-{
-    const QStringList parts = text.split(u'.');
-    if (parts.size() != 4)
-        return false;
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        const uint v = parts.at(i).toUInt(&ok);
-        if (!ok || v > 255 || parts.at(i).isEmpty())
-            return false;
-        (*address)[i] = uint8_t(v);
-    }
-    return true;
-}
-
 } // namespace
 
 WlanFieldEditor::WlanFieldEditor(CWlanConfigSession &session)
@@ -137,7 +122,7 @@ bool WlanFieldEditor::editItem(int id, const QString &field, const QString &valu
         break;
     case ItemKind::IpAddress: {
         Address a{};
-        if (!parseAddress(value, &a)) {
+        if (!wlan::SetIpv4(a.data(), value)) {
             *error = QStringLiteral("%1 needs an address like 192.168.0.10, not '%2'").arg(field, value);
             return false;
         }
