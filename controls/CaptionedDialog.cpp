@@ -1,6 +1,8 @@
 #include "CaptionedDialog.h"
 
+#include "CButtonST.h"
 #include "CQELStaticControl.h"
+#include "DialogText.h"
 
 #include <QFrame>
 #include <QVBoxLayout>
@@ -48,4 +50,20 @@ void CaptionedDialog::SetCaption(const QString &title)
 QString CaptionedDialog::Caption() const
 {
     return m_pCaption->Text();
+}
+
+void CaptionedDialog::AddOkCancelButtons(QBoxLayout *row, CButtonST **ok, CButtonST **cancel)
+{
+    *ok = new CButtonST(DlgText("OK"), Body());
+    (*ok)->SetIcon(CButtonST::ICON_SAVE);
+    (*ok)->setObjectName(QStringLiteral("btnOk1126"));
+    (*ok)->setDefault(true);
+    *cancel = new CButtonST(DlgText("Cancel"), Body());
+    (*cancel)->SetIcon(CButtonST::ICON_CANCEL);
+    (*cancel)->setObjectName(QStringLiteral("btnCancel1127"));
+    (*cancel)->setAutoDefault(false);
+    row->addWidget(*ok);
+    row->addWidget(*cancel);
+    connect(*ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(*cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
+class CButtonST;
 class CQELStaticControl;
+class QBoxLayout;
 class QFrame;
 
 // The tool's pop-up dialog look: no window caption, a thin border, a white
@@ -23,6 +25,11 @@ public:
     QString Caption() const;
     CQELStaticControl *CaptionBar() const { return m_pCaption; }
     QWidget *Body() const { return m_pBody; }
+
+protected:
+    // Appends the dialog's "OK" (default button, accepts) and "Cancel"
+    // (rejects) to 'row' and hands them back.
+    void AddOkCancelButtons(QBoxLayout *row, CButtonST **ok, CButtonST **cancel);
 
 private:
     CQELStaticControl *m_pCaption = nullptr;

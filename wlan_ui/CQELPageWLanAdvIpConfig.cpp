@@ -49,23 +49,12 @@ CQELPageWLanAdvIpConfig::CQELPageWLanAdvIpConfig(QWidget *parent)
     layout->addWidget(group);
 
     auto *buttons = new QHBoxLayout;
-    m_pBtnOk = new CButtonST(DlgText("OK"), Body());
-    m_pBtnOk->SetIcon(CButtonST::ICON_SAVE);
-    m_pBtnOk->setObjectName(QStringLiteral("btnOk1126"));
-    m_pBtnCancel = new CButtonST(DlgText("Cancel"), Body());
-    m_pBtnCancel->SetIcon(CButtonST::ICON_CANCEL);
-    m_pBtnCancel->setObjectName(QStringLiteral("btnCancel1127"));
+    buttons->addStretch(1);
+    AddOkCancelButtons(buttons, &m_pBtnOk, &m_pBtnCancel);
     // Enter anywhere, even on Cancel, is OK; Space still presses the button
     // that has the focus.
-    m_pBtnOk->setDefault(true);
     m_pBtnOk->setAutoDefault(false);
-    m_pBtnCancel->setAutoDefault(false);
-    buttons->addStretch(1);
-    buttons->addWidget(m_pBtnOk);
-    buttons->addWidget(m_pBtnCancel);
     layout->addLayout(buttons);
-    connect(m_pBtnOk, &QPushButton::clicked, this, &CQELPageWLanAdvIpConfig::accept);
-    connect(m_pBtnCancel, &QPushButton::clicked, this, &CQELPageWLanAdvIpConfig::reject);
 }
 
 void CQELPageWLanAdvIpConfig::SetIPAddress(const Address &address)

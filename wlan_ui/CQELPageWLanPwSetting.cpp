@@ -78,21 +78,10 @@ CQELPageWLanPwSetting::CQELPageWLanPwSetting(QWidget *parent, int lockFlag, cons
     m_pShowPassword->setChecked(false);
     m_pShowPassword->setEnabled(m_nLockFlag == 0);
     connect(m_pShowPassword, &QCheckBox::toggled, this, &CQELPageWLanPwSetting::OnShowPasswordToggled);
-    m_pBtnOk = new CButtonST(DlgText("OK"), Body());
-    m_pBtnOk->SetIcon(CButtonST::ICON_SAVE);
-    m_pBtnOk->setObjectName(QStringLiteral("btnOk1126"));
-    m_pBtnCancel = new CButtonST(DlgText("Cancel"), Body());
-    m_pBtnCancel->SetIcon(CButtonST::ICON_CANCEL);
-    m_pBtnCancel->setObjectName(QStringLiteral("btnCancel1127"));
-    m_pBtnOk->setDefault(true);
-    m_pBtnCancel->setAutoDefault(false);
     bottom->addWidget(m_pShowPassword);
     bottom->addStretch(1);
-    bottom->addWidget(m_pBtnOk);
-    bottom->addWidget(m_pBtnCancel);
+    AddOkCancelButtons(bottom, &m_pBtnOk, &m_pBtnCancel);
     layout->addLayout(bottom);
-    connect(m_pBtnOk, &QPushButton::clicked, this, &CQELPageWLanPwSetting::accept);
-    connect(m_pBtnCancel, &QPushButton::clicked, this, &CQELPageWLanPwSetting::reject);
 }
 
 void CQELPageWLanPwSetting::showEvent(QShowEvent *event)
