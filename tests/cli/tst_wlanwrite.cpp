@@ -14,12 +14,6 @@ using namespace wlansim;
 
 namespace {
 
-QByteArray storedConfig(const Simulator &sim)
-{
-    QFile f(sim.state("config.bin"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QByteArray configBefore(const Simulator &sim, const QString &dir)
 {
     const QString file = dir + "/before.cvn";
@@ -28,14 +22,6 @@ QByteArray configBefore(const Simulator &sim, const QString &dir)
         return {};
     const Run show = corvanectl({"cvn", "show", file, "--json", "--show-secrets"});
     return show.out;
-}
-
-bool wroteSomething(const Simulator &sim)
-{
-    for (const QString &line : sim.requests())
-        if (line.contains("IF__SET"))
-            return true;
-    return false;
 }
 
 } // namespace
@@ -70,7 +56,7 @@ void TestWlanWrite::editsGoThroughThePageRules()
     QVERIFY(w.out.contains("byPortNumber: '80' was taken as '9100'"));
     QVERIFY(w.out.contains("byUserName: 'shop admin' was taken as 'shopadmin'"));
 
-    const QByteArray b = storedConfig(sim);
+    const QByteArray b = sim.storedConfig();
     QCOMPARE(b.size(), CONFIG_SIZE);
     const auto *r = reinterpret_cast<const WLAN_ADVANCED_CONFIG_INFO *>(b.constData());
     QCOMPARE(int(r->byNetworkMode), 1);
@@ -125,7 +111,7 @@ void TestWlanWrite::refusedEditsSendNothing()
     QCOMPARE(w.exitCode, 2);
     QVERIFY2(QString::fromUtf8(w.err).contains(message), w.err.constData());
     QVERIFY(w.err.contains("nothing written"));
-    QVERIFY(!wroteSomething(sim));
+    QVERIFY(!sim.wroteConfiguration());
 }
 
 void TestWlanWrite::surveyedNetworkThenDryRun()
@@ -146,12 +132,12 @@ void TestWlanWrite::surveyedNetworkThenDryRun()
     QVERIFY(dry.out.contains("WPA-PSK"));
     QVERIFY(dry.out.contains("TKIP"));
     QVERIFY(dry.out.contains("office-key-99"));
-    QVERIFY(!wroteSomething(sim));
+    QVERIFY(!sim.wroteConfiguration());
 
     const Run missing = corvanectl({"wlan", "write", "--serial", sim.link(), "--network", "no-such-net"});
     QCOMPARE(missing.exitCode, 2);
     QVERIFY(missing.err.contains("no network named 'no-such-net'"));
-    QVERIFY(!wroteSomething(sim));
+    QVERIFY(!sim.wroteConfiguration());
 }
 
 QTEST_GUILESS_MAIN(TestWlanWrite)

@@ -53,6 +53,20 @@ public:
             return {};
         return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
     }
+    // The configuration the module stored at its last write (empty: none).
+    QByteArray storedConfig() const
+    {
+        QFile f(state("config.bin"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Whether a configuration write reached the module.
+    bool wroteConfiguration() const
+    {
+        for (const QString &line : requests())
+            if (line.contains("IF__SET"))
+                return true;
+        return false;
+    }
     bool running() { return m_process.state() == QProcess::Running && !m_process.waitForFinished(200); }
 
 private:

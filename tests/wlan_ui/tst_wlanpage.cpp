@@ -58,21 +58,7 @@ struct PageOnSimulator
         });
         page.ConnectButton()->click();
     }
-
-    QByteArray stored(const Simulator &sim) const
-    {
-        QFile f(sim.state("config.bin"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 };
-
-bool wrote(const Simulator &sim)
-{
-    for (const QString &line : sim.requests())
-        if (line.contains("IF__SET"))
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -164,7 +150,7 @@ void TestWlanPage::connectEditSave()
     QCOMPARE(p.page.ConnectButton()->geometry(), connectPlace);
     QCOMPARE(p.page.ConnectButton()->text(), QStringLiteral("Connect"));
 
-    const QByteArray b = p.stored(sim);
+    const QByteArray b = sim.storedConfig();
     QCOMPARE(b.size(), wlan::CONFIG_SIZE);
     const auto *r = reinterpret_cast<const WLAN_ADVANCED_CONFIG_INFO *>(b.constData());
     QCOMPARE(wlan::TextField(r->bySystemName, 64), QStringLiteral("Till 9"));
@@ -261,7 +247,7 @@ void TestWlanPage::refusedValueKeepsThePageConnected()
     p.page.ConnectButton()->click();
     QCOMPARE(p.box.texts().last(), QStringLiteral("Are you sure to save the new configuration?"));
     QVERIFY(p.page.IsConnected());
-    QVERIFY(!wrote(sim));
+    QVERIFY(!sim.wroteConfiguration());
 }
 
 void TestWlanPage::saveToFileAndOpenIt()
@@ -278,7 +264,7 @@ void TestWlanPage::saveToFileAndOpenIt()
     p.page.SaveAsFileButton()->click();
     QVERIFY(QFileInfo::exists(file));
     QVERIFY(p.page.IsConnected());
-    QVERIFY(!wrote(sim));
+    QVERIFY(!sim.wroteConfiguration());
 
     // A file that cannot be created: the system's reason, nothing else.
     p.page.SetSaveFileChooser([&dir] { return dir.filePath("no-such-folder/x.cvn"); });
@@ -293,7 +279,7 @@ void TestWlanPage::saveToFileAndOpenIt()
     QVERIFY(p.page.IsConnected());
     QCOMPARE(p.page.Grid1()->Value(QEL_GROUP5_PROPERTY_ID_1), QStringLiteral("Saved Name"));
     QCOMPARE(p.box.texts().last(), QStringLiteral("Success to get the WLAN information."));
-    QVERIFY(!wrote(sim));
+    QVERIFY(!sim.wroteConfiguration());
 }
 
 // The SSID item's button surveys, the list's double click applies the
