@@ -287,13 +287,12 @@ void CQELPageWLanAdvSetting::OnTimer()
         return;   // the attempt before this one is still talking to the module
     m_bReadRunning = true;
     ++m_nRetryAttempts;
-    auto *result = new bool(false);
-    QThread *worker = QThread::create([this, result] { *result = m_session.GetCurrentConfiguration(nullptr); });
-    connect(worker, &QThread::finished, this, [this, worker, result] {
+    // The worker writes m_bReadDone; this thread reads it only once the
+    // worker has finished.
+    QThread *worker = QThread::create([this] { m_bReadDone = m_session.GetCurrentConfiguration(nullptr); });
+    connect(worker, &QThread::finished, this, [this, worker] {
         worker->deleteLater();
         m_bReadRunning = false;
-        m_bReadDone = *result;
-        delete result;
         m_nWaitRemaining -= m_timer1.interval();
         WriteLog("CQELPageWLanAdvSetting::OnTimer : read %d, %d ms left", int(m_bReadDone), m_nWaitRemaining);
         if (m_nWaitRemaining <= 0 || m_bReadDone) {
