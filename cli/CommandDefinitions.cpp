@@ -83,6 +83,7 @@ const CommandDefinition &SetCommandDefinition()
         s.name = QStringLiteral("set");
         s.synopsis = QStringLiteral("set MAC [--dhcp | --manual] [--ip A] [--mask M] [--gateway G]\n"
                                     "                          [--port N] [--inactivity S] [--name TEXT] [--force]\n"
+                                    "                          [--check] [--json]\n"
                                     "       corvanectl set --batch FILE.csv [--check] [--force]");
         s.description = QStringLiteral(
             "Searches, finds the printer by its MAC address (any letter case) and sends it\n"
@@ -115,7 +116,9 @@ const CommandDefinition &SetCommandDefinition()
              QStringLiteral("set the printers a CSV file lists, one per row (see below)"),
              QStringLiteral("--batch needs a file name")},
             {QStringLiteral("check"), {},
-             QStringLiteral("with --batch: check every row against the search and send nothing"), {}},
+             QStringLiteral("check against the search and send nothing (with --batch: every row)"), {}},
+            {QStringLiteral("json"), {},
+             QStringLiteral("one printer: print the outcome as a JSON object on stdout (errors stay on stderr)"), {}},
         };
         s.arguments = {{QStringLiteral("MAC"),
                         QStringLiteral("the printer's MAC address, like 00:1A:2B:3C:4D:5E (any letter case, ':' or "
@@ -125,7 +128,9 @@ const CommandDefinition &SetCommandDefinition()
             "2 bad arguments or values, 3 no usable network interface, 4 no printer with\n"
             "that MAC answered, 5 the values equal the printer's (nothing sent), 6 another\n"
             "printer already has the address or the gateway is outside the subnet (nothing\n"
-            "sent; --force sends anyway).\n"
+            "sent; --force sends anyway). With --check the same codes, and 0 means the\n"
+            "values would be sent. --json prints {\"mac\", \"changed\", \"sent\",\n"
+            "\"confirmed\", \"sends\", \"interfaceAddress\"} for exit codes 0 and 5.\n"
             "\n"
             "A batch file is comma-separated values (RFC 4180, UTF-8): a header row naming\n"
             "its columns, then one row per printer. The columns are mac (required) and any of\n"
@@ -165,7 +170,7 @@ const CommandDefinition &WlanWriteDefinition()
         CommandDefinition d = wlanDefinition(
             QStringLiteral("wlan write CONNECTION --from FILE.cvn\n"
                            "       corvanectl wlan write CONNECTION --set FIELD=VALUE... [--network SSID] [--from FILE.cvn]\n"
-                           "                                       [--dry-run [--show-secrets]]"),
+                           "                                       [--dry-run [--show-secrets] [--json]]"),
             QStringLiteral("Writes a saved configuration to the printer, or edits the printer's configuration\n"
                            "(or a saved one) as on the WLAN page and writes it."),
             {{QStringLiteral("from"), QStringLiteral("FILE.cvn"),
@@ -180,7 +185,11 @@ const CommandDefinition &WlanWriteDefinition()
                              "network list does"),
               QStringLiteral("--network needs a network name")},
              {QStringLiteral("dry-run"), {}, QStringLiteral("print the configuration that would be written; send nothing"), {}},
-             {QStringLiteral("show-secrets"), {}, QStringLiteral("with --dry-run: show passwords, keys and the PIN"), {}}});
+             {QStringLiteral("show-secrets"), {}, QStringLiteral("with --dry-run: show passwords, keys and the PIN"), {}},
+             {QStringLiteral("json"), {},
+              QStringLiteral("with --dry-run: print a JSON object: notes, the configuration before and after, and "
+                             "the names of the secret fields"),
+              {}}});
         d.epilogue = QStringLiteral(
                          "A value the WLAN page would refuse prints the page's message and exits 2 with nothing\n"
                          "written; a field the page does not show at that point (a WEP key under WPA2-PSK) is\n"

@@ -3,6 +3,8 @@
 #include "CommandRegistry.h"
 
 #include <QCommandLineParser>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 #ifndef CORVANE_VERSION_MAJOR
@@ -144,6 +146,18 @@ QString CommandLine::helpText() const
     if (!m_definition.epilogue.isEmpty())
         text += u'\n' + m_definition.epilogue;
     return text;
+}
+
+QString VersionJson()
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("version"), QStringLiteral("%1.%2.%3.%4")
+                                            .arg(CORVANE_VERSION_MAJOR)
+                                            .arg(CORVANE_VERSION_MINOR)
+                                            .arg(CORVANE_VERSION_PATCH)
+                                            .arg(CORVANE_VERSION_TWEAK));
+    o.insert(QStringLiteral("interface"), INTERFACE_LEVEL);
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
 QString VersionText()

@@ -78,6 +78,16 @@ private:
 // "corvanectl 1.0.1.0"
 QString VersionText();
 
+// The level of the machine-readable output (the JSON of discover, set,
+// wlan read and wlan write --dry-run, and the exit codes). It goes up by one
+// whenever a key, a value's form or an exit code that scripts read changes
+// meaning or goes away; new keys alone do not raise it.
+constexpr int INTERFACE_LEVEL = 1;
+
+// {"version": "1.0.1.0", "interface": INTERFACE_LEVEL}, for programs that
+// drive corvanectl and need to know what it speaks.
+QString VersionJson();
+
 // The message of a usage error as every command words it:
 // "corvanectl NAME: MESSAGE", then the command's help when asked for.
 QString UsageErrorText(const CommandDefinition &definition, const QString &message, bool withHelp);

@@ -414,6 +414,18 @@ int runSetBatch(const corvanectl::SetParse &parsed)
     return count[Refused] + count[NotFound] + count[Failed] == 0 ? int(corvanectl::ExitOk) : int(ExitBatchRowsNotSet);
 }
 
+// set --json: what became of the one setting.
+QString outcomeJson(const QString &mac, const Listed &target, bool changed, bool sent, bool confirmed, int sends)
+{
+    const QJsonObject o{{"mac", mac},
+                        {"changed", changed},
+                        {"sent", sent},
+                        {"confirmed", confirmed},
+                        {"sends", sends},
+                        {"interfaceAddress", interfaceAddress(target.interfaceIndex)}};
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
+}
+
 // Parse and check, search, check against the printer found, send.
 int runSet(const QStringList &args)
 {
@@ -451,7 +463,10 @@ int runSet(const QStringList &args)
     case SettingPlan::BadValue:
         return corvanectl::UsageError(corvanectl::SetCommandDefinition(), plan.reason, false);
     case SettingPlan::Unchanged:
-        out << "The values equal the printer's; nothing was sent.\n";
+        if (parsed.json)
+            out << outcomeJson(request.macKey, plan.target, false, false, false, 0);
+        else
+            out << "The values equal the printer's; nothing was sent.\n";
         return ExitUnchanged;
     case SettingPlan::AddressDoubt:
         err << "corvanectl set: " << plan.reason << "; nothing sent (--force sends anyway)\n";
@@ -460,12 +475,25 @@ int runSet(const QStringList &args)
         break;
     }
     const Listed &target = plan.target;
+    if (parsed.check) {
+        if (parsed.json)
+            out << outcomeJson(request.macKey, target, true, false, false, 0);
+        else
+            out << "Would be sent to " << request.macKey << " on " << interfaceAddress(target.interfaceIndex)
+                << " (checked, nothing sent)\n";
+        return corvanectl::ExitOk;
+    }
     CQELNetworkClient &client = CQELNetworkClient::GetInstance();
     const bool sent = client.SetCorvaneInfo(target.interfaceIndex, target.info.nPrinterNetworkType,
                                             plan.command.constData(), int(plan.command.size()));
     if (!sent) {
         err << "corvanectl set: Failed to save the network information.\n";
         return corvanectl::ExitFailure;
+    }
+    if (parsed.json) {
+        out << outcomeJson(request.macKey, target, true, true, client.LastSettingConfirmed(),
+                           client.LastSettingSendCount());
+        return corvanectl::ExitOk;
     }
     out << "Sent to " << request.macKey << " on " << interfaceAddress(target.interfaceIndex) << ": "
         << (client.LastSettingConfirmed() ? "confirmed" : "not confirmed") << " ("

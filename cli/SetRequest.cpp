@@ -74,6 +74,8 @@ SetParse ParseSetArguments(const QStringList &args)
                 return refuse(
                     QStringLiteral("--%1 cannot go with --batch: give it as a column of the file").arg(option), true);
         }
+        if (line.isSet(QStringLiteral("json")))
+            return refuse(QStringLiteral("--json goes with one printer, not with --batch"), true);
         result.batchFile = line.value(batch);
         if (result.batchFile.isEmpty())
             return refuse(QStringLiteral("the file name after --batch is empty"));
@@ -81,8 +83,6 @@ SetParse ParseSetArguments(const QStringList &args)
         result.request.force = line.isSet(QStringLiteral("force"));
         return result;
     }
-    if (line.isSet(QStringLiteral("check")))
-        return refuse(QStringLiteral("--check goes with --batch FILE.csv only"), true);
     if (positional.isEmpty() || args.first() != positional.first())
         return refuse(QStringLiteral("the printer's MAC address comes first"), true);
     if (positional.size() > 1)
@@ -97,6 +97,8 @@ SetParse ParseSetArguments(const QStringList &args)
     if (!ParseSetOptions(positional.first(), options, &result.request, &error))
         return refuse(error);
     result.request.force = line.isSet(QStringLiteral("force"));
+    result.check = line.isSet(QStringLiteral("check"));
+    result.json = line.isSet(QStringLiteral("json"));
     return result;
 }
 

@@ -39,7 +39,8 @@ struct SetParse
     QString helpText;             // for Help
     SetRequest request;           // for Run, one printer
     QString batchFile;            // for Run with --batch: the printers and values come from this file
-    bool check = false;           // --check (with --batch): check every row, send nothing
+    bool check = false;           // --check: check (every row of a batch), send nothing
+    bool json = false;            // --json (one printer): the outcome as a JSON object
 };
 
 SetParse ParseSetArguments(const QStringList &args);

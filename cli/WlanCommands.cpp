@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include <map>
@@ -141,6 +142,8 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
     const bool dryRun = line.isSet(QStringLiteral("dry-run"));
     if (!line.positionalArguments().isEmpty())
         return refuseArguments(line);
+    if (line.isSet(QStringLiteral("json")) && !dryRun)
+        return usageError(line, "--json goes with --dry-run");
 
     CWlanConfigSession session;
     if (!prepare(session, c))
@@ -153,6 +156,7 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
     if (!read)
         return failed(session, line.isSet(QStringLiteral("from")) ? QStringLiteral("reading %1 failed").arg(from)
                                                                    : QStringLiteral("reading the configuration failed"));
+    const WLAN_ADVANCED_CONFIG_INFO before = session.m_ConfigurationInfo;
     WlanFieldEditor editor(session);
     editor.Build();
 
@@ -176,11 +180,27 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
         return ExitUsage;
     }
     QTextStream out(stdout);
+    const bool showSecrets = line.isSet(QStringLiteral("show-secrets"));
+    if (dryRun && line.isSet(QStringLiteral("json"))) {
+        QJsonArray notes;
+        for (const QString &note : editor.Notes())
+            notes.append(note);
+        QJsonArray secrets;
+        for (const ConfigField &f : ConfigFields())
+            if (f.secret)
+                secrets.append(QLatin1String(f.name));
+        const QJsonObject o{{"notes", notes},
+                            {"before", ConfigurationJson(before, showSecrets)},
+                            {"after", ConfigurationJson(session.m_ConfigurationInfo, showSecrets)},
+                            {"secrets", secrets}};
+        out << QJsonDocument(o).toJson(QJsonDocument::Indented);
+        return ExitOk;
+    }
     for (const QString &note : editor.Notes())
         out << PrintableText(note) << '\n';
     if (dryRun) {
         out << "Configuration that would be written (nothing sent):\n";
-        PrintConfiguration(out, session.m_ConfigurationInfo, line.isSet(QStringLiteral("show-secrets")));
+        PrintConfiguration(out, session.m_ConfigurationInfo, showSecrets);
         return ExitOk;
     }
     const int code = session.SaveNewConfigurationToPrinter();
@@ -194,8 +214,9 @@ int runWrite(const CommandLine &line, const Connection &c)
 {
     if (line.isSet(QStringLiteral("set")) || line.isSet(QStringLiteral("network")))
         return runWriteEdits(line, c);
-    if (line.isSet(QStringLiteral("dry-run")) || line.isSet(QStringLiteral("show-secrets")))
-        return usageError(line, "--dry-run and --show-secrets go with --set or --network");
+    if (line.isSet(QStringLiteral("dry-run")) || line.isSet(QStringLiteral("show-secrets"))
+        || line.isSet(QStringLiteral("json")))
+        return usageError(line, "--dry-run, --show-secrets and --json go with --set or --network");
     if (!line.isSet(QStringLiteral("from")))
         return usageError(line, "write needs --from FILE.cvn");
     const QString from = line.value(QStringLiteral("from"));

@@ -22,7 +22,8 @@ static void printUsage(QTextStream &out)
     out << "Usage: corvanectl COMMAND [OPTIONS]\n\nCommands:\n";
     for (const auto &[name, command] : corvanectl::commands())
         out << "  " << name.leftJustified(10) << command.summary << '\n';
-    out << "\nRun 'corvanectl COMMAND --help' for a command's options.\n";
+    out << "\nRun 'corvanectl COMMAND --help' for a command's options.\n"
+           "'corvanectl --version --json' prints the version and the level of the JSON output.\n";
 }
 
 int main(int argc, char *argv[])
@@ -42,6 +43,10 @@ int main(int argc, char *argv[])
         return args.isEmpty() ? corvanectl::ExitUsage : corvanectl::ExitOk;
     }
     if (args.first() == QLatin1String("--version")) {
+        if (args.size() == 2 && args.at(1) == QLatin1String("--json")) {
+            out << corvanectl::VersionJson() << '\n';
+            return corvanectl::ExitOk;
+        }
         out << corvanectl::VersionText() << '\n';
         return corvanectl::ExitOk;
     }

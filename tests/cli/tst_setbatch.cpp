@@ -60,8 +60,9 @@ private slots:
         QTest::newRow("manual besides") << QStringList{"--manual", "--batch", "a.csv"}
                                         << "--manual cannot go with --batch: give it as a column of the file" << true
                                         << false << false;
-        QTest::newRow("check without a batch") << QStringList{"02:C0:06:00:00:00", "--check"}
-                                               << "--check goes with --batch FILE.csv only" << true << false << false;
+        QTest::newRow("json with a batch") << QStringList{"--batch", "a.csv", "--json"}
+                                           << "--json goes with one printer, not with --batch" << true << false
+                                           << false;
     }
     void arguments()
     {
