@@ -14,6 +14,9 @@ description:
     reported. Only when they differ does it run C(corvanectl set), which
     sends the new settings to the printer on the interface it answered on.
   - Settings not given keep the printer's values.
+  - With I(printers) it compares with the search that
+    M(corvane.printers.printer_facts) made, so a site whose printers are
+    already as wanted is not searched once per printer.
   - In check mode it runs C(corvanectl set --check), which checks the values
     against the search as a real setting would and sends nothing.
   - A setting corvanectl refuses (a value out of range, an address another
@@ -67,6 +70,14 @@ options:
       - The system name, 1 to 64 bytes of UTF-8; only for wireless printers
         that report a name.
     type: str
+  printers:
+    description:
+      - The printers of a search made earlier in the play (the fact
+        C(corvane_printers) that M(corvane.printers.printer_facts) sets) to
+        compare with, instead of a search of its own. A setting to send is
+        checked again by C(corvanectl set) against a new search.
+    type: list
+    elements: dict
   force:
     description:
       - Send even when another printer of the search already has the new
@@ -182,6 +193,7 @@ def main():
             port=dict(type='int'),
             inactivity=dict(type='int'),
             name=dict(type='str'),
+            printers=dict(type='list', elements='dict'),
             force=dict(type='bool', default=False),
             corvanectl_path=dict(type='str', default='corvanectl'),
         ),
@@ -192,7 +204,8 @@ def main():
     ctl = Corvanectl(module)
     result = dict(changed=False, mac=mac, corvanectl_version=ctl.version)
 
-    found = [p for p in ctl.discover() if normal_mac(p.get('mac', '')) == mac]
+    listed = params['printers'] if params['printers'] is not None else ctl.discover()
+    found = [p for p in listed if normal_mac(p.get('mac', '')) == mac]
     if not found:
         module.fail_json(msg='no printer with the MAC address %s answered the search' % mac, **result)
     printer = found[0]

@@ -1,0 +1,98 @@
+# -*- coding: utf-8 -*-
+# Filters for playbooks that set up printers:
+#   batch_csv  the text of a `corvanectl set --batch` file as a list of
+#              settings for corvane.printers.printer
+#   fleet_csv  the printers found at many sites as one CSV text
+
+from __future__ import absolute_import, division, print_function
+__metaclass__ = type
+
+import csv
+import io
+
+from ansible.errors import AnsibleFilterError
+
+BATCH_COLUMNS = ('mac', 'dhcp', 'ip', 'mask', 'gateway', 'port', 'inactivity', 'name')
+# The subnet mask goes by the name discover lists it under, too.
+BATCH_ALIASES = {'subnet': 'mask'}
+FLEET_COLUMNS = ('site', 'mac', 'address', 'type', 'name', 'firmware')
+
+
+def _dhcp(text, line):
+    value = text.lower()
+    if value in ('yes', 'true'):
+        return True
+    if value in ('no', 'false'):
+        return False
+    raise AnsibleFilterError('batch_csv: line %d: dhcp takes yes or no, not %r' % (line, text))
+
+
+def _number(column, text, line):
+    try:
+        return int(text, 10)
+    except ValueError:
+        raise AnsibleFilterError('batch_csv: line %d: %s takes a whole number, not %r' % (line, column, text))
+
+
+def batch_csv(text):
+    """Rows of a batch file: a dict per printer with the cells given."""
+    if text.startswith('\ufeff'):
+        text = text[1:]
+    reader = csv.reader(io.StringIO(text, newline=''))
+    try:
+        header = next(reader)
+    except StopIteration:
+        raise AnsibleFilterError('batch_csv: the file is empty; its first line names the columns')
+    columns = []
+    for cell in header:
+        name = cell.strip().lower()
+        name = BATCH_ALIASES.get(name, name)
+        if name not in BATCH_COLUMNS:
+            raise AnsibleFilterError('batch_csv: unknown column %r (the columns are %s)'
+                                     % (cell, ', '.join(BATCH_COLUMNS)))
+        if name in columns:
+            raise AnsibleFilterError('batch_csv: the column %r is given twice' % cell)
+        columns.append(name)
+    if 'mac' not in columns:
+        raise AnsibleFilterError('batch_csv: the header names no mac column')
+    rows = []
+    for cells in reader:
+        line = reader.line_num
+        values = dict((c, v.strip()) for c, v in zip(columns, cells) if v.strip())
+        if not values:
+            continue
+        if len(cells) > len(columns):
+            raise AnsibleFilterError('batch_csv: line %d has more cells than the header' % line)
+        if 'mac' not in values:
+            raise AnsibleFilterError('batch_csv: line %d has no MAC address' % line)
+        if 'dhcp' in values:
+            values['dhcp'] = _dhcp(values['dhcp'], line)
+        for column in ('port', 'inactivity'):
+            if column in values:
+                values[column] = _number(column, values[column], line)
+        rows.append(values)
+    return rows
+
+
+def fleet_csv(sites):
+    """One CSV text (header site,mac,address,type,name,firmware) for the
+    printers of every site; each site is a host's variables with the facts
+    of corvane.printers.printer_facts."""
+    out = io.StringIO(newline='')
+    writer = csv.writer(out, lineterminator='\r\n')
+    writer.writerow(FLEET_COLUMNS)
+    for site in sites:
+        name = site.get('inventory_hostname')
+        for p in site.get('corvane_printers') or []:
+            writer.writerow([name, p.get('mac', ''), p.get('ip', ''), p.get('type', ''), p.get('name', ''),
+                             p.get('firmware', '')])
+    return out.getvalue()
+
+
+class FilterModule(object):
+
+    def filters(self):
+        return {
+            'batch_csv': batch_csv,
+            'fleet_csv': fleet_csv,
+        }

@@ -1,0 +1,220 @@
+#!/usr/bin/python3
+"""Offline checks of the collection corvane.printers.
+
+  check_collection.py SOURCE_DIR
+
+Builds the collection tarball and installs it into a scratch folder as a
+user would, then checks that every module's documentation loads with
+ansible-doc and documents exactly the options of its argument spec, that the
+examples are YAML, that pyflakes, pycodestyle and yamllint find nothing, and
+that a corvanectl without the right interface level is refused with a clear
+message (a stand-in corvanectl; no network).
+"""
+
+import importlib
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+import yaml
+
+SOURCE = os.path.abspath(sys.argv[1])
+COLLECTION = os.path.join(SOURCE, 'ansible')
+faults = []
+
+
+def fault(text):
+    faults.append(text)
+    print('FAIL: ' + text)
+
+
+def run(args, env=None, cwd=None):
+    return subprocess.run(args, capture_output=True, text=True, env=env, cwd=cwd)
+
+
+class SpecCaught(Exception):
+    pass
+
+
+def argument_spec_of(name):
+    """The argument spec and options a module hands to AnsibleModule, caught
+    before the module does anything."""
+    import ansible.module_utils.basic as basic
+    caught = {}
+
+    class Catcher(object):
+        def __init__(self, argument_spec, **kwargs):
+            caught['spec'] = argument_spec
+            caught['kwargs'] = kwargs
+            raise SpecCaught()
+
+    real = basic.AnsibleModule
+    basic.AnsibleModule = Catcher
+    try:
+        module = importlib.import_module('ansible_collections.corvane.printers.plugins.modules.' + name)
+        try:
+            module.main()
+        except SpecCaught:
+            pass
+    finally:
+        basic.AnsibleModule = real
+    return caught['spec'], caught['kwargs']
+
+
+def compare_options(module, documented, spec):
+    if sorted(documented) != sorted(spec):
+        fault('%s: documented options %s, argument spec %s' % (module, sorted(documented), sorted(spec)))
+        return
+    for name, s in spec.items():
+        d = documented[name]
+        expected = {
+            'type': s.get('type', 'str'),
+            'required': s.get('required', False),
+            'default': s.get('default'),
+            'choices': s.get('choices'),
+            'elements': s.get('elements'),
+        }
+        got = {
+            'type': d.get('type', 'str'),
+            'required': d.get('required', False),
+            'default': d.get('default'),
+            'choices': d.get('choices'),
+            'elements': d.get('elements'),
+        }
+        # An empty dict default reads back as {} either way.
+        for key in expected:
+            if expected[key] != got[key]:
+                fault('%s: option %s: %s is %r in the argument spec but %r in the documentation'
+                      % (module, name, key, expected[key], got[key]))
+        if not d.get('description'):
+            fault('%s: option %s has no description' % (module, name))
+
+
+def check_modules(env, installed):
+    sys.path.insert(0, installed)
+    modules = sorted(f[:-3] for f in os.listdir(os.path.join(COLLECTION, 'plugins', 'modules'))
+                     if f.endswith('.py') and not f.startswith('_'))
+    if sorted(modules) != ['printer', 'printer_facts', 'wlan']:
+        fault('modules found: %s' % modules)
+    listed = run(['ansible-doc', '-l', 'corvane.printers'], env=env)
+    for module in modules:
+        if 'corvane.printers.' + module not in listed.stdout:
+            fault('ansible-doc -l does not list %s: %s' % (module, listed.stdout + listed.stderr))
+        shown = run(['ansible-doc', 'corvane.printers.' + module], env=env)
+        if shown.returncode != 0 or 'ERROR' in shown.stderr:
+            fault('ansible-doc %s: %s' % (module, shown.stderr.strip()))
+            continue
+        doc = json.loads(run(['ansible-doc', '--json', 'corvane.printers.' + module], env=env).stdout)
+        entry = doc['corvane.printers.' + module]
+        spec, kwargs = argument_spec_of(module)
+        compare_options(module, entry['doc'].get('options', {}), spec)
+        if not kwargs.get('supports_check_mode'):
+            fault('%s does not support check mode' % module)
+        try:
+            examples = yaml.safe_load(entry.get('examples') or '')
+            if not isinstance(examples, list) or not examples:
+                fault('%s: EXAMPLES is not a list of tasks' % module)
+            for task in examples or []:
+                used = [k for k in task if k.startswith('corvane.printers.')]
+                if used and used != ['corvane.printers.' + module]:
+                    continue
+                for option in (task.get('corvane.printers.' + module) or {}):
+                    if option not in spec:
+                        fault('%s: an example uses the unknown option %s' % (module, option))
+        except yaml.YAMLError as e:
+            fault('%s: EXAMPLES is not YAML: %s' % (module, e))
+        if not isinstance(entry.get('return'), dict) or not entry['return']:
+            fault('%s: RETURN is empty or not YAML' % module)
+        # Secrets are never logged.
+        for name, s in spec.items():
+            if any(word in name for word in ('key', 'password', 'pin', 'community')) and not s.get('no_log'):
+                fault('%s: option %s is a secret but not no_log' % (module, name))
+
+
+def check_lint():
+    python = []
+    for top in (COLLECTION, os.path.join(SOURCE, 'tests', 'ansible')):
+        for root, _, files in os.walk(top):
+            python += [os.path.join(root, f) for f in files if f.endswith('.py')]
+    flakes = run([sys.executable, '-m', 'pyflakes'] + python)
+    if flakes.returncode != 0:
+        fault('pyflakes:\n' + flakes.stdout + flakes.stderr)
+    # The settings of ansible-test's own pep8 check: documentation blocks
+    # come before a module's imports.
+    style = run(['pycodestyle', '--max-line-length=160', '--ignore=E402,W503,W504,E741'] + python)
+    if style.returncode != 0:
+        fault('pycodestyle:\n' + style.stdout + style.stderr)
+    lint = run(['yamllint', '-s', '-c', os.path.join(COLLECTION, '.yamllint'), COLLECTION])
+    if lint.returncode != 0:
+        fault('yamllint:\n' + lint.stdout + lint.stderr)
+
+
+def check_refusals(env, scratch):
+    """A corvanectl that is too old, or too new, is refused with a message
+    that says so; nothing else runs."""
+    cases = [
+        ('old', 'echo "corvanectl 1.0.0.0"', 'too old for the collection corvane.printers'),
+        ('newer', 'echo \'{"version": "9.0.0.0", "interface": 2}\'', 'newer than this collection'),
+        ('older level', 'echo \'{"version": "0.9.0.0", "interface": 0}\'', 'too old for the collection'),
+    ]
+    for name, answer, expected in cases:
+        fake = os.path.join(scratch, 'corvanectl-' + name.replace(' ', '-'))
+        calls = fake + '.calls'
+        with open(fake, 'w') as f:
+            f.write('#!/bin/sh\necho "$*" >> %s\n%s\n' % (calls, answer))
+        os.chmod(fake, 0o755)
+        for module, extra in (('printer_facts', ''), ('printer', ' mac=02:C0:01:00:00:00 port=9101'),
+                              ('wlan', ' serial=/nonexistent settings={"byPortNumber":9100}')):
+            result = run(['ansible', 'localhost', '-c', 'local', '-m', 'corvane.printers.' + module,
+                          '-a', 'corvanectl_path=%s%s' % (fake, extra)], env=env)
+            if result.returncode == 0 or expected not in result.stdout:
+                fault('%s with a %s corvanectl: %s' % (module, name, result.stdout + result.stderr))
+        with open(calls) as f:
+            asked = [line.strip() for line in f]
+        if set(asked) != {'--version --json'}:
+            fault('a %s corvanectl was asked more than its version: %s' % (name, asked))
+    missing = run(['ansible', 'localhost', '-c', 'local', '-m', 'corvane.printers.printer_facts',
+                   '-a', 'corvanectl_path=corvanectl-not-installed'], env=env)
+    if missing.returncode == 0 or 'was not found on the managed host' not in missing.stdout:
+        fault('a missing corvanectl: %s' % (missing.stdout + missing.stderr))
+
+
+def check_version():
+    galaxy = yaml.safe_load(open(os.path.join(COLLECTION, 'galaxy.yml')))
+    with open(os.path.join(SOURCE, 'CMakeLists.txt')) as f:
+        for line in f:
+            if line.startswith('project('):
+                version = line.split('VERSION')[1].split()[0]
+    if '.'.join(version.split('.')[:3]) != galaxy['version']:
+        fault('galaxy.yml has version %s, the project %s' % (galaxy['version'], version))
+
+
+def main():
+    with tempfile.TemporaryDirectory(prefix='cvans-doc.') as scratch:
+        env = dict(os.environ)
+        env.update(ANSIBLE_COLLECTIONS_PATH=os.path.join(scratch, 'collections'), ANSIBLE_LOCAL_TEMP=scratch,
+                   ANSIBLE_REMOTE_TEMP=scratch, HOME=scratch, ANSIBLE_NOCOLOR='1',
+                   ANSIBLE_PYTHON_INTERPRETER=sys.executable, ANSIBLE_CONFIG=os.path.join(scratch, 'none.cfg'))
+        built = run(['ansible-galaxy', 'collection', 'build', COLLECTION, '--output-path', scratch], env=env)
+        if built.returncode != 0:
+            fault('ansible-galaxy collection build: ' + built.stdout + built.stderr)
+            return 1
+        tarball = [f for f in os.listdir(scratch) if f.endswith('.tar.gz')][0]
+        installed = os.path.join(scratch, 'collections')
+        inst = run(['ansible-galaxy', 'collection', 'install', '-p', installed, os.path.join(scratch, tarball)],
+                   env=env)
+        if inst.returncode != 0:
+            fault('ansible-galaxy collection install: ' + inst.stdout + inst.stderr)
+            return 1
+        check_version()
+        check_modules(env, installed)
+        check_lint()
+        check_refusals(env, scratch)
+    print('%d fault(s)' % len(faults))
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,293 @@
+#!/usr/bin/env bash
+# Three shops from one desk: the collection corvane.printers driven by
+# ansible-playbook from a control namespace over SSH into three isolated
+# sites. Each site is its own pair of test namespaces (scripts/testnet) with
+# simulated printers, and an sshd in the site's host namespace; the control
+# namespace reaches each site host over its own routed /30 link, so no
+# broadcast crosses from one site to another.
+#
+#   sites_e2e.sh SOURCE_DIR BIN_DIR     run the test (root)
+#   sites_e2e.sh --down                 remove what a killed run left behind
+#
+#   control  cvans-ctl    cvc1 10.251.1.1/30  cvc2 10.251.2.1/30  cvc3 10.251.3.1/30
+#   site N   cvansN-host  cvsN 10.251.N.2/30 (sshd), cvansNh0 10.250.0.1/24
+#            cvansN-printers  cvansNp0 10.250.0.2/24 (corvane-printer-sim --id N)
+set -euo pipefail
+
+control_ns=cvans-ctl
+sites=(1 2 3)
+
+ns_exists() { ip netns list | awk '{print $1}' | grep -qx "$1"; }
+
+# Every process inside our own namespaces, by its id, then the namespaces.
+down() {
+  local ns
+  for ns in "$control_ns" cvans1-host cvans1-printers cvans2-host cvans2-printers cvans3-host cvans3-printers; do
+    if ns_exists "$ns"; then
+      for pid in $(ip netns pids "$ns"); do kill "$pid" 2>/dev/null || true; done
+    fi
+  done
+  sleep 0.2
+  for ns in "$control_ns" cvans1-host cvans1-printers cvans2-host cvans2-printers cvans3-host cvans3-printers; do
+    if ns_exists "$ns"; then
+      for pid in $(ip netns pids "$ns"); do kill -9 "$pid" 2>/dev/null || true; done
+    fi
+  done
+  if ns_exists "$control_ns"; then ip netns del "$control_ns"; fi
+  for n in "${sites[@]}"; do
+    CORVANE_TESTNET_PREFIX=cvans$n "$src/scripts/testnet" down
+  done
+}
+
+if [ "${1:-}" = --down ]; then
+  src=$(cd "$(dirname "$0")/../.." && pwd)
+  down
+  exit 0
+fi
+
+src=$(cd "$1" && pwd)
+bin=$(cd "$2" && pwd)
+[ "$(id -u)" = 0 ] || { echo "sites_e2e: needs root (network namespaces)"; exit 1; }
+for tool in ansible-playbook ansible-galaxy /usr/sbin/sshd ssh-keygen; do
+  command -v "$tool" >/dev/null || { echo "sites_e2e: $tool is missing (scripts/deps installs it)"; exit 1; }
+done
+
+tmp=$(mktemp -d /tmp/cvans.XXXXXX)
+made_run_sshd=0
+cleanup() {
+  down
+  if [ "$made_run_sshd" = 1 ]; then rmdir /run/sshd 2>/dev/null || true; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+step() { echo "=== $*"; }
+
+# --- the network -----------------------------------------------------------
+down
+ip netns add "$control_ns"
+ip netns exec "$control_ns" sysctl -qw net.ipv6.conf.all.disable_ipv6=1
+ip netns exec "$control_ns" sysctl -qw net.ipv6.conf.default.disable_ipv6=1
+ip -n "$control_ns" link set lo up
+for n in "${sites[@]}"; do
+  CORVANE_TESTNET_PREFIX=cvans$n CORVANE_TESTNET_LINKS=1 "$src/scripts/testnet" up
+  # Both ends made inside the namespaces: nothing appears in the root one.
+  ip -n "$control_ns" link add "cvc$n" type veth peer name "cvs$n" netns "cvans$n-host"
+  ip -n "$control_ns" addr add "10.251.$n.1/30" dev "cvc$n"
+  ip -n "cvans$n-host" addr add "10.251.$n.2/30" dev "cvs$n"
+  ip -n "$control_ns" link set "cvc$n" up
+  ip -n "cvans$n-host" link set "cvs$n" up
+done
+
+# --- printers, the WLAN module, sshd ----------------------------------------
+mkdir -p "$tmp/ssh" "$tmp/wlan-state"
+ssh-keygen -q -t ed25519 -N '' -f "$tmp/ssh/host_ed25519"
+ssh-keygen -q -t ed25519 -N '' -f "$tmp/ssh/id_ed25519"
+cp "$tmp/ssh/id_ed25519.pub" "$tmp/ssh/authorized_keys"
+if [ ! -d /run/sshd ]; then mkdir -m 0755 /run/sshd; made_run_sshd=1; fi
+
+for n in "${sites[@]}"; do
+  ip netns exec "cvans$n-printers" "$bin/corvane-printer-sim" --wired 2 --wireless 1 --id "$n" \
+    --events "$tmp/events-$n" --ready "$tmp/ready-$n" >/dev/null 2>&1 &
+  cat >"$tmp/sshd-$n.conf" <<EOF
+ListenAddress 10.251.$n.2
+Port 22
+HostKey $tmp/ssh/host_ed25519
+PidFile $tmp/sshd-$n.pid
+AuthorizedKeysFile $tmp/ssh/authorized_keys
+PermitRootLogin prohibit-password
+PasswordAuthentication no
+KbdInteractiveAuthentication no
+UsePAM no
+StrictModes no
+LogLevel ERROR
+Subsystem sftp internal-sftp
+EOF
+  /usr/sbin/sshd -t -f "$tmp/sshd-$n.conf"
+  ip netns exec "cvans$n-host" /usr/sbin/sshd -D -e -f "$tmp/sshd-$n.conf" 2>>"$tmp/sshd-$n.log" &
+done
+ip netns exec cvans1-host "$bin/corvane-printer-sim" wlan --link "$tmp/wlan1" --state-dir "$tmp/wlan-state" \
+  >/dev/null 2>&1 &
+
+for _ in $(seq 100); do
+  ready=1
+  for n in "${sites[@]}"; do
+    [ -e "$tmp/ready-$n" ] || ready=0
+    ip netns exec "$control_ns" bash -c "exec 3<>/dev/tcp/10.251.$n.2/22" 2>/dev/null || ready=0
+  done
+  [ -e "$tmp/wlan1" ] || ready=0
+  [ "$ready" = 1 ] && break
+  sleep 0.1
+done
+[ "$ready" = 1 ] || fail "the simulators or sshd did not come up"
+
+# --- the control node: the collection, the inventory, the playbook ----------
+step "build and install the collection"
+ansible-galaxy collection build "$src/ansible" --output-path "$tmp" >/dev/null
+ansible-galaxy collection install -p "$tmp/collections" "$tmp"/corvane-printers-*.tar.gz >/dev/null
+
+cat >"$tmp/ansible.cfg" <<EOF
+[defaults]
+collections_path = $tmp/collections
+local_tmp = $tmp/local
+remote_tmp = $tmp/remote
+forks = 10
+host_key_checking = False
+interpreter_python = /usr/bin/python3
+private_key_file = $tmp/ssh/id_ed25519
+retry_files_enabled = False
+nocows = 1
+
+[ssh_connection]
+control_path_dir = $tmp/cp
+ssh_args = -F /dev/null -o UserKnownHostsFile=$tmp/known_hosts -o StrictHostKeyChecking=no -o IdentitiesOnly=yes -o ControlMaster=auto -o ControlPersist=120s
+pipelining = True
+EOF
+
+# The collection's own example playbook, with an inventory of the three sites.
+make_inventory() { # DIR PORT_SHIFT
+  local dir=$1 shift=$2
+  mkdir -p "$dir/host_vars"
+  cp "$src/ansible/examples/site.yml" "$dir/"
+  cat >"$dir/hosts.ini" <<EOF
+[sites]
+site1 ansible_host=10.251.1.2
+site2 ansible_host=10.251.2.2
+site3 ansible_host=10.251.3.2
+
+[sites:vars]
+ansible_user=root
+corvanectl_path=$bin/corvanectl
+EOF
+  cat >"$dir/host_vars/site1.yml" <<EOF
+---
+corvane_site_printers:
+  - mac: "02:C0:01:00:00:00"
+    port: $((9101 + shift))
+    inactivity: 120
+  - mac: "02:c0:01:01:00:00"
+    name: "Lager Süd, Tor 3"
+corvane_wlan:
+  serial: $tmp/wlan1
+  settings:
+    byPortNumber: $((9105 + shift))
+    bySystemName: SITE1-KASSE
+  psk_key: "psk-$shift-not-for-logs"
+EOF
+  cat >"$dir/host_vars/site2.yml" <<EOF
+---
+corvane_site_batch: site2-printers.csv
+EOF
+  printf 'MAC,dhcp,ip,mask,gateway,port,inactivity,name\r\n02-c0-02-00-00-00,no,10.250.0.150,255.255.255.0,10.250.0.1,%d,60,\r\n02:C0:02:00:00:01,,,,,,30,\r\n' \
+    $((9100 + shift)) >"$dir/site2-printers.csv"
+  cat >"$dir/host_vars/site3.yml" <<EOF
+---
+corvane_site_printers:
+  - mac: "02:C0:03:00:00:01"
+    dhcp: false
+    ip: 10.250.0.160
+    mask: 255.255.255.0
+    gateway: 10.250.0.1
+    port: $((9102 + shift))
+EOF
+}
+make_inventory "$tmp/run" 0
+make_inventory "$tmp/check" 1
+
+playbook() { # DIR LOG [ansible-playbook options]
+  local dir=$1 log=$2
+  shift 2
+  (cd "$dir" && ip netns exec "$control_ns" env ANSIBLE_CONFIG="$tmp/ansible.cfg" HOME="$tmp" ANSIBLE_NOCOLOR=1 \
+    ansible-playbook -i hosts.ini site.yml -e "fleet_inventory=$tmp/fleet.csv" "$@") >"$log" 2>&1
+}
+recap_changed() { # LOG HOST
+  awk -v h="$2" '$1 == h && $2 == ":" { for (i = 3; i <= NF; i++) if ($i ~ /^changed=/) { sub("changed=", "", $i); print $i } }' "$1"
+}
+sets() { cat "$tmp"/events-* 2>/dev/null | grep -c '^SET' || true; }
+sets_at() { grep -c '^SET' "$tmp/events-$1" 2>/dev/null || true; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+since_ms() { echo $(($(now_ms) - $1)); }
+wlan_state() { md5sum "$tmp/wlan-state/config.bin" 2>/dev/null | cut -d' ' -f1; }
+
+# --- first run: inventory and set up --------------------------------------
+step "first run"
+start=$(now_ms)
+playbook "$tmp/run" "$tmp/run1.log" --diff || { cat "$tmp/run1.log"; fail "the first run failed"; }
+echo "first run: $(since_ms "$start") ms"
+for n in "${sites[@]}"; do
+  c=$(recap_changed "$tmp/run1.log" "site$n")
+  [ "${c:-0}" -gt 0 ] || { cat "$tmp/run1.log"; fail "site$n: nothing changed on the first run"; }
+  [ "$(sets_at "$n")" -gt 0 ] || fail "site$n: its simulator received no setting"
+done
+grep -q 'not-for-logs' "$tmp/run1.log" && fail "a WLAN secret appears in the playbook's output"
+[ -n "$(wlan_state)" ] || fail "the WLAN module was not written"
+
+# The fleet inventory: every site lists exactly its own three printers, with
+# the settings just made.
+python3 - "$tmp/fleet.csv" <<'EOF' || fail "the fleet inventory is wrong"
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))
+assert rows[0] == ['site', 'mac', 'address', 'type', 'name', 'firmware'], rows[0]
+by_site = {}
+for site, mac, address, kind, name, firmware in rows[1:]:
+    by_site.setdefault(site, {})[mac] = (address, kind, name, firmware)
+assert sorted(by_site) == ['site1', 'site2', 'site3'], sorted(by_site)
+for n in (1, 2, 3):
+    macs = sorted(by_site['site%d' % n])
+    assert macs == ['02:C0:%02d:00:00:00' % n, '02:C0:%02d:00:00:01' % n, '02:C0:%02d:01:00:00' % n], macs
+assert by_site['site1']['02:C0:01:01:00:00'][2] == 'Lager Süd, Tor 3', by_site['site1']
+assert by_site['site2']['02:C0:02:00:00:00'][0] == '10.250.0.150', by_site['site2']
+assert by_site['site3']['02:C0:03:00:00:01'][0] == '10.250.0.160', by_site['site3']
+assert all(v[3] for s in by_site.values() for v in s.values())
+print('fleet inventory: %d printers at %d sites' % (len(rows) - 1, len(by_site)))
+EOF
+
+# --- second run: nothing to change ---------------------------------------
+step "second run"
+before_sets=$(sets)
+before_wlan=$(wlan_state)
+start=$(now_ms)
+playbook "$tmp/run" "$tmp/run2.log" || { cat "$tmp/run2.log"; fail "the second run failed"; }
+echo "second run: $(since_ms "$start") ms"
+for n in "${sites[@]}"; do
+  c=$(recap_changed "$tmp/run2.log" "site$n")
+  [ "$c" = 0 ] || { cat "$tmp/run2.log"; fail "site$n: the second run changed something"; }
+done
+[ "$(sets)" = "$before_sets" ] || fail "the second run sent settings"
+[ "$(wlan_state)" = "$before_wlan" ] || fail "the second run wrote the WLAN module"
+
+# --- check mode with other wishes: reported, nothing sent -----------------
+step "check mode"
+playbook "$tmp/check" "$tmp/check.log" --check --diff || { cat "$tmp/check.log"; fail "the check run failed"; }
+for n in "${sites[@]}"; do
+  c=$(recap_changed "$tmp/check.log" "site$n")
+  [ "${c:-0}" -gt 0 ] || { cat "$tmp/check.log"; fail "site$n: check mode reported no change"; }
+done
+[ "$(sets)" = "$before_sets" ] || fail "check mode sent settings"
+[ "$(wlan_state)" = "$before_wlan" ] || fail "check mode wrote the WLAN module"
+grep -q 'not-for-logs' "$tmp/check.log" && fail "a WLAN secret appears in the check run's output"
+grep -q '"port": 9102' "$tmp/check.log" || grep -q '+.*9102' "$tmp/check.log" \
+  || { cat "$tmp/check.log"; fail "check mode's diff does not show the new port"; }
+
+# --- a refusal fails the task with corvanectl's reason ---------------------
+step "refusal"
+if (cd "$tmp/run" && ip netns exec "$control_ns" env ANSIBLE_CONFIG="$tmp/ansible.cfg" HOME="$tmp" ANSIBLE_NOCOLOR=1 \
+  ansible -i hosts.ini site2 -m corvane.printers.printer \
+  -a "mac=02:C0:02:00:00:01 port=80 corvanectl_path=$bin/corvanectl") >"$tmp/refusal.log" 2>&1; then
+  cat "$tmp/refusal.log"; fail "port 80 was accepted"
+fi
+grep -q 'reserved' "$tmp/refusal.log" || { cat "$tmp/refusal.log"; fail "the refusal does not give corvanectl's reason"; }
+[ "$(sets)" = "$before_sets" ] || fail "the refused setting was sent"
+
+# --- the sites side by side: three searches against one -------------------
+step "timing"
+start=$(now_ms)
+ip netns exec cvans1-host "$bin/corvanectl" discover --json >/dev/null
+one=$(since_ms "$start")
+start=$(now_ms)
+playbook "$tmp/run" "$tmp/facts.log" --tags facts || { cat "$tmp/facts.log"; fail "the facts run failed"; }
+three=$(since_ms "$start")
+echo "one search: $one ms; facts of 3 sites in one playbook run: $three ms"
+
+echo "PASS"
