@@ -123,10 +123,6 @@ done
 [ "$ready" = 1 ] || fail "the simulators or sshd did not come up"
 
 # --- the control node: the collection, the inventory, the playbook ----------
-step "build and install the collection"
-ansible-galaxy collection build "$src/ansible" --output-path "$tmp" >/dev/null
-ansible-galaxy collection install -p "$tmp/collections" "$tmp"/corvane-printers-*.tar.gz >/dev/null
-
 cat >"$tmp/ansible.cfg" <<EOF
 [defaults]
 collections_path = $tmp/collections
@@ -144,6 +140,11 @@ control_path_dir = $tmp/cp
 ssh_args = -F /dev/null -o UserKnownHostsFile=$tmp/known_hosts -o StrictHostKeyChecking=no -o IdentitiesOnly=yes -o ControlMaster=auto -o ControlPersist=120s
 pipelining = True
 EOF
+
+step "build and install the collection"
+export ANSIBLE_CONFIG="$tmp/ansible.cfg"
+ansible-galaxy collection build "$src/ansible" --output-path "$tmp" >/dev/null
+ansible-galaxy collection install -p "$tmp/collections" "$tmp"/corvane-printers-*.tar.gz >/dev/null
 
 # The collection's own example playbook, with an inventory of the three sites.
 make_inventory() { # DIR PORT_SHIFT

@@ -75,10 +75,9 @@ QSet<QString> ownOptions(const CommandDefinition &d)
 
 const QSet<QString> &connectionOptions()
 {
-    // The options every WLAN command shares: those of "wlan read" that
-    // "wlan survey" has as well.
+    // The options every WLAN command shares: those that all four have.
     static const QSet<QString> shared = ownOptions(WlanReadDefinition()) & ownOptions(WlanSurveyDefinition())
-                                        & ownOptions(WlanWriteDefinition());
+                                        & ownOptions(WlanWriteDefinition()) & ownOptions(WlanCertDefinition());
     return shared;
 }
 
