@@ -3,6 +3,9 @@
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 
+#include <string>
+
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -25,6 +28,25 @@
 #include <unistd.h>
 
 namespace {
+
+// "Name : START (detail)" now and "Name : END (detail)" on every way out:
+// the log scope of one exchange, whose detail (interface and type) tells
+// exchanges that run side by side apart.
+class ExchangeLogScope
+{
+public:
+    ExchangeLogScope(const char *name, std::string detail) : m_name(name), m_detail(std::move(detail))
+    {
+        WriteLog("%s : START (%s)", m_name, m_detail.c_str());
+    }
+    ~ExchangeLogScope() { WriteLog("%s : END (%s)", m_name, m_detail.c_str()); }
+    ExchangeLogScope(const ExchangeLogScope &) = delete;
+    ExchangeLogScope &operator=(const ExchangeLogScope &) = delete;
+
+private:
+    const char *m_name;
+    std::string m_detail;
+};
 
 // Timing of the exchanges, as printers and users know it.
 constexpr int REQUEST_REPEATS = 5;
@@ -78,6 +100,14 @@ void toBytes(quint32 hostOrder, quint8 out[4])
     out[3] = quint8(hostOrder);
 }
 
+// Marks a MAC key of a printer kept from an answer meant for another interface.
+constexpr quint64 OTHER_TIER = quint64(1) << 63;
+
+quint32 fromBytes(const quint8 in[4])
+{
+    return (quint32(in[0]) << 24) | (quint32(in[1]) << 16) | (quint32(in[2]) << 8) | quint32(in[3]);
+}
+
 quint64 macKey(const quint8 mac[6])
 {
     quint64 k = 0;
@@ -108,6 +138,8 @@ struct CQELNetworkClient::ExchangeContext
     {
         if (m_socketDes != 0)
             ::close(m_socketDes);
+        if (m_unicastDes != 0)
+            ::close(m_unicastDes);
     }
 
     int nLocalNetworkInterface = 0;
@@ -115,17 +147,31 @@ struct CQELNetworkClient::ExchangeContext
     bool bKnownInterface = false;       // the index is in the interface table
     _LOCAL_INTERFACE_INFO_ interfaceInfo; // copy of its entry
     ReceiveBatch receiveBatch;          // the test seam, or empty
+    std::string logDetail;              // interface and type, on every log line of the exchange
+    ReplyAddressing addressing;         // which datagrams are meant for this exchange
 
     int m_socketDes = 0; // 0 = none; CreateSocket never keeps descriptor 0
+    // Tied to a device, the socket above hears broadcasts on that device
+    // only; this one, bound to the interface's own address, takes the
+    // datagrams sent to that address whichever link they came in on (two
+    // links on one segment both answer for each other's addresses). 0 = none.
+    int m_unicastDes = 0;
     SocketAddress serverInfo;
     SocketAddress clientInfo;
     int m_nBoundInterface = -1; // system index of the device the socket is tied to
 
-    // What a discovery found, each printer from its first answer.
+    // What a discovery found, each printer from its first answer: answers
+    // to this exchange, and apart from them answers meant for another
+    // interface that runs at the same time.
     int bytes = 0;
+    int datagrams = 0;
+    int otherBytes = 0;
+    int otherDatagrams = 0;
     EthernetInfoMap ethernetInfoMap;
     WLanInfoMap wlanInfoMap;
-    QSet<quint64> seenWired; // MACs already stored, as numbers
+    EthernetInfoMap ethernetOtherMap;
+    WLanInfoMap wlanOtherMap;
+    QSet<quint64> seenWired; // MACs already stored, as numbers (OTHER_TIER set for the others')
     QSet<quint64> seenWireless;
 
     // Set during a whole search with a progress callback: printers stored
@@ -181,6 +227,74 @@ QList<_LOCAL_INTERFACE_INFO_> FilterLocalInterfaces(const QList<RawInterfaceEntr
         out.append(info);
     }
     return out;
+}
+
+ReplyAddressing::ReplyAddressing(const QMap<int, _LOCAL_INTERFACE_INFO_> &table, int self,
+                                 const QSet<int> &concurrent)
+{
+    const auto entryOf = [](const _LOCAL_INTERFACE_INFO_ &info) {
+        Entry e;
+        e.address = fromBytes(info.byIpAdr);
+        e.broadcast = fromBytes(info.byBroadcastAdr);
+        e.netmask = fromBytes(info.byNetmask);
+        return e;
+    };
+    const auto it = table.constFind(self);
+    if (it == table.constEnd())
+        return;
+    m_bKnown = true;
+    m_self = entryOf(it.value());
+    for (auto o = table.cbegin(); o != table.cend(); ++o)
+        if (o.key() != self && concurrent.contains(o.key()))
+            m_others.push_back(entryOf(o.value()));
+}
+
+bool ReplyAddressing::IsForThisInterface(quint32 destination, quint32 source) const
+{
+    if (!m_bKnown || m_others.empty())
+        return true;
+    if (destination == m_self.address || destination == m_self.broadcast)
+        return true;
+    const auto inSubnet = [](const Entry &e, quint32 a) {
+        return e.netmask != 0 && (a & e.netmask) == (e.address & e.netmask);
+    };
+    if (destination == INADDR_BROADCAST) {
+        // Everyone on the segment hears it: the sender's subnet tells whose
+        // request it answered, when it tells anything.
+        if (inSubnet(m_self, source))
+            return true;
+        return std::none_of(m_others.begin(), m_others.end(), [&](const Entry &e) { return inSubnet(e, source); });
+    }
+    return std::none_of(m_others.begin(), m_others.end(), [&](const Entry &e) {
+        return destination == e.address || destination == e.broadcast;
+    });
+}
+
+QByteArray DeviceNameOf(const _LOCAL_INTERFACE_INFO_ &info)
+{
+    if (info.nIndex > 0) {
+        char name[IF_NAMESIZE] = {};
+        if (if_indextoname(unsigned(info.nIndex), name))
+            return QByteArray(name);
+    }
+    // A label is the device's name, a colon and the label's own part.
+    QByteArray name(info.szName, int(strnlen(info.szName, sizeof info.szName)));
+    const int colon = name.indexOf(':');
+    return colon >= 0 ? name.left(colon) : name;
+}
+
+std::string CQELNetworkClient::ExchangeLogDetail(int nLocalNetworkInterface, const _LOCAL_INTERFACE_INFO_ *info,
+                                                 int nPrinterNetworkType)
+{
+    if (!info)
+        return QStringLiteral("interface %1, type %2").arg(nLocalNetworkInterface).arg(nPrinterNetworkType)
+            .toStdString();
+    const QByteArray name(info->szName, int(strnlen(info->szName, sizeof info->szName)));
+    return QStringLiteral("interface %1 %2 %3, type %4")
+        .arg(nLocalNetworkInterface)
+        .arg(QString::fromUtf8(name), AddressText(info->byIpAdr))
+        .arg(nPrinterNetworkType)
+        .toStdString();
 }
 
 QList<_LOCAL_INTERFACE_INFO_> EnumerateLocalInterfaces()
@@ -288,6 +402,8 @@ std::unique_ptr<CQELNetworkClient::ExchangeContext> CQELNetworkClient::NewExchan
         x->interfaceInfo = it.value();
     }
     x->receiveBatch = m_receiveBatch;
+    x->logDetail = ExchangeLogDetail(nLocalNetworkInterface, x->bKnownInterface ? &x->interfaceInfo : nullptr,
+                                     nPrinterNetworkType);
     return x;
 }
 
@@ -308,18 +424,25 @@ int CQELNetworkClient::MergeDiscovery(const ExchangeContext &x)
     for (auto it = x.wlanInfoMap.cbegin(); it != x.wlanInfoMap.cend(); ++it)
         if (!m_WLanInfoMap.contains(it.key()))
             m_WLanInfoMap.insert(it.key(), it.value());
-    if (x.bytes <= 0)
+    // Alone, a discovery has no other interface's answers to defer to.
+    for (auto it = x.ethernetOtherMap.cbegin(); it != x.ethernetOtherMap.cend(); ++it)
+        if (!m_ethernetInfoMap.contains(it.key()))
+            m_ethernetInfoMap.insert(it.key(), it.value());
+    for (auto it = x.wlanOtherMap.cbegin(); it != x.wlanOtherMap.cend(); ++it)
+        if (!m_WLanInfoMap.contains(it.key()))
+            m_WLanInfoMap.insert(it.key(), it.value());
+    if (x.bytes + x.otherBytes <= 0)
         return 0;
     return x.nPrinterNetworkType == QEL_WIRED_PRINTER ? int(m_ethernetInfoMap.size())
         : x.nPrinterNetworkType == QEL_WIRELESS_PRINTER ? int(m_WLanInfoMap.size())
                                                         : 0;
 }
 
-bool CQELNetworkClient::CreateSocket(ExchangeContext &x)
+namespace {
+
+// A UDP socket with the options every exchange uses; -1 (logged) on failure.
+int OpenExchangeSocket()
 {
-    LogScope scope("CQELNetworkClient::CreateSocket");
-    if (x.m_socketDes != 0)
-        CloseSocket(x);
     int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd == 0) {
         // 0 means "no socket" here: move it off descriptor 0.
@@ -329,7 +452,7 @@ bool CQELNetworkClient::CreateSocket(ExchangeContext &x)
     }
     if (fd < 0) {
         WriteLog("%s, (%d)", "Could not create socket.", errno);
-        return false;
+        return -1;
     }
     const int on = 1;
     timeval timeout{};
@@ -346,19 +469,36 @@ bool CQELNetworkClient::CreateSocket(ExchangeContext &x)
         const int size = RECEIVE_SOCKET_BUFFER;
         if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size) != 0)
             WriteLog("%s, (%d)", "setsockopt failed for SO_RCVBUF", errno);
+        // Where each datagram came in and what it was sent to: that tells
+        // whose request a reply answers. Without it every datagram counts.
+        if (::setsockopt(fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) != 0)
+            WriteLog("%s, (%d)", "setsockopt failed for IP_PKTINFO", errno);
     }
     if (failure) {
         WriteLog("%s, (%d)", failure, errno);
         ::close(fd);
-        return false;
+        return -1;
     }
+    return fd;
+}
+
+} // namespace
+
+bool CQELNetworkClient::CreateSocket(ExchangeContext &x)
+{
+    ExchangeLogScope scope("CQELNetworkClient::CreateSocket", x.logDetail);
+    if (x.m_socketDes != 0)
+        CloseSocket(x);
+    const int fd = OpenExchangeSocket();
+    if (fd < 0)
+        return false;
     x.m_socketDes = fd;
     return true;
 }
 
 bool CQELNetworkClient::BindSocket(ExchangeContext &x)
 {
-    LogScope scope("CQELNetworkClient::BindSocket");
+    ExchangeLogScope scope("CQELNetworkClient::BindSocket", x.logDetail);
     WriteLog("CQELNetworkClient::BindSocket : nLocalNetworkInterface = %d, nPrinterNetworkType = %d",
              x.nLocalNetworkInterface, x.nPrinterNetworkType);
     if (x.m_socketDes == 0) {
@@ -384,15 +524,17 @@ bool CQELNetworkClient::BindSocket(ExchangeContext &x)
 #ifdef SO_BINDTODEVICE
     // A socket bound to the interface's own address misses replies sent to
     // the subnet's broadcast address. Bound to the wildcard address and
-    // tied to the device it sees both, and only from this interface.
-    if (info.szName[0] != '\0') {
-        const size_t len = strnlen(info.szName, sizeof info.szName);
-        if (::setsockopt(x.m_socketDes, SOL_SOCKET, SO_BINDTODEVICE, info.szName, socklen_t(len)) == 0) {
+    // tied to the device it sees both, and only from this device. A
+    // labelled address ("eth0:1") is tied to its device ("eth0").
+    const QByteArray device = DeviceNameOf(info);
+    if (!device.isEmpty()) {
+        if (::setsockopt(x.m_socketDes, SOL_SOCKET, SO_BINDTODEVICE, device.constData(), socklen_t(device.size()))
+            == 0) {
             local.sin_addr.s_addr = htonl(INADDR_ANY);
-            x.m_nBoundInterface = info.nIndex;
+            x.m_nBoundInterface = info.nIndex > 0 ? info.nIndex : int(if_nametoindex(device.constData()));
         } else {
-            WriteLog("CQELNetworkClient::BindSocket : SO_BINDTODEVICE %.16s failed (%d), binding the address",
-                     info.szName, errno);
+            WriteLog("CQELNetworkClient::BindSocket : SO_BINDTODEVICE %s failed (%d), binding the address",
+                     device.constData(), errno);
         }
     }
 #endif
@@ -402,24 +544,43 @@ bool CQELNetworkClient::BindSocket(ExchangeContext &x)
         x.m_socketDes = 0;
         return false;
     }
-    WriteLog("CQELNetworkClient::BindSocket : client = %s:%u, server = %s:%u",
+    if (local.sin_addr.s_addr == htonl(INADDR_ANY)) {
+        // Not fatal: without it, replies to our address that come in on
+        // another link are missed, as before.
+        const int fd = OpenExchangeSocket();
+        sockaddr_in own = local;
+        std::memcpy(&own.sin_addr, x.clientInfo.addr, 4);
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&own), sizeof own) == 0) {
+            x.m_unicastDes = fd;
+        } else {
+            if (fd >= 0) {
+                WriteLog("CQELNetworkClient::BindSocket : own address not bound (%d)", errno);
+                ::close(fd);
+            }
+        }
+    }
+    WriteLog("CQELNetworkClient::BindSocket : client = %s:%u, server = %s:%u, device = %d%s",
              qPrintable(AddressText(x.clientInfo.addr)), unsigned(x.clientInfo.port),
-             qPrintable(AddressText(x.serverInfo.addr)), unsigned(x.serverInfo.port));
+             qPrintable(AddressText(x.serverInfo.addr)), unsigned(x.serverInfo.port), x.m_nBoundInterface,
+             x.m_unicastDes != 0 ? ", own address too" : "");
     return true;
 }
 
 void CQELNetworkClient::CloseSocket(ExchangeContext &x)
 {
-    LogScope scope("CQELNetworkClient::CloseSocket");
+    ExchangeLogScope scope("CQELNetworkClient::CloseSocket", x.logDetail);
     if (x.m_socketDes != 0)
         ::close(x.m_socketDes);
+    if (x.m_unicastDes != 0)
+        ::close(x.m_unicastDes);
     x.m_socketDes = 0;
+    x.m_unicastDes = 0;
     x.m_nBoundInterface = -1;
 }
 
 int CQELNetworkClient::SendData(ExchangeContext &x, const char *pData, int nDataLength)
 {
-    LogScope scope("CQELNetworkClient::SendData");
+    ExchangeLogScope scope("CQELNetworkClient::SendData", x.logDetail);
     if (x.m_socketDes == 0 || !pData || nDataLength <= 0) {
         WriteLog("CQELNetworkClient::SendData : nothing to send");
         return 0;
@@ -461,25 +622,26 @@ int CQELNetworkClient::SendData(ExchangeContext &x, const char *pData, int nData
     return int(sent);
 }
 
-void CQELNetworkClient::StoreDatagram(ExchangeContext &x, const char *data, qsizetype length)
+void CQELNetworkClient::StoreDatagram(ExchangeContext &x, const char *data, qsizetype length, bool forOther)
 {
     // Repeated replies are the common case: they are dropped on a numeric
     // key without building the MAC text. A reply goes into the table of its
     // own type, whatever request it answered.
     const DiscoveryReply reply = ParseDiscoveryReply(data, length, quint8(x.nLocalNetworkInterface));
+    const quint64 tier = forOther ? OTHER_TIER : 0;
     quint64 k = 0;
     if (reply.nPrinterNetworkType == QEL_WIRED_PRINTER) {
         k = macKey(reply.ethernet.MacAddr);
-        if (x.seenWired.contains(k))
+        if (x.seenWired.contains(k | tier))
             return;
-        x.seenWired.insert(k);
-        x.ethernetInfoMap.insert(MacText(reply.ethernet.MacAddr), reply.ethernet);
+        x.seenWired.insert(k | tier);
+        (forOther ? x.ethernetOtherMap : x.ethernetInfoMap).insert(MacText(reply.ethernet.MacAddr), reply.ethernet);
     } else if (reply.nPrinterNetworkType == QEL_WIRELESS_PRINTER) {
         k = macKey(reply.wlan.MacAddr);
-        if (x.seenWireless.contains(k))
+        if (x.seenWireless.contains(k | tier))
             return;
-        x.seenWireless.insert(k);
-        x.wlanInfoMap.insert(MacText(reply.wlan.MacAddr), reply.wlan);
+        x.seenWireless.insert(k | tier);
+        (forOther ? x.wlanOtherMap : x.wlanInfoMap).insert(MacText(reply.wlan.MacAddr), reply.wlan);
     } else {
         return;
     }
@@ -500,9 +662,11 @@ void CQELNetworkClient::PublishProgress(ExchangeContext &x)
 }
 
 // Waits until the deadline for datagrams; as soon as any are waiting, reads
-// every one of them (never pausing while one is waiting) and returns. Returns
-// the number of datagrams read; *bytes grows by their size. In setting mode
-// the datagrams are only checked for a confirmation.
+// every one of them (never pausing while one is waiting) and returns once
+// one of them was meant for this exchange. Returns the number of those;
+// *bytes grows by their size. Datagrams meant for another interface are
+// kept apart and do not end the wait. In setting mode the datagrams are only
+// checked for a confirmation.
 int CQELNetworkClient::ReadWaitingDatagrams(ExchangeContext &x, qint64 deadlineMs, int *bytes, bool *confirmation)
 {
     for (;;) {
@@ -512,11 +676,11 @@ int CQELNetworkClient::ReadWaitingDatagrams(ExchangeContext &x, qint64 deadlineM
         const int datagrams = ReadDatagramBatches(x, bytes, confirmation, &failed);
         // Readable but nothing to read: the kernel dropped a datagram with a
         // bad checksum after waking us (see select(2)). That is "nothing yet",
-        // not the quiet period: wait on until the same deadline.
-        if (datagrams > 0 || failed) {
-            PublishProgress(x);
+        // not the quiet period: wait on until the same deadline. So are
+        // datagrams meant for another interface.
+        PublishProgress(x);
+        if (datagrams > 0 || failed)
             return datagrams;
-        }
     }
 }
 
@@ -526,8 +690,8 @@ bool CQELNetworkClient::WaitReadable(ExchangeContext &x, qint64 deadlineMs)
         const qint64 left = deadlineMs - nowMs();
         if (left <= 0)
             return false;
-        pollfd p{x.m_socketDes, POLLIN, 0};
-        const int n = ::poll(&p, 1, int(left));
+        pollfd p[2] = {{x.m_socketDes, POLLIN, 0}, {x.m_unicastDes, POLLIN, 0}};
+        const int n = ::poll(p, x.m_unicastDes != 0 ? 2 : 1, int(left));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -541,52 +705,84 @@ bool CQELNetworkClient::WaitReadable(ExchangeContext &x, qint64 deadlineMs)
 int CQELNetworkClient::ReadDatagramBatches(ExchangeContext &x, int *bytes, bool *confirmation, bool *failed)
 {
     int datagrams = 0;
-    bool more = true;
-    while (more) {
-        // Up to a batch of datagrams per call: a burst of replies is taken
-        // off the socket faster than printers can fill it.
-        mmsghdr msgs[RECEIVE_BATCH];
-        iovec iovs[RECEIVE_BATCH];
-        sockaddr_in from[RECEIVE_BATCH];
-        for (int i = 0; i < RECEIVE_BATCH; ++i) {
-            iovs[i] = {x.receiveBuffers[i], RECEIVE_BUFFER_SIZE};
-            msgs[i] = {};
-            msgs[i].msg_hdr.msg_name = &from[i];
-            msgs[i].msg_hdr.msg_namelen = sizeof from[i];
-            msgs[i].msg_hdr.msg_iov = &iovs[i];
-            msgs[i].msg_hdr.msg_iovlen = 1;
-        }
-        const int got = x.receiveBatch ? x.receiveBatch(x.m_socketDes, msgs, RECEIVE_BATCH)
-                                       : ::recvmmsg(x.m_socketDes, msgs, RECEIVE_BATCH, MSG_DONTWAIT, nullptr);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK) {
-                WriteLog("%s (%d)", "Error receiving data.", errno);
-                *failed = true;
+    for (const int fd : {x.m_socketDes, x.m_unicastDes}) {
+        if (fd == 0)
+            continue;
+        // Everything on the socket of our own address was sent to us.
+        const bool ownAddressSocket = fd == x.m_unicastDes;
+        bool more = true;
+        while (more) {
+            // Up to a batch of datagrams per call: a burst of replies is
+            // taken off the socket faster than printers can fill it.
+            mmsghdr msgs[RECEIVE_BATCH];
+            iovec iovs[RECEIVE_BATCH];
+            sockaddr_in from[RECEIVE_BATCH];
+            alignas(cmsghdr) char control[RECEIVE_BATCH][CMSG_SPACE(sizeof(in_pktinfo))];
+            for (int i = 0; i < RECEIVE_BATCH; ++i) {
+                iovs[i] = {x.receiveBuffers[i], RECEIVE_BUFFER_SIZE};
+                msgs[i] = {};
+                msgs[i].msg_hdr.msg_name = &from[i];
+                msgs[i].msg_hdr.msg_namelen = sizeof from[i];
+                msgs[i].msg_hdr.msg_iov = &iovs[i];
+                msgs[i].msg_hdr.msg_iovlen = 1;
+                msgs[i].msg_hdr.msg_control = control[i];
+                msgs[i].msg_hdr.msg_controllen = sizeof control[i];
             }
-            break;
-        }
-        more = got == RECEIVE_BATCH;
-        for (int i = 0; i < got; ++i) {
-            ++datagrams;
-            // Every receive remembers its sender: a second setting attempt goes there.
-            std::memcpy(x.serverInfo.addr, &from[i].sin_addr, 4);
-            x.serverInfo.port = ntohs(from[i].sin_port);
-            if (msgs[i].msg_hdr.msg_flags & MSG_TRUNC) {
-                // Larger than any reply: skipped, the collection goes on.
-                WriteLog("%s (%d)", "Error receiving data.", int(EMSGSIZE));
-                continue;
-            }
-            const qsizetype length = qsizetype(msgs[i].msg_len);
-            *bytes += int(length);
-            if (confirmation) {
-                if (IsSettingConfirmation(x.receiveBuffers[i], length)) {
-                    *confirmation = true;
-                    return datagrams;
+            const int got = x.receiveBatch ? x.receiveBatch(fd, msgs, RECEIVE_BATCH)
+                                           : ::recvmmsg(fd, msgs, RECEIVE_BATCH, MSG_DONTWAIT, nullptr);
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                    WriteLog("%s (%d)", "Error receiving data.", errno);
+                    *failed = true;
                 }
-            } else {
-                StoreDatagram(x, x.receiveBuffers[i], length);
+                break;
+            }
+            more = got == RECEIVE_BATCH;
+            for (int i = 0; i < got; ++i) {
+                const msghdr &h = msgs[i].msg_hdr;
+                bool forUs = true;
+                if (!ownAddressSocket) {
+                    for (cmsghdr *c = CMSG_FIRSTHDR(&h); c; c = CMSG_NXTHDR(const_cast<msghdr *>(&h), c)) {
+                        if (c->cmsg_level != IPPROTO_IP || c->cmsg_type != IP_PKTINFO)
+                            continue;
+                        in_pktinfo pkt;
+                        std::memcpy(&pkt, CMSG_DATA(c), sizeof pkt);
+                        forUs = x.addressing.IsForThisInterface(ntohl(pkt.ipi_addr.s_addr),
+                                                                ntohl(from[i].sin_addr.s_addr));
+                    }
+                }
+                if (forUs) {
+                    ++datagrams;
+                    // Every receive remembers its sender: a second setting
+                    // attempt goes there.
+                    std::memcpy(x.serverInfo.addr, &from[i].sin_addr, 4);
+                    x.serverInfo.port = ntohs(from[i].sin_port);
+                }
+                if (h.msg_flags & MSG_TRUNC) {
+                    // Larger than any reply: skipped, the collection goes on.
+                    WriteLog("%s (%d)", "Error receiving data.", int(EMSGSIZE));
+                    continue;
+                }
+                const qsizetype length = qsizetype(msgs[i].msg_len);
+                if (forUs) {
+                    *bytes += int(length);
+                    ++x.datagrams;
+                } else {
+                    x.otherBytes += int(length);
+                    ++x.otherDatagrams;
+                }
+                if (confirmation) {
+                    // A confirmation meant for another interface's setting
+                    // is not ours.
+                    if (forUs && IsSettingConfirmation(x.receiveBuffers[i], length)) {
+                        *confirmation = true;
+                        return datagrams;
+                    }
+                } else {
+                    StoreDatagram(x, x.receiveBuffers[i], length, !forUs);
+                }
             }
         }
     }
@@ -596,6 +792,9 @@ int CQELNetworkClient::ReadDatagramBatches(ExchangeContext &x, int *bytes, bool 
 void CQELNetworkClient::RunDiscovery(ExchangeContext &x)
 {
     x.bytes = 0;
+    x.datagrams = 0;
+    x.otherBytes = 0;
+    x.otherDatagrams = 0;
     if (!CreateSocket(x))
         return;
     if (!BindSocket(x)) {
@@ -606,7 +805,6 @@ void CQELNetworkClient::RunDiscovery(ExchangeContext &x)
     // between the sends has already put its sender into serverInfo.
     const SocketAddress broadcast = x.serverInfo;
     const QByteArray request = DiscoveryRequest(x.nPrinterNetworkType);
-    int bytes = 0;
     bool received = false;
     qint64 lastDatagram = 0;
     for (int i = 0; i < REQUEST_REPEATS; ++i) {
@@ -620,43 +818,46 @@ void CQELNetworkClient::RunDiscovery(ExchangeContext &x)
         // from many printers never overflows the socket buffer.
         const qint64 pauseEnd = nowMs() + REQUEST_INTERVAL_MS;
         while (nowMs() < pauseEnd) {
-            if (ReadWaitingDatagrams(x, pauseEnd, &bytes, nullptr) > 0) {
+            if (ReadWaitingDatagrams(x, pauseEnd, &x.bytes, nullptr) > 0) {
                 received = true;
                 lastDatagram = nowMs();
             }
         }
     }
-    bytes += ReceiveResponseData(x, received ? lastDatagram : 0);
-    x.bytes = bytes;
+    ReceiveResponseData(x, received ? lastDatagram : 0);
     CloseSocket(x);
 }
 
 int CQELNetworkClient::SearchPrinter(int nLocalNetworkInterface, int nPrinterNetworkType)
 {
-    LogScope scope("CQELNetworkClient::SearchPrinter");
-    WriteLog("CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = %d, nPrinterNetworkType = %d",
-             nLocalNetworkInterface, nPrinterNetworkType);
     if (m_searchObserver)
         m_searchObserver(nLocalNetworkInterface, nPrinterNetworkType);
     ReleaseSettingSocket();
     const std::unique_ptr<ExchangeContext> x = NewExchange(nLocalNetworkInterface, nPrinterNetworkType);
+    ExchangeLogScope scope("CQELNetworkClient::SearchPrinter", x->logDetail);
+    WriteLog("CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = %d, nPrinterNetworkType = %d",
+             nLocalNetworkInterface, nPrinterNetworkType);
     RunDiscovery(*x);
     const int result = MergeDiscovery(*x);
-    WriteLog("CQELNetworkClient::SearchPrinter : bytes = %d, wired = %d, wireless = %d, result = %d", x->bytes,
-             int(m_ethernetInfoMap.size()), int(m_WLanInfoMap.size()), result);
+    WriteLog("CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = %d, nPrinterNetworkType = %d, "
+             "datagrams = %d, bytes = %d, wired = %d, wireless = %d, result = %d",
+             nLocalNetworkInterface, nPrinterNetworkType, x->datagrams, x->bytes, int(m_ethernetInfoMap.size()),
+             int(m_WLanInfoMap.size()), result);
     return result;
 }
 
 void CQELNetworkClient::RunDiscoveryOnThread(ExchangeContext &x)
 {
-    LogScope scope("CQELNetworkClient::SearchPrinter");
+    ExchangeLogScope scope("CQELNetworkClient::SearchPrinter", x.logDetail);
     WriteLog("CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = %d, nPrinterNetworkType = %d",
              x.nLocalNetworkInterface, x.nPrinterNetworkType);
     RunDiscovery(x);
-    WriteLog("CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = %d, nPrinterNetworkType = %d, bytes = %d, "
-             "found wired = %d, wireless = %d",
-             x.nLocalNetworkInterface, x.nPrinterNetworkType, x.bytes, int(x.ethernetInfoMap.size()),
-             int(x.wlanInfoMap.size()));
+    WriteLog("CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = %d, nPrinterNetworkType = %d, "
+             "datagrams = %d, bytes = %d, found wired = %d, wireless = %d; for other interfaces datagrams = %d, "
+             "bytes = %d, wired = %d, wireless = %d",
+             x.nLocalNetworkInterface, x.nPrinterNetworkType, x.datagrams, x.bytes, int(x.ethernetInfoMap.size()),
+             int(x.wlanInfoMap.size()), x.otherDatagrams, x.otherBytes, int(x.ethernetOtherMap.size()),
+             int(x.wlanOtherMap.size()));
 }
 
 namespace {
@@ -694,10 +895,115 @@ bool CQELNetworkClient::SharePort(const ExchangeContext &a, const ExchangeContex
 {
     if (a.nPrinterNetworkType != b.nPrinterNetworkType)
         return false;
-    if (a.interfaceInfo.szName[0] != '\0'
-        && std::strncmp(a.interfaceInfo.szName, b.interfaceInfo.szName, sizeof a.interfaceInfo.szName) == 0)
+    if (a.interfaceInfo.nIndex > 0 && a.interfaceInfo.nIndex == b.interfaceInfo.nIndex)
+        return true;
+    const QByteArray device = DeviceNameOf(a.interfaceInfo);
+    if (!device.isEmpty() && device == DeviceNameOf(b.interfaceInfo))
         return true;
     return std::memcmp(a.interfaceInfo.byIpAdr, b.interfaceInfo.byIpAdr, 4) == 0;
+}
+
+std::vector<std::vector<int>> CQELNetworkClient::ChainsSharingPorts(const std::vector<ExchangeContext *> &exchanges)
+{
+    // Union-find: A shares with B and B with C puts all three in one chain,
+    // even when A and C share nothing directly.
+    const int n = int(exchanges.size());
+    std::vector<int> parent(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        parent[size_t(i)] = i;
+    const auto root = [&](int i) {
+        while (parent[size_t(i)] != i)
+            i = parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
+        return i;
+    };
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (SharePort(*exchanges[size_t(i)], *exchanges[size_t(j)])) {
+                const int a = root(i), b = root(j);
+                if (a != b)
+                    parent[size_t(std::max(a, b))] = std::min(a, b);
+            }
+    std::vector<std::vector<int>> chains;
+    std::vector<int> chainOfRoot(size_t(n), -1);
+    for (int i = 0; i < n; ++i) {
+        const int r = root(i);
+        if (chainOfRoot[size_t(r)] < 0) {
+            chainOfRoot[size_t(r)] = int(chains.size());
+            chains.emplace_back();
+        }
+        chains[size_t(chainOfRoot[size_t(r)])].push_back(i);
+    }
+    return chains;
+}
+
+void CQELNetworkClient::SetConcurrentEntries(const std::vector<ExchangeContext *> &exchanges,
+                                             const std::vector<std::vector<int>> &chains) const
+{
+    for (size_t c = 0; c < chains.size(); ++c) {
+        QSet<int> concurrent;
+        for (size_t o = 0; o < chains.size(); ++o)
+            if (o != c)
+                for (int i : chains[o])
+                    concurrent.insert(exchanges[size_t(i)]->nLocalNetworkInterface);
+        for (int i : chains[c]) {
+            ExchangeContext &x = *exchanges[size_t(i)];
+            x.addressing = ReplyAddressing(m_InterfaceInfo, x.nLocalNetworkInterface, concurrent);
+        }
+    }
+}
+
+QList<int> CQELNetworkClient::MergeDiscoveries(const std::vector<ExchangeContext *> &discoveries)
+{
+    // Who keeps each printer: the first discovery, in the order of the
+    // calls, that had it as an answer to its own request; only when none
+    // had, the first that heard it at all (a printer whose answers were all
+    // sent to another interface's addresses, seen from a link where that
+    // interface is not).
+    const auto owners = [&](auto member, auto otherMember) {
+        QHash<QString, std::pair<int, bool>> owner; // discovery, from its own answers
+        for (int k = 0; k < int(discoveries.size()); ++k)
+            for (auto it = (discoveries[size_t(k)]->*member).cbegin(); it != (discoveries[size_t(k)]->*member).cend();
+                 ++it)
+                if (!owner.contains(it.key()))
+                    owner.insert(it.key(), {k, true});
+        for (int k = 0; k < int(discoveries.size()); ++k)
+            for (auto it = (discoveries[size_t(k)]->*otherMember).cbegin();
+                 it != (discoveries[size_t(k)]->*otherMember).cend(); ++it)
+                if (!owner.contains(it.key()))
+                    owner.insert(it.key(), {k, false});
+        return owner;
+    };
+    const auto wiredOwner = owners(&ExchangeContext::ethernetInfoMap, &ExchangeContext::ethernetOtherMap);
+    const auto wirelessOwner = owners(&ExchangeContext::wlanInfoMap, &ExchangeContext::wlanOtherMap);
+    std::vector<std::vector<std::pair<QString, bool>>> wiredOf(discoveries.size()), wirelessOf(discoveries.size());
+    for (auto it = wiredOwner.cbegin(); it != wiredOwner.cend(); ++it)
+        wiredOf[size_t(it->first)].push_back({it.key(), it->second});
+    for (auto it = wirelessOwner.cbegin(); it != wirelessOwner.cend(); ++it)
+        wirelessOf[size_t(it->first)].push_back({it.key(), it->second});
+
+    QList<int> totals;
+    for (size_t k = 0; k < discoveries.size(); ++k) {
+        const ExchangeContext &x = *discoveries[k];
+        bool keptOthers = false;
+        for (const auto &[key, own] : wiredOf[k]) {
+            keptOthers = keptOthers || !own;
+            if (!m_ethernetInfoMap.contains(key))
+                m_ethernetInfoMap.insert(key, own ? x.ethernetInfoMap.value(key) : x.ethernetOtherMap.value(key));
+        }
+        for (const auto &[key, own] : wirelessOf[k]) {
+            keptOthers = keptOthers || !own;
+            if (!m_WLanInfoMap.contains(key))
+                m_WLanInfoMap.insert(key, own ? x.wlanInfoMap.value(key) : x.wlanOtherMap.value(key));
+        }
+        // As one after the other: nothing received for this discovery, 0.
+        int total = 0;
+        if (x.bytes > 0 || keptOthers)
+            total = x.nPrinterNetworkType == QEL_WIRED_PRINTER ? int(m_ethernetInfoMap.size())
+                : x.nPrinterNetworkType == QEL_WIRELESS_PRINTER ? int(m_WLanInfoMap.size())
+                                                                : 0;
+        totals.append(total);
+    }
+    return totals;
 }
 
 QList<int> CQELNetworkClient::SearchAllInterfaces(const SearchProgress &progress)
@@ -722,14 +1028,16 @@ QList<int> CQELNetworkClient::SearchAllInterfaces(const SearchProgress &progress
     // two addresses) would split its unicast replies between them: the system
     // hands each to one socket only. Such discoveries form a chain that one
     // thread runs in the order above; every other discovery has its own.
+    std::vector<ExchangeContext *> ordered;
+    for (const auto &d : discoveries)
+        ordered.push_back(d.get());
+    const std::vector<std::vector<int>> chainIndexes = ChainsSharingPorts(ordered);
+    SetConcurrentEntries(ordered, chainIndexes);
     std::vector<std::vector<ExchangeContext *>> chains;
-    for (const auto &d : discoveries) {
-        const auto it = std::find_if(chains.begin(), chains.end(),
-                                     [&](const std::vector<ExchangeContext *> &c) { return SharePort(*c.front(), *d); });
-        if (it != chains.end())
-            it->push_back(d.get());
-        else
-            chains.push_back({d.get()});
+    for (const auto &c : chainIndexes) {
+        chains.emplace_back();
+        for (int i : c)
+            chains.back().push_back(ordered[size_t(i)]);
     }
 
     SearchTally tally;
@@ -767,12 +1075,12 @@ QList<int> CQELNetworkClient::SearchAllInterfaces(const SearchProgress &progress
         t.join();
 
     // Every thread has ended: the tables are merged in the order above.
-    QList<int> totals;
-    for (const auto &d : discoveries) {
-        totals.append(MergeDiscovery(*d));
+    const QList<int> totals = MergeDiscoveries(ordered);
+    for (size_t k = 0; k < discoveries.size(); ++k) {
+        const auto &d = discoveries[k];
         WriteLog("CQELNetworkClient::SearchAllInterfaces : nLocalNetworkInterface = %d, nPrinterNetworkType = %d, "
                  "result = %d",
-                 d->nLocalNetworkInterface, d->nPrinterNetworkType, totals.last());
+                 d->nLocalNetworkInterface, d->nPrinterNetworkType, totals.at(qsizetype(k)));
     }
     WriteLog("CQELNetworkClient::SearchAllInterfaces : wired = %d, wireless = %d", int(m_ethernetInfoMap.size()),
              int(m_WLanInfoMap.size()));
@@ -781,18 +1089,18 @@ QList<int> CQELNetworkClient::SearchAllInterfaces(const SearchProgress &progress
 
 int CQELNetworkClient::ReceiveResponseData(ExchangeContext &x, qint64 lastDatagramMs)
 {
-    LogScope scope("CQELNetworkClient::ReceiveResponseData");
+    ExchangeLogScope scope("CQELNetworkClient::ReceiveResponseData", x.logDetail);
     if (x.m_socketDes == 0) {
         return 0;
     }
-    int bytes = 0;
+    const int bytesBefore = x.bytes;
     int datagrams = 0;
     // Nothing yet: wait for a first datagram as long as the receive time-out.
     // Afterwards the collection ends when the quiet period passes without one
     // (datagrams read while sending count).
     qint64 deadline = lastDatagramMs ? lastDatagramMs + DISCOVERY_QUIET_MS : nowMs() + FIRST_DATAGRAM_TIMEOUT_MS;
     for (;;) {
-        const int n = ReadWaitingDatagrams(x, deadline, &bytes, nullptr);
+        const int n = ReadWaitingDatagrams(x, deadline, &x.bytes, nullptr);
         if (n == 0)
             break;
         datagrams += n;
@@ -800,15 +1108,17 @@ int CQELNetworkClient::ReceiveResponseData(ExchangeContext &x, qint64 lastDatagr
     }
     if (datagrams == 0 && !lastDatagramMs)
         WriteLog("%s (%d)", "Error receiving data.", int(ETIMEDOUT));
+    // The whole discovery's counts, those read while sending included: the
+    // same numbers as the discovery's own SearchPrinter line.
     WriteLog("CQELNetworkClient::ReceiveResponseData : nLocalNetworkInterface = %d, nPrinterNetworkType = %d, "
-             "datagrams = %d, bytes = %d",
-             x.nLocalNetworkInterface, x.nPrinterNetworkType, datagrams, bytes);
-    return bytes;
+             "datagrams = %d, bytes = %d; for other interfaces datagrams = %d, bytes = %d",
+             x.nLocalNetworkInterface, x.nPrinterNetworkType, x.datagrams, x.bytes, x.otherDatagrams, x.otherBytes);
+    return x.bytes - bytesBefore;
 }
 
 bool CQELNetworkClient::ReceiveSettingResultData(ExchangeContext &x)
 {
-    LogScope scope("CQELNetworkClient::ReceiveSettingResultData");
+    ExchangeLogScope scope("CQELNetworkClient::ReceiveSettingResultData", x.logDetail);
     if (x.m_socketDes == 0) {
         return false;
     }
@@ -833,7 +1143,11 @@ bool CQELNetworkClient::ReceiveSettingResultData(ExchangeContext &x)
 bool CQELNetworkClient::SetCorvaneInfo(int nLocalNetworkInterface, int nPrinterNetworkType, const char *pData,
                                        int nDataLength)
 {
-    LogScope scope("CQELNetworkClient::SetCorvaneInfo");
+    const auto entry = m_InterfaceInfo.constFind(nLocalNetworkInterface);
+    ExchangeLogScope scope("CQELNetworkClient::SetCorvaneInfo",
+                           ExchangeLogDetail(nLocalNetworkInterface,
+                                     entry != m_InterfaceInfo.constEnd() ? &entry.value() : nullptr,
+                                     nPrinterNetworkType));
     WriteLog("CQELNetworkClient::SetCorvaneInfo : nLocalNetworkInterface = %d, nPrinterNetworkType = %d, nDataLength = %d",
              nLocalNetworkInterface, nPrinterNetworkType, nDataLength);
     m_bLastSettingConfirmed = false;
@@ -884,17 +1198,13 @@ void CQELNetworkClient::SetCorvaneInfoAll(QList<SettingJob> &jobs, const std::fu
     std::vector<std::unique_ptr<ExchangeContext>> exchanges;
     for (const SettingJob &job : jobs)
         exchanges.push_back(NewExchange(job.nLocalNetworkInterface, job.nPrinterNetworkType));
-    // Chains of job indexes, each in list order.
-    std::vector<std::vector<int>> chains;
-    for (int i = 0; i < int(jobs.size()); ++i) {
-        const auto it = std::find_if(chains.begin(), chains.end(), [&](const std::vector<int> &c) {
-            return SharePort(*exchanges[size_t(c.front())], *exchanges[size_t(i)]);
-        });
-        if (it != chains.end())
-            it->push_back(i);
-        else
-            chains.push_back({i});
-    }
+    // Chains of job indexes, each in list order. A confirmation meant for
+    // an interface of another chain is not taken by this one.
+    std::vector<ExchangeContext *> ordered;
+    for (const auto &x : exchanges)
+        ordered.push_back(x.get());
+    const std::vector<std::vector<int>> chains = ChainsSharingPorts(ordered);
+    SetConcurrentEntries(ordered, chains);
 
     std::mutex mutex;
     std::condition_variable ended;
@@ -902,11 +1212,11 @@ void CQELNetworkClient::SetCorvaneInfoAll(QList<SettingJob> &jobs, const std::fu
     // The threads write only their own jobs' results and exchanges.
     SettingJob *const results = jobs.data();
     const auto runChain = [&](const std::vector<int> &chain) {
-        LogScope chainScope("CQELNetworkClient::SetCorvaneInfo");
         for (size_t k = 0; k < chain.size(); ++k) {
             const int i = chain[k];
             ExchangeContext &x = *exchanges[size_t(i)];
             SettingJob &job = results[i];
+            ExchangeLogScope jobScope("CQELNetworkClient::SetCorvaneInfo", x.logDetail);
             WriteLog("CQELNetworkClient::SetCorvaneInfo : job = %d, nLocalNetworkInterface = %d, "
                      "nPrinterNetworkType = %d, nDataLength = %d",
                      i, job.nLocalNetworkInterface, job.nPrinterNetworkType, int(job.command.size()));

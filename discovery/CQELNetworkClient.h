@@ -4,8 +4,11 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 struct mmsghdr;
 
@@ -28,6 +31,15 @@ using SearchProgress = std::function<void(int printersSoFar)>;
 // touch nothing but their own contexts and results (and the log, which has
 // its own lock). Their tables are merged into the client's only after every
 // thread has been joined.
+//
+// Several links on one network segment (or several addresses on one device)
+// hear one another's replies. Each exchange therefore keeps apart what is
+// plainly meant for another table entry running at the same time (sent to
+// that entry's own address or its subnet's broadcast address): a discovery
+// keeps such a printer only when no discovery had it as its own answer, and
+// a setting does not take such a datagram as its confirmation. So a printer
+// is stored with the interface whose request it answered, and its setting
+// goes out and is heard on that link.
 //
 // Timing seen by printers and users, per discovery: a request is sent 5
 // times, 100 ms apart; the collection ends 2 s after the last datagram, or
@@ -114,6 +126,10 @@ public:
     // enumerates again (tests only: the tool keeps the first table).
     void ResetInterfaceTableForTesting();
 
+    // The detail of the log lines of one exchange: "interface 0 eth0 10.0.0.1, type 1".
+    static std::string ExchangeLogDetail(int nLocalNetworkInterface, const _LOCAL_INTERFACE_INFO_ *info,
+                                         int nPrinterNetworkType);
+
     // Called with (interface, type) at the start of every SearchPrinter, so
     // tests can check the order of the calls; SearchAllInterfaces calls it
     // for every pair in the same order, before any discovery starts.
@@ -143,6 +159,9 @@ private:
     // Adds a discovery's tables to the client's (a printer already there
     // stays as it is); the running total SearchPrinter returns for it.
     int MergeDiscovery(const ExchangeContext &x);
+    // Adds the tables of discoveries that ran at the same time, given in the
+    // order of the calls one after the other; the running totals.
+    QList<int> MergeDiscoveries(const std::vector<ExchangeContext *> &discoveries);
 
     // Everything below works on one context only and never on the client,
     // so that discoveries can run side by side.
@@ -159,17 +178,28 @@ private:
     static int ReadWaitingDatagrams(ExchangeContext &x, qint64 deadlineMs, int *bytes, bool *confirmation);
     // True once the socket is readable, false at the deadline or on an error.
     static bool WaitReadable(ExchangeContext &x, qint64 deadlineMs);
-    // Reads everything waiting now; *failed on a receive error.
+    // Reads everything waiting now; *failed on a receive error. Returns the
+    // number of datagrams meant for this exchange.
     static int ReadDatagramBatches(ExchangeContext &x, int *bytes, bool *confirmation, bool *failed);
     // lastDatagramMs: when the last datagram was read while sending, 0 = none.
+    // Returns the bytes it received itself; x's counts cover the whole discovery.
     static int ReceiveResponseData(ExchangeContext &x, qint64 lastDatagramMs);
     static bool ReceiveSettingResultData(ExchangeContext &x);
     // The attempts of one setting on a bound socket; true when it went out.
     static bool RunSetting(ExchangeContext &x, const char *pData, int nDataLength, bool *confirmed, int *sends);
     // The two exchanges would listen on the same port of the same device
-    // (one device with two addresses counts once): they cannot run at once.
+    // (a device with several addresses, labelled or not, counts once): they
+    // cannot run at once.
     static bool SharePort(const ExchangeContext &a, const ExchangeContext &b);
-    static void StoreDatagram(ExchangeContext &x, const char *data, qsizetype length);
+    // Groups the exchanges into chains that share a port, directly or through
+    // others (transitively); each chain in the order given.
+    static std::vector<std::vector<int>> ChainsSharingPorts(const std::vector<ExchangeContext *> &exchanges);
+    // Tells each exchange which table entries run at the same time as it
+    // (those of the other chains).
+    void SetConcurrentEntries(const std::vector<ExchangeContext *> &exchanges,
+                              const std::vector<std::vector<int>> &chains) const;
+    // forOther: the datagram was meant for another interface.
+    static void StoreDatagram(ExchangeContext &x, const char *data, qsizetype length, bool forOther);
     // Hands the printers found since the last call to the whole search's count.
     static void PublishProgress(ExchangeContext &x);
 
@@ -193,6 +223,38 @@ QList<_LOCAL_INTERFACE_INFO_> EnumerateLocalInterfaces();
 
 // One raw interface entry as the system reports it; the filter is pure so
 // that its rules are testable without touching the system.
+// Whether a datagram received by the exchange of one table entry is meant
+// for it. Built from the interface table, the entry itself and the entries
+// whose exchanges run at the same time; pure, so that its rules are testable.
+class ReplyAddressing
+{
+public:
+    // Everything received is meant for the exchange.
+    ReplyAddressing() = default;
+    ReplyAddressing(const QMap<int, _LOCAL_INTERFACE_INFO_> &table, int self, const QSet<int> &concurrent);
+
+    // destination and source in host order. False only when the datagram is
+    // plainly meant for one of the concurrent entries and not for this one:
+    // sent to that entry's own address or its subnet's broadcast address, or
+    // to the limited broadcast by a sender of that entry's subnet (not of
+    // ours). Anything else (ours, a subnet no entry has, a printer whose
+    // address fits nowhere) counts as ours, so that nothing is lost.
+    bool IsForThisInterface(quint32 destination, quint32 source) const;
+
+private:
+    struct Entry
+    {
+        quint32 address = 0, broadcast = 0, netmask = 0;
+    };
+    bool m_bKnown = false;
+    Entry m_self;
+    std::vector<Entry> m_others;
+};
+
+// The device name the system knows for a table entry: a labelled address
+// ("eth0:1") lives on its device ("eth0"). Empty when unknown.
+QByteArray DeviceNameOf(const _LOCAL_INTERFACE_INFO_ &info);
+
 struct RawInterfaceEntry
 {
     QString name;

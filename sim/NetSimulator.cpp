@@ -69,6 +69,8 @@ struct Options
     int id = 1;
     QStringList devices;
     quint32 ipBase = 0x0AFA0064; // 10.250.0.100
+    quint32 wirelessIpBase = 0;  // 0 = ipBase plus 2048
+    bool ownSubnet = false;
     QString namePrefix = QStringLiteral("Printer");
     bool exactName = false;
     int mask0 = 0x91;
@@ -195,7 +197,11 @@ private:
     bool openSockets();
     int openSocket(quint16 port, const QString &device);
     void serve(int fd, bool wirelessPort);
-    void answer(int fd, bool wireless, const sockaddr_in &from, int ifindex);
+    void answer(int fd, bool wireless, const sockaddr_in &from, int ifindex, const in_addr &dst);
+    // With --own-subnet a printer hears only what is sent to its own
+    // address, its subnet's broadcast address or the limited broadcast, as
+    // an embedded stack does; otherwise it hears everything.
+    bool hears(const Printer &p, const in_addr &dst) const;
     void applySetting(int fd, bool wireless, const QByteArray &d, const sockaddr_in &from, int ifindex,
                       const in_addr &dst);
     void sendTo(int fd, const QByteArray &data, const sockaddr_in &to, int ifindex);
@@ -319,15 +325,27 @@ void NetSimulator::sendTo(int fd, const QByteArray &data, const sockaddr_in &to,
     }
 }
 
-void NetSimulator::answer(int fd, bool wireless, const sockaddr_in &from, int ifindex)
+bool NetSimulator::hears(const Printer &p, const in_addr &dst) const
+{
+    if (!m_o.ownSubnet)
+        return true;
+    const quint32 d = ntohl(dst.s_addr);
+    const quint32 ip = (quint32(p.ip[0]) << 24) | (quint32(p.ip[1]) << 16) | (quint32(p.ip[2]) << 8) | p.ip[3];
+    const quint32 mask = (quint32(p.subnet[0]) << 24) | (quint32(p.subnet[1]) << 16) | (quint32(p.subnet[2]) << 8)
+        | p.subnet[3];
+    return d == INADDR_BROADCAST || d == ip || d == (ip | ~mask);
+}
+
+void NetSimulator::answer(int fd, bool wireless, const sockaddr_in &from, int ifindex, const in_addr &dst)
 {
     const int repeat = m_repeats[wireless]++;
     const sockaddr_in to = replyTarget(from, ifindex);
-    event(QStringLiteral("FIND %1 from %2:%3 repeat %4")
+    event(QStringLiteral("FIND %1 from %2:%3 repeat %4 to %5")
               .arg(wireless ? QStringLiteral("wireless") : QStringLiteral("wired"))
               .arg(QString::fromLatin1(inet_ntoa(from.sin_addr)))
               .arg(ntohs(from.sin_port))
-              .arg(repeat));
+              .arg(repeat)
+              .arg(QString::fromLatin1(inet_ntoa(dst))));
     if (m_o.garbage)
         for (const QByteArray &g : garbageDatagrams())
             sendTo(fd, g, to, ifindex);
@@ -335,7 +353,7 @@ void NetSimulator::answer(int fd, bool wireless, const sockaddr_in &from, int if
     // in another one, so a slow listener does not always miss the same ones.
     std::vector<const Printer *> order;
     for (const Printer &p : m_printers)
-        if (p.wireless == wireless || m_o.crossReplies)
+        if ((p.wireless == wireless || m_o.crossReplies) && hears(p, dst))
             order.push_back(&p);
     if (repeat > 0)
         std::shuffle(order.begin(), order.end(), m_random);
@@ -348,7 +366,14 @@ void NetSimulator::answer(int fd, bool wireless, const sockaddr_in &from, int if
     for (size_t i = 0; i < order.size(); ++i) {
         if (i > 0 && i % kGroup == 0 && gap > 0)
             usleep(gap);
-        sendTo(fd, replyOf(*order[i], m_o, repeat), to, ifindex);
+        sockaddr_in target = to;
+        if (m_o.ownSubnet && m_o.replyBroadcast) {
+            // Its own subnet's broadcast address, whoever asked.
+            const Printer &p = *order[i];
+            for (int b = 0; b < 4; ++b)
+                reinterpret_cast<quint8 *>(&target.sin_addr.s_addr)[b] = quint8(p.ip[size_t(b)] | ~p.subnet[size_t(b)]);
+        }
+        sendTo(fd, replyOf(*order[i], m_o, repeat), target, ifindex);
     }
 }
 
@@ -370,6 +395,10 @@ void NetSimulator::applySetting(int fd, bool wireless, const QByteArray &d, cons
         return;
     }
     Printer &p = m_printers[it->second];
+    if (!hears(p, dst)) {
+        event(QStringLiteral("SET-UNHEARD %1 to %2").arg(macText(mac), QString::fromLatin1(inet_ntoa(dst))));
+        return;
+    }
     std::memcpy(p.ip.data(), b + 6, 4);
     std::memcpy(p.subnet.data(), b + 10, 4);
     std::memcpy(p.gateway.data(), b + 14, 4);
@@ -428,9 +457,9 @@ void NetSimulator::serve(int fd, bool wirelessPort)
             }
         const QByteArray d(buffer, int(n));
         if (!wirelessPort && d == kWiredFind)
-            answer(fd, false, from, ifindex);
+            answer(fd, false, from, ifindex, dst);
         else if (wirelessPort && d == kWirelessFind)
-            answer(fd, true, from, ifindex);
+            answer(fd, true, from, ifindex, dst);
         else if (!wirelessPort && d.startsWith(kWiredSet))
             applySetting(fd, false, d, from, ifindex, dst);
         else if (wirelessPort && d.startsWith(kWirelessSet))
@@ -448,7 +477,8 @@ int NetSimulator::run()
             Printer p;
             p.wireless = kind == 1;
             p.mac = {0x02, 0xC0, quint8(m_o.id), quint8(kind), quint8(i >> 8), quint8(i & 0xFF)};
-            p.ip = addr(m_o.ipBase + quint32(kind * 2048 + i));
+            p.ip = addr(kind == 1 && m_o.wirelessIpBase ? m_o.wirelessIpBase + quint32(i)
+                                                        : m_o.ipBase + quint32(kind * 2048 + i));
             p.subnet = {255, 255, 255, 0};
             p.gateway = addr((m_o.ipBase & 0xFFFFFF00) | 1);
             p.dhcp = m_o.dhcp ? 1 : 0;
@@ -505,6 +535,12 @@ const char kUsage[] =
     "  --id K              0-255, third MAC byte: 02:C0:K:kind:i:i (default 1)\n"
     "  --device IF         serve only this interface (repeatable; default all)\n"
     "  --ip-base A.B.C.D   first printer address (default 10.250.0.100)\n"
+    "  --wireless-ip-base A.B.C.D  first wireless printer address (default\n"
+    "                      2048 after --ip-base)\n"
+    "  --own-subnet        printers hear only requests and commands sent to their\n"
+    "                      own address, their /24 subnet's broadcast address or\n"
+    "                      255.255.255.255, and --reply-broadcast answers to\n"
+    "                      their own subnet's broadcast address\n"
     "  --name TEXT         wireless system names TEXT-0001... (UTF-8, default Printer)\n"
     "  --exact-name        every wireless printer is called exactly TEXT\n"
     "  --mask0 N, --mask1 N  capability bytes of wireless printers (default 0x91, 0)\n"
@@ -585,7 +621,12 @@ int runNet(const QStringList &args)
         else if (a == QLatin1String("--garbage")) o.garbage = true;
         else if (a == QLatin1String("--vary-repeats")) o.varyRepeats = true;
         else if (a == QLatin1String("--cross-replies")) o.crossReplies = true;
-        else if (a == QLatin1String("--ip-base")) {
+        else if (a == QLatin1String("--own-subnet")) o.ownSubnet = true;
+        else if (a == QLatin1String("--wireless-ip-base")) {
+            ok = textArg(i, &text) && parseAddress(text, &o.wirelessIpBase) && o.wirelessIpBase != 0;
+            if (!ok)
+                err << "corvane-printer-sim: --wireless-ip-base takes an IPv4 address\n";
+        } else if (a == QLatin1String("--ip-base")) {
             ok = textArg(i, &text) && parseAddress(text, &o.ipBase);
             if (!ok)
                 err << "corvane-printer-sim: --ip-base takes an IPv4 address\n";

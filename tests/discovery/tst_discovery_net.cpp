@@ -309,9 +309,10 @@ private slots:
         QVERIFY(counts.size() <= elapsed / 100 + 1);
     }
 
-    // Each discovery of a whole search logs on its own: its START and END,
-    // the interface and kind with what it found; then the running totals in
-    // table order.
+    // Each discovery of a whole search logs on its own: its START and END
+    // and those of its socket calls carry its interface and kind, its
+    // datagram and byte counts are the same in its collection's line and in
+    // its SearchPrinter line; then the running totals in table order.
     void logsEachDiscoveryOnItsOwn()
     {
         Simulators sims({{"--id", "11", "--device", testnet::printerDevice(0), "--wired", "1", "--wireless", "0"},
@@ -326,19 +327,43 @@ private slots:
         QCOMPARE(RunSearchProcedure(client, results), 2);
 
         const QStringList lines = log.lines();
-        QCOMPARE(lines.count(QStringLiteral("CQELNetworkClient::SearchPrinter : START")), 4);
-        QCOMPARE(lines.count(QStringLiteral("CQELNetworkClient::SearchPrinter : END")), 4);
+        const QString h0 = testnet::prefix() + QStringLiteral("h0 10.250.0.1");
+        const QString h1 = testnet::prefix() + QStringLiteral("h1 10.250.1.1");
+        const QStringList discoveries{QStringLiteral("interface 0 %1, type 1").arg(h0),
+                                      QStringLiteral("interface 0 %1, type 2").arg(h0),
+                                      QStringLiteral("interface 1 %1, type 1").arg(h1),
+                                      QStringLiteral("interface 1 %1, type 2").arg(h1)};
+        for (const QString &d : discoveries) {
+            for (const char *call : {"SearchPrinter", "CreateSocket", "BindSocket", "ReceiveResponseData",
+                                     "CloseSocket"}) {
+                const QString name = QStringLiteral("CQELNetworkClient::") + QLatin1String(call);
+                QCOMPARE(lines.count(QStringLiteral("%1 : START (%2)").arg(name, d)), 1);
+                QCOMPARE(lines.count(QStringLiteral("%1 : END (%2)").arg(name, d)), 1);
+            }
+            QCOMPARE(lines.count(QStringLiteral("CQELNetworkClient::SendData : START (%1)").arg(d)), 5);
+        }
+        // No socket call of a discovery logs without its interface.
+        for (const char *call : {"CreateSocket", "BindSocket", "SendData", "ReceiveResponseData", "CloseSocket"})
+            QCOMPARE(lines.count(QStringLiteral("CQELNetworkClient::%1 : START").arg(QLatin1String(call))), 0);
+
         const QRegularExpression found(QStringLiteral(
             "^CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = (\\d), nPrinterNetworkType = (\\d), "
-            "bytes = (\\d+), found wired = (\\d+), wireless = (\\d+)$"));
+            "(datagrams = \\d+, bytes = (\\d+)), found wired = (\\d+), wireless = (\\d+); "
+            "(for other interfaces datagrams = \\d+, bytes = \\d+), wired = \\d+, wireless = \\d+$"));
         QStringList perDiscovery;
         for (const QString &line : lines) {
             const QRegularExpressionMatch m = found.match(line);
-            if (m.hasMatch())
-                perDiscovery << QStringLiteral("%1/%2 %3 %4/%5")
-                                    .arg(m.captured(1), m.captured(2),
-                                         m.captured(3).toInt() > 0 ? QStringLiteral("answered") : QStringLiteral("silent"),
-                                         m.captured(4), m.captured(5));
+            if (!m.hasMatch())
+                continue;
+            perDiscovery << QStringLiteral("%1/%2 %3 %4/%5")
+                                .arg(m.captured(1), m.captured(2),
+                                     m.captured(4).toInt() > 0 ? QStringLiteral("answered") : QStringLiteral("silent"),
+                                     m.captured(5), m.captured(6));
+            // The collection's line counts the same datagrams and bytes.
+            const QString collected = QStringLiteral("CQELNetworkClient::ReceiveResponseData : nLocalNetworkInterface = "
+                                                     "%1, nPrinterNetworkType = %2, %3; %4")
+                                          .arg(m.captured(1), m.captured(2), m.captured(3), m.captured(7));
+            QVERIFY2(lines.contains(collected), qPrintable(collected));
         }
         perDiscovery.sort();
         QCOMPARE(perDiscovery, (QStringList{"0/1 answered 1/0", "0/2 silent 0/0", "1/1 silent 0/0",
@@ -407,11 +432,12 @@ private slots:
         QVERIFY(sim.ok());
         CQELNetworkClient client;
         QVERIFY(client.InitLocalNetworkInterface());
-        int receives = 0;
+        QHash<int, int> receives;
         int spurious = 0;
-        // Every other receive finds nothing although poll said readable.
+        // Every other receive on each socket finds nothing although poll
+        // said readable.
         client.SetReceiveBatchForTesting([&](int fd, mmsghdr *messages, unsigned count) {
-            if (++receives % 2 == 1) {
+            if (++receives[fd] % 2 == 1) {
                 ++spurious;
                 errno = EAGAIN;
                 return -1;

@@ -148,6 +148,71 @@ private slots:
         QVERIFY(CopySearchResults(src, dst));
         QCOMPARE(dst.size(), 2);
     }
+
+    // Which datagrams an exchange takes as meant for it when other table
+    // entries run at the same time. Table: 0 10.231.0.1/24, 1 10.233.0.1/24
+    // (the same device, in the same chain as 0), 2 10.232.0.1/24,
+    // 3 10.231.0.3/24 (0's subnet on another link).
+    void replyAddressing_data()
+    {
+        QTest::addColumn<int>("self");
+        QTest::addColumn<QList<int>>("concurrent");
+        QTest::addColumn<quint32>("destination");
+        QTest::addColumn<quint32>("source");
+        QTest::addColumn<bool>("forSelf");
+        const QList<int> others0{2, 3};
+        const quint32 printer231 = ip(10, 231, 0, 100), printer232 = ip(10, 232, 0, 100);
+        QTest::newRow("own address") << 0 << others0 << ip(10, 231, 0, 1) << printer232 << true;
+        QTest::newRow("own subnet's broadcast") << 0 << others0 << ip(10, 231, 0, 255) << printer231 << true;
+        QTest::newRow("another link's broadcast") << 0 << others0 << ip(10, 232, 0, 255) << printer232 << false;
+        QTest::newRow("another link's address") << 0 << others0 << ip(10, 232, 0, 1) << printer232 << false;
+        QTest::newRow("shared subnet's broadcast is also ours") << 3 << QList<int>{0, 2} << ip(10, 231, 0, 255)
+                                                                << printer231 << true;
+        QTest::newRow("the other address in a shared subnet") << 0 << others0 << ip(10, 231, 0, 3) << printer231
+                                                              << false;
+        QTest::newRow("a subnet nobody here has") << 0 << others0 << ip(192, 168, 1, 255) << ip(192, 168, 1, 9)
+                                                  << true;
+        QTest::newRow("limited broadcast from our subnet") << 0 << others0 << 0xFFFFFFFFu << printer231 << true;
+        QTest::newRow("limited broadcast from another link's subnet") << 0 << others0 << 0xFFFFFFFFu << printer232
+                                                                      << false;
+        QTest::newRow("limited broadcast from nowhere") << 0 << others0 << 0xFFFFFFFFu << ip(172, 16, 0, 5) << true;
+        // The labelled address runs after 0 on the same device, not beside it.
+        QTest::newRow("an entry of the same chain") << 0 << others0 << ip(10, 233, 0, 255) << ip(10, 233, 0, 100)
+                                                    << true;
+        QTest::newRow("nothing runs beside it") << 0 << QList<int>{} << ip(10, 232, 0, 255) << printer232 << true;
+    }
+    void replyAddressing()
+    {
+        QFETCH(int, self);
+        QFETCH(QList<int>, concurrent);
+        QFETCH(quint32, destination);
+        QFETCH(quint32, source);
+        QFETCH(bool, forSelf);
+        QMap<int, _LOCAL_INTERFACE_INFO_> table;
+        const QList<RawInterfaceEntry> raw{
+            entry("eth0", 2, IFF_BROADCAST, ip(10, 231, 0, 1), ip(255, 255, 255, 0), 0),
+            entry("eth0:1", 2, IFF_BROADCAST, ip(10, 233, 0, 1), ip(255, 255, 255, 0), 0),
+            entry("eth1", 3, IFF_BROADCAST, ip(10, 232, 0, 1), ip(255, 255, 255, 0), 0),
+            entry("wlan0", 4, IFF_BROADCAST, ip(10, 231, 0, 3), ip(255, 255, 255, 0), 0)};
+        const QList<_LOCAL_INTERFACE_INFO_> filtered = FilterLocalInterfaces(raw);
+        for (int i = 0; i < filtered.size(); ++i)
+            table.insert(i, filtered.at(i));
+        const ReplyAddressing addressing(table, self, QSet<int>(concurrent.cbegin(), concurrent.cend()));
+        QCOMPARE(addressing.IsForThisInterface(destination, source), forSelf);
+        QVERIFY(ReplyAddressing().IsForThisInterface(destination, source));
+    }
+
+    // A labelled address lives on its device; without an index, the name
+    // up to the colon is the device.
+    void deviceNameOfALabel()
+    {
+        RawInterfaceEntry e = entry("nosuchdev0:7", 0, IFF_BROADCAST, ip(10, 1, 2, 3), ip(255, 255, 255, 0), 0);
+        QCOMPARE(DeviceNameOf(FilterLocalInterfaces({e}).at(0)), QByteArray("nosuchdev0"));
+        e.name = QStringLiteral("nosuchdev0");
+        QCOMPARE(DeviceNameOf(FilterLocalInterfaces({e}).at(0)), QByteArray("nosuchdev0"));
+        e.name = QString();
+        QCOMPARE(DeviceNameOf(FilterLocalInterfaces({e}).at(0)), QByteArray());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNetworkClient)
