@@ -181,6 +181,61 @@ def check_refusals(env, scratch):
         fault('a missing corvanectl: %s' % (missing.stdout + missing.stderr))
 
 
+def check_filters():
+    """The CSV filters: a batch file as set --batch reads it, and a fleet
+    inventory whose texts read back whole."""
+    import csv
+    import io
+    from ansible.errors import AnsibleFilterError
+    filters = importlib.import_module('ansible_collections.corvane.printers.plugins.filter.printers')
+    text = ('\ufeffMAC, Dhcp ,ip,subnet,gateway,port,inactivity,name\r\n'
+            '00:1A:2B:3C:4D:5E,no,10.0.4.21,255.255.255.0,10.0.4.1,9100,300,"Lager Süd, Tor 3"\r\n'
+            ',,,,,,,\r\n'
+            '00-1a-2b-3c-4d-5f, ,,,, 9101 ,,\n'
+            '00:1A:2B:3C:4D:60,YES,,,,,,\n')
+    expected = [
+        {'mac': '00:1A:2B:3C:4D:5E', 'dhcp': False, 'ip': '10.0.4.21', 'mask': '255.255.255.0',
+         'gateway': '10.0.4.1', 'port': 9100, 'inactivity': 300, 'name': 'Lager Süd, Tor 3'},
+        {'mac': '00-1a-2b-3c-4d-5f', 'port': 9101},
+        {'mac': '00:1A:2B:3C:4D:60', 'dhcp': True},
+    ]
+    got = filters.batch_csv(text)
+    if got != expected:
+        fault('batch_csv read %r' % got)
+    refused = [
+        ('mac,colour\n1,2\n', 'unknown column'),
+        ('mac,port,Port\n', 'given twice'),
+        ('ip,port\n', 'no mac column'),
+        ('', 'empty'),
+        ('mac,dhcp\nx,maybe\n', 'line 2: dhcp takes yes or no'),
+        ('mac,port\nx,9100\ny,91o0\n', 'line 3: port takes a whole number'),
+        ('mac,port\n,9100\n', 'line 2 has no MAC address'),
+        ('mac,port\nx,9100,7\n', 'more cells than the header'),
+    ]
+    for bad, message in refused:
+        try:
+            filters.batch_csv(bad)
+            fault('batch_csv took %r' % bad)
+        except AnsibleFilterError as e:
+            if message not in str(e):
+                fault('batch_csv on %r: %s' % (bad, e))
+    sites = [
+        {'inventory_hostname': 'shop-1', 'corvane_printers': [
+            {'mac': '02:C0:01:00:00:00', 'ip': '10.0.0.5', 'type': 'wired', 'name': '', 'firmware': '2.14'},
+            {'mac': '02:C0:01:01:00:00', 'ip': '10.0.0.6', 'type': 'wireless', 'name': ' a "b",\nc ',
+             'firmware': '3.0'}]},
+        {'inventory_hostname': 'shop-2', 'corvane_printers': []},
+        {'inventory_hostname': 'shop-3'},
+    ]
+    fleet = filters.fleet_csv(sites)
+    if not fleet.startswith('site,mac,address,type,name,firmware\r\n'):
+        fault('fleet_csv header: %r' % fleet)
+    rows = list(csv.reader(io.StringIO(fleet, newline='')))
+    if rows[1:] != [['shop-1', '02:C0:01:00:00:00', '10.0.0.5', 'wired', '', '2.14'],
+                    ['shop-1', '02:C0:01:01:00:00', '10.0.0.6', 'wireless', ' a "b",\nc ', '3.0']]:
+        fault('fleet_csv rows read back as %r' % rows)
+
+
 def check_version():
     galaxy = yaml.safe_load(open(os.path.join(COLLECTION, 'galaxy.yml')))
     with open(os.path.join(SOURCE, 'CMakeLists.txt')) as f:
@@ -210,6 +265,7 @@ def main():
             return 1
         check_version()
         check_modules(env, installed)
+        check_filters()
         check_lint()
         check_refusals(env, scratch)
     print('%d fault(s)' % len(faults))
