@@ -258,7 +258,7 @@ def main():
             return 1
         tarball = [f for f in os.listdir(scratch) if f.endswith('.tar.gz')][0]
         installed = os.path.join(scratch, 'collections')
-        inst = run(['ansible-galaxy', 'collection', 'install', '-p', installed, os.path.join(scratch, tarball)],
+        inst = run(['ansible-galaxy', 'collection', 'install', '--offline', '-p', installed, os.path.join(scratch, tarball)],
                    env=env)
         if inst.returncode != 0:
             fault('ansible-galaxy collection install: ' + inst.stdout + inst.stderr)

@@ -144,7 +144,7 @@ EOF
 step "build and install the collection"
 export ANSIBLE_CONFIG="$tmp/ansible.cfg"
 ansible-galaxy collection build "$src/ansible" --output-path "$tmp" >/dev/null
-ansible-galaxy collection install -p "$tmp/collections" "$tmp"/corvane-printers-*.tar.gz >/dev/null
+ansible-galaxy collection install --offline -p "$tmp/collections" "$tmp"/corvane-printers-*.tar.gz >/dev/null
 
 # The collection's own example playbook, with an inventory of the three sites.
 make_inventory() { # DIR PORT_SHIFT
