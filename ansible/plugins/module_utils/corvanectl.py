@@ -55,7 +55,8 @@ class Corvanectl(object):
         except (ValueError, TypeError, KeyError):
             self.module.fail_json(
                 msg='%s (%s) is too old for the collection corvane.printers: it does not report its '
-                    'interface level; install corvanectl 1.0.1 or later on the managed host'
+                    'interface level; install a newer corvane package on the managed host (its corvanectl '
+                    'answers corvanectl --version --json)'
                     % (self.path, out.strip() or 'no version'))
         if level != INTERFACE_LEVEL:
             if isinstance(level, int) and level > INTERFACE_LEVEL:
