@@ -1,5 +1,6 @@
 #include "BoundedIo.h"
 
+#include "DeviceNodes.h"
 #include "DiagnosticLog.h"
 #include "SafeFile.h"
 
@@ -10,6 +11,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <vector>
@@ -68,6 +70,24 @@ bool isCharacterDevice(const struct stat &st, QString *reason)
     return false;
 }
 
+bool isExpectedKind(const struct stat &st, NodeExpected expected, QString *reason)
+{
+    QString name;
+    const devicenodes::Kind kind = devicenodes::KindOf(major(st.st_rdev), minor(st.st_rdev), &name);
+    using devicenodes::Kind;
+    if (expected == NodeExpected::UsbPrinter && kind != Kind::UsbPrinter) {
+        *reason = devicenodes::NotAUsbPrinterText();
+        return false;
+    }
+    // Without sysfs the terminal check of the serial open still decides.
+    if (expected == NodeExpected::SerialLine && kind != Kind::SerialLine && kind != Kind::PseudoTerminal
+        && kind != Kind::Unknown) {
+        *reason = devicenodes::NotASerialLineText();
+        return false;
+    }
+    return true;
+}
+
 QList<unsigned> processGroups()
 {
     QList<unsigned> groups {unsigned(::getegid())};
@@ -120,7 +140,7 @@ void SetDeviceCheckForTesting(bool enabled)
     g_checkDevices = enabled;
 }
 
-int OpenDevice(const QByteArray &path, DeviceOpenFailure *failure, const char *who)
+int OpenDevice(const QByteArray &path, NodeExpected expected, DeviceOpenFailure *failure, const char *who)
 {
     *failure = DeviceOpenFailure();
     failure->device = safefile::DecodeName(path);
@@ -149,6 +169,18 @@ int OpenDevice(const QByteArray &path, DeviceOpenFailure *failure, const char *w
         refused(failure, code, &st);
         if (failure->reason == DeviceOpenFailure::Reason::NoPermission)
             WriteLog("%s : %s: %s", who, path.constData(), failure->detail.toUtf8().constData());
+        return -1;
+    }
+    // A node of another kind (a memory device, a console, a printer given
+    // as a serial line) is let go before a byte is written to it. Checked
+    // after the open so that a node the user may not open says so first.
+    struct stat opened {};
+    if (g_checkDevices
+        && (::fstat(fd, &opened) != 0 || !isCharacterDevice(opened, &failure->detail)
+            || !isExpectedKind(opened, expected, &failure->detail))) {
+        failure->reason = DeviceOpenFailure::Reason::Other;
+        WriteLog("%s : %s refused: %s", who, path.constData(), failure->detail.toUtf8().constData());
+        ::close(fd);
         return -1;
     }
     // The port is not shared: a second user (another tool instance) is refused.

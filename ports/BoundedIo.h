@@ -29,13 +29,17 @@ struct WriteResult
 WriteResult WriteUntil(int fd, const uint8_t *buffer, uint32_t length,
                        Clock::time_point deadline, const char *who);
 
+// The kind of node a port takes.
+enum class NodeExpected { UsbPrinter, SerialLine };
+
 // Opens a device node for reading and writing without blocking; -1 with the
 // reason filled in (NoPermission with the group the user lacks, or Other with
 // the system's words: "No such file or directory", "in use by another
-// program", ...). A port is a character device (a link to one is followed):
-// anything else (a regular file, a FIFO, a folder) is refused before it is
-// opened, so no byte meant for a printer ever lands in a file.
-int OpenDevice(const QByteArray &path, DeviceOpenFailure *failure, const char *who);
+// program", ...). A port is a character device of its own kind (a link to
+// one is followed): anything else (a regular file, a FIFO, a folder, a
+// memory device, a console) is refused before it is opened, so no byte
+// meant for a printer ever lands elsewhere.
+int OpenDevice(const QByteArray &path, NodeExpected expected, DeviceOpenFailure *failure, const char *who);
 
 // The group a node refused to this process is open to, by name, when joining
 // it would let the process read and write the node: the node's group grants
@@ -45,7 +49,7 @@ QString MissingGroupOf(unsigned mode, unsigned gid, const QList<unsigned> &membe
 
 // Tests that let a regular file stand in for a device node (its reads at
 // the end return 0 bytes, as usblp does for an empty packet) switch the
-// character-device check off; nothing else ever does.
+// device checks off; nothing else ever does.
 void SetDeviceCheckForTesting(bool enabled);
 
 } // namespace boundedio

@@ -7,6 +7,7 @@
 #include "SerialSettings.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <chrono>
 #include <fcntl.h>
@@ -20,6 +21,29 @@
 using boundedio::Clock;
 using boundedio::MsLeft;
 
+namespace {
+// The open line and its own settings, where a signal handler can reach them.
+volatile sig_atomic_t g_changedLine = -1;
+termios g_changedLineSettings {};
+} // namespace
+
+void CPortCom::RestoreLineFromSignalHandler()
+{
+    const int fd = g_changedLine;
+    if (fd >= 0)
+        ::tcsetattr(fd, TCSANOW, &g_changedLineSettings);
+}
+
+void CPortCom::restoreLine()
+{
+    if (m_hComm < 0 || !m_lineChanged)
+        return;
+    g_changedLine = -1;
+    if (::tcsetattr(m_hComm, TCSANOW, &m_savedLine) != 0)
+        WriteLog("CPortCom::ClosePort : restoring the line's settings failed with (%d)", errno);
+    m_lineChanged = false;
+}
+
 CPortCom *CPortCom::GetInstance()
 {
     static CPortCom instance;
@@ -28,8 +52,10 @@ CPortCom *CPortCom::GetInstance()
 
 CPortCom::~CPortCom()
 {
-    if (m_hComm >= 0)
+    if (m_hComm >= 0) {
+        restoreLine();
         ::close(m_hComm);
+    }
 }
 
 bool CPortCom::SetDeviceOption(const DEVICE_OPTION &option)
@@ -58,6 +84,7 @@ void CPortCom::setOpenFailure(const QString &detail)
 
 void CPortCom::closeFailed()
 {
+    restoreLine();
     ::close(m_hComm);
     m_hComm = -1;
 }
@@ -68,7 +95,7 @@ bool CPortCom::OpenPort()
     ClosePort();
 
     const QByteArray path = safefile::EncodeName(m_stDevOption.strPort);
-    const int fd = boundedio::OpenDevice(path, &m_openFailure, "CPortCom::OpenPort");
+    const int fd = boundedio::OpenDevice(path, boundedio::NodeExpected::SerialLine, &m_openFailure, "CPortCom::OpenPort");
     if (fd < 0)
         return false;
     m_hComm = fd;
@@ -81,6 +108,8 @@ bool CPortCom::OpenPort()
         closeFailed();
         return false;
     }
+    // The line's own settings go back at the close, whatever happens between.
+    m_savedLine = tio;
     QString reason;
     if (!BuildSerialTermios(m_stDevOption, tio, &reason)) {
         setOpenFailure(reason);
@@ -89,6 +118,9 @@ bool CPortCom::OpenPort()
         closeFailed();
         return false;
     }
+    g_changedLineSettings = m_savedLine;
+    g_changedLine = fd;
+    m_lineChanged = true;
     if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
         WriteLog("CPortCom::OpenPort : SetCommState failed with (%d)", errno);
         setOpenFailure(QString::fromLocal8Bit(std::strerror(errno)));
@@ -127,6 +159,7 @@ void CPortCom::ClosePort()
     LogScope scope("CPortCom::ClosePort");
     if (m_hComm >= 0) {
         ::tcflush(m_hComm, TCIOFLUSH);
+        restoreLine();
         ::close(m_hComm);
         m_hComm = -1;
     }
@@ -147,17 +180,25 @@ uint32_t CPortCom::Read(uint8_t *buffer, uint32_t length)
                           + std::chrono::milliseconds(SerialReadTotalMs(m_stDevOption, length));
     const int interval = int(m_stDevOption.dwReadIntervalTimeout);
     uint32_t count = 0;
+    bool signalledReadable = false;
     while (count < length) {
         const ssize_t n = ::read(m_hComm, buffer + count, length - count);
         if (n > 0) {
             count += uint32_t(n);
+            signalledReadable = false;
             continue;
         }
-        if (n == 0) // the other end hung up
+        // Readable yet empty is how a tty reports the end of the line.
+        if (n == 0 && signalledReadable) {
+            WriteLog("CPortCom::Read : the line hung up");
             break;
-        if (errno == EINTR)
+        }
+        // A raw line without VMIN/VTIME reads 0 bytes when nothing is queued
+        // yet: the next byte may still be on its way. Only an error (EIO
+        // once the device is gone) or a hang-up seen by poll ends the read.
+        if (n < 0 && errno == EINTR)
             continue;
-        if (errno != EAGAIN) {
+        if (n < 0 && errno != EAGAIN) {
             WriteLog("CPortCom::Read : dwLastError = %d", errno);
             break;
         }
@@ -175,6 +216,7 @@ uint32_t CPortCom::Read(uint8_t *buffer, uint32_t length)
         if (ready <= 0 || (pfd.revents & (POLLERR | POLLNVAL))
             || ((pfd.revents & POLLHUP) && !(pfd.revents & POLLIN)))
             break;
+        signalledReadable = true;
     }
     WriteLog("CPortCom::Read : %u bytes", count);
     return count;

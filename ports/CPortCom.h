@@ -4,6 +4,8 @@
 #include "CPortUtility.h"
 #include "DeviceOption.h"
 
+#include <termios.h>
+
 // The serial port: a tty device (e.g. /dev/ttyS0, /dev/ttyUSB0, a pty) set up
 // with termios. Reads and writes never block in the driver; every wait is
 // bounded by the time-outs the open chose for the baud rate.
@@ -12,6 +14,8 @@ class CPortCom : public CPortMng, public CPortUtility
 public:
     static CPortCom *GetInstance();
 
+    // Puts the line's own settings back (speed, raw mode, echo: whatever it
+    // had before the open) and releases it.
     void ClosePort() override;
     // Opens strPort, applies the settings and time-outs, empties both queues
     // and checks CTS. A line whose modem status cannot be read (pseudo-
@@ -32,6 +36,11 @@ public:
 
     ~CPortCom() override;
 
+    // For a signal handler that is about to end the process: puts the open
+    // line's settings back. Only async-signal-safe calls; harmless when no
+    // line is open.
+    static void RestoreLineFromSignalHandler();
+
 private:
     DeviceOpenFailure m_openFailure;
     CPortCom() = default;
@@ -42,6 +51,10 @@ private:
     // The node opened but is no usable serial line: why, in words.
     void setOpenFailure(const QString &detail);
 
+    void restoreLine();
+
     int m_hComm = -1;
+    bool m_lineChanged = false;
+    termios m_savedLine {};
     DEVICE_OPTION m_stDevOption;
 };

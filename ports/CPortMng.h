@@ -28,6 +28,11 @@ public:
     // Bytes placed in buffer (at most length); 0 when buffer is null or
     // nothing arrived in time. Waits are bounded by the port's own rules.
     virtual uint32_t Read(uint8_t *buffer, uint32_t length) = 0;
+    // How long a Read waits when nothing arrives: 0 for a port that returns
+    // at once (serial), the read time-out for one that waits (USB). Callers
+    // that collect an answer over several reads bound them by time on a
+    // waiting port, where a count of reads would multiply the wait.
+    virtual int ReadWaitMs() const { return 0; }
     // Bytes written; 0 for a null buffer or zero length.
     virtual uint32_t Write(const uint8_t *buffer, uint32_t length) = 0;
 };

@@ -59,7 +59,7 @@ bool CPortUsb::OpenPort()
     LogScope scope("CPortUsb::OpenPort");
     ClosePort();
     const QByteArray node = safefile::EncodeName(DeviceNodeOf(m_stDevOption.strPort));
-    const int fd = boundedio::OpenDevice(node, &m_openFailure, "CPortUsb::OpenPort");
+    const int fd = boundedio::OpenDevice(node, boundedio::NodeExpected::UsbPrinter, &m_openFailure, "CPortUsb::OpenPort");
     if (fd < 0)
         return false;
     m_hUsb = fd;

@@ -30,6 +30,7 @@ public:
     // Waits at most kReadTimeoutMs for data; nothing is left pending when it
     // returns, so a later Read gets the next data normally.
     uint32_t Read(uint8_t *buffer, uint32_t length) override;
+    int ReadWaitMs() const override { return kReadTimeoutMs; }
     // Returns once the printer has taken the bytes (bounded by the write
     // time-outs above); bytes it did not take in time are not counted.
     uint32_t Write(const uint8_t *buffer, uint32_t length) override;

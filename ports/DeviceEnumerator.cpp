@@ -1,5 +1,6 @@
 #include "DeviceEnumerator.h"
 
+#include "DeviceNodes.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 
@@ -66,17 +67,21 @@ QStringList DeviceEnumerator::SerialPorts() const
     for (const QString &name : ttyClass.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
         if (!serialName().match(name).hasMatch())
             continue;
-        const QString entry = ttyClass.filePath(name);
-        // A port with hardware behind it has a device link.
-        if (!QFileInfo::exists(entry + QStringLiteral("/device")))
-            continue;
-        // The 8250 driver registers slots with no UART; their type is 0.
-        const QString type = readSmallFile(entry + QStringLiteral("/type"));
-        if (name.startsWith(QLatin1String("ttyS")) && !type.isEmpty() && type.toInt() == 0)
+        // Linux registers ttyS0 to ttyS31 whether or not a UART is there:
+        // only ports with hardware behind them are offered.
+        if (!devicenodes::TtyHasHardware(ttyClass.filePath(name)))
             continue;
         ports << m_devRoot + QLatin1Char('/') + name;
     }
-    std::sort(ports.begin(), ports.end(), NaturalLess);
+    // A printer cable on a USB-serial adapter is the usual case: those first.
+    auto adapterRank = [](const QString &port) {
+        const QString name = QFileInfo(port).fileName();
+        return name.startsWith(QLatin1String("ttyUSB")) ? 0 : name.startsWith(QLatin1String("ttyACM")) ? 1 : 2;
+    };
+    std::sort(ports.begin(), ports.end(), [&](const QString &a, const QString &b) {
+        const int ra = adapterRank(a), rb = adapterRank(b);
+        return ra != rb ? ra < rb : NaturalLess(a, b);
+    });
     WriteLog("DeviceEnumerator::SerialPorts : %d ports", int(ports.size()));
     return ports;
 }

@@ -20,9 +20,10 @@ public:
                               QString devRoot = QStringLiteral("/dev"));
     virtual ~DeviceEnumerator() = default;
 
-    // Device nodes of the serial ports (ttyS, ttyUSB, ttyACM and the like)
-    // in natural order: by family, then by number (ttyS2 before ttyS10).
-    // 8250 slots without a UART behind them are left out.
+    // Device nodes of the serial ports with hardware behind them (ttyS,
+    // ttyUSB, ttyACM and the like): USB-serial adapters (ttyUSB, then
+    // ttyACM) first, the rest in natural order: by family, then by number
+    // (ttyS2 before ttyS10). 8250 slots without a UART are left out.
     virtual QStringList SerialPorts() const;
 
     // Every usblp printer present, in device-number order, as USB device paths:

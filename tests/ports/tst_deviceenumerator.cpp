@@ -1,5 +1,6 @@
 #include "DeviceEnumerator.h"
 #include "DeviceIds.h"
+#include "DeviceNodes.h"
 #include "SysfsFixture.h"
 
 #include <QTemporaryDir>
@@ -13,7 +14,9 @@ private slots:
     void initTestCase();
     void init();
 
-    void serialPortsInNaturalOrder();
+    void serialPortsAdaptersFirst();
+    void nodeKinds_data();
+    void nodeKinds();
     void usbPrinterPaths();
     void usbFilter_data();
     void usbFilter();
@@ -40,12 +43,14 @@ void TestDeviceEnumerator::init()
     DeviceIds::SetCurrent(TestDeviceIds());
 }
 
-void TestDeviceEnumerator::serialPortsInNaturalOrder()
+void TestDeviceEnumerator::serialPortsAdaptersFirst()
 {
     SysfsFixture sys;
     sys.addTty(QStringLiteral("ttyS10"), true, "4");
     sys.addTty(QStringLiteral("ttyS2"), true, "4");
     sys.addTty(QStringLiteral("ttyS1"), true, "0");   // 8250 slot without a UART
+    sys.addTty(QStringLiteral("ttyAMA0"), true, "0");  // no UART behind it either
+    sys.addTty(QStringLiteral("ttyS31"), false, "0");  // a slot as most machines have 32
     sys.addTty(QStringLiteral("ttyS0"), true, "4");
     sys.addTty(QStringLiteral("ttyUSB1"), true);
     sys.addTty(QStringLiteral("ttyUSB0"), true);
@@ -57,9 +62,63 @@ void TestDeviceEnumerator::serialPortsInNaturalOrder()
 
     const DeviceEnumerator enumerator(sys.root(), QStringLiteral("/devx"));
     QCOMPARE(enumerator.SerialPorts(),
-             QStringList({"/devx/ttyACM0", "/devx/ttyS0", "/devx/ttyS2", "/devx/ttyS10", "/devx/ttyUSB0",
-                          "/devx/ttyUSB1"}));
+             QStringList({"/devx/ttyUSB0", "/devx/ttyUSB1", "/devx/ttyACM0", "/devx/ttyS0", "/devx/ttyS2",
+                          "/devx/ttyS10"}));
     QCOMPARE(DeviceEnumerator(m_appDir.filePath(QStringLiteral("nothing"))).SerialPorts(), QStringList());
+}
+
+// What a node is, from sysfs: the ports take only nodes of their kind. The
+// made-up entries here stand on real nodes' numbers (/dev/null, /dev/zero).
+void TestDeviceEnumerator::nodeKinds_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("className"); // empty: not described in the fixture
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("withDevice");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<int>("kind");
+    using K = devicenodes::Kind;
+    QTest::newRow("usblp printer") << "/dev/null" << "usbmisc" << "lp0" << false << QByteArray() << int(K::UsbPrinter);
+    QTest::newRow("other usbmisc device") << "/dev/null" << "usbmisc" << "hiddev0" << false << QByteArray()
+                                          << int(K::Other);
+    QTest::newRow("USB-serial adapter") << "/dev/null" << "tty" << "ttyUSB0" << true << QByteArray()
+                                        << int(K::SerialLine);
+    QTest::newRow("UART") << "/dev/null" << "tty" << "ttyS0" << true << QByteArray("4") << int(K::SerialLine);
+    QTest::newRow("8250 slot without UART") << "/dev/null" << "tty" << "ttyS5" << true << QByteArray("0")
+                                            << int(K::Other);
+    QTest::newRow("virtual console") << "/dev/null" << "tty" << "tty1" << false << QByteArray() << int(K::Other);
+    QTest::newRow("memory device") << "/dev/zero" << "mem" << "zero" << false << QByteArray() << int(K::Other);
+    QTest::newRow("not described") << "/dev/zero" << "" << "" << false << QByteArray() << int(K::Other);
+}
+
+void TestDeviceEnumerator::nodeKinds()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, className);
+    QFETCH(QString, name);
+    QFETCH(bool, withDevice);
+    QFETCH(QByteArray, type);
+    QFETCH(int, kind);
+    SysfsFixture sys;
+    QDir().mkpath(sys.root() + QStringLiteral("/dev/char"));
+    if (!className.isEmpty()) {
+        sys.describeNode(node, className, name, withDevice);
+        if (!type.isEmpty())
+            writeFile(sys.root() + QStringLiteral("/class/") + className + QLatin1Char('/') + name + QStringLiteral("/type"),
+                      type + '\n');
+    }
+    devicenodes::SetSysfsRoot(sys.root());
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(node).constData(), &st), 0);
+    QString kernelName;
+    QCOMPARE(int(devicenodes::KindOf(major(st.st_rdev), minor(st.st_rdev), &kernelName)), kind);
+    if (!className.isEmpty())
+        QCOMPARE(kernelName, name);
+    // A pseudo-terminal needs no description; without sysfs nothing is known.
+    QCOMPARE(devicenodes::KindOf(136, 3), devicenodes::Kind::PseudoTerminal);
+    devicenodes::SetSysfsRoot(m_appDir.filePath(QStringLiteral("no-sysfs")));
+    QCOMPARE(devicenodes::KindOf(major(st.st_rdev), minor(st.st_rdev)), devicenodes::Kind::Unknown);
+    devicenodes::SetSysfsRoot(QStringLiteral("/sys"));
 }
 
 void TestDeviceEnumerator::usbPrinterPaths()

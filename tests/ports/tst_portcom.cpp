@@ -1,8 +1,13 @@
 #include "CPortCom.h"
 #include "CPortUsb.h"
+#include "DeviceNodes.h"
 #include "DiagnosticLog.h"
 #include "Preferences.h"
 #include "PtyPair.h"
+#include "SysfsFixture.h"
+
+#include <chrono>
+#include <thread>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -39,6 +44,12 @@ private slots:
     void readWithNothingWaitingReturnsAtOnce();
     void readStopsAtTheGapBetweenBursts();
     void readIsBoundedByTheBuffer();
+    void readTakesALineRateStreamWhole_data();
+    void readTakesALineRateStreamWhole();
+    void lineSettingsComeBackAtTheClose_data();
+    void lineSettingsComeBackAtTheClose();
+    void onlySerialLinesAreOpened_data();
+    void onlySerialLinesAreOpened();
     void nullAndEmptyTransfers();
     void openFailures_data();
     void openFailures();
@@ -217,6 +228,161 @@ void TestPortCom::readIsBoundedByTheBuffer()
     QCOMPARE(port->Read(buffer, 4), 4u);
     QCOMPARE(port->Read(buffer, 4), 2u);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), 2), QByteArray("89"));
+}
+
+// A module on a real line sends a steady stream, one byte per byte time
+// (10 bits). Once a byte is queued, a read goes on collecting as long as
+// the next byte comes within the 10 ms allowed between two bytes, so the
+// whole answer arrives in one read (or very few, when this machine is
+// busy), at 2400 baud as at 115200.
+void TestPortCom::readTakesALineRateStreamWhole_data()
+{
+    QTest::addColumn<uint>("baud");
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("2400") << 2400u << 240;
+    QTest::newRow("9600") << 9600u << 960;
+    QTest::newRow("115200") << 115200u << 1284;
+}
+
+void TestPortCom::readTakesALineRateStreamWhole()
+{
+    QFETCH(uint, baud);
+    QFETCH(int, bytes);
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    CPortCom *port = CPortCom::GetInstance();
+    QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath(), baud)));
+    QVERIFY(port->OpenPort());
+    QByteArray stream;
+    for (int i = 0; i < bytes; ++i)
+        stream.append(char('A' + i % 26));
+    std::thread module([&] {
+        using Clock = std::chrono::steady_clock;
+        const auto byteTime = std::chrono::nanoseconds(10'000'000'000LL / baud);
+        const auto start = Clock::now();
+        int sent = 0;
+        while (sent < bytes) {
+            const int due = std::min<int>(bytes, int((Clock::now() - start) / byteTime) + 1);
+            if (due > sent) {
+                const ssize_t n = ::write(pty.master(), stream.constData() + sent, size_t(due - sent));
+                if (n > 0)
+                    sent += int(n);
+                continue;
+            }
+            std::this_thread::sleep_until(start + byteTime * sent);
+        }
+    });
+    QByteArray got;
+    int reads = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (got.size() < bytes && timer.elapsed() < 20000) {
+        uint8_t buffer[2048];
+        const uint32_t n = port->Read(buffer, sizeof buffer);
+        if (n == 0) {
+            QThread::msleep(2);
+            continue;
+        }
+        ++reads;
+        got.append(reinterpret_cast<const char *>(buffer), int(n));
+    }
+    module.join();
+    QCOMPARE(got, stream);
+    QVERIFY2(reads <= 3, QByteArray::number(reads));
+}
+
+// Whatever the line was set to before (here a cooked terminal at 1200 baud
+// with echo), it is that again once the port is closed.
+void TestPortCom::lineSettingsComeBackAtTheClose_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("opened and closed") << "close";
+    QTest::newRow("opened twice") << "reopen";
+    QTest::newRow("settings refused") << "refused";
+}
+
+void TestPortCom::lineSettingsComeBackAtTheClose()
+{
+    QFETCH(QString, path);
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    termios before {};
+    QCOMPARE(::tcgetattr(pty.master(), &before), 0);
+    before.c_lflag |= ICANON | ECHO | ECHOE | ISIG;
+    before.c_iflag |= ICRNL | IXON;
+    before.c_oflag |= OPOST | ONLCR;
+    cfsetispeed(&before, B1200);
+    cfsetospeed(&before, B1200);
+    QCOMPARE(::tcsetattr(pty.master(), TCSANOW, &before), 0);
+    QCOMPARE(::tcgetattr(pty.master(), &before), 0);
+
+    CPortCom *port = CPortCom::GetInstance();
+    DEVICE_OPTION option = serialOption(pty.slavePath(), 115200);
+    if (path == QLatin1String("refused"))
+        option.dwBaudRate = 12345;
+    QVERIFY(port->SetDeviceOption(option));
+    QCOMPARE(port->OpenPort(), path != QLatin1String("refused"));
+    if (path == QLatin1String("reopen"))
+        QVERIFY(port->OpenPort());
+    if (port->IsOpen()) {
+        termios during {};
+        QCOMPARE(::tcgetattr(pty.master(), &during), 0);
+        QCOMPARE(cfgetospeed(&during), speed_t(B115200));
+        QVERIFY(!(during.c_lflag & ECHO));
+    }
+    port->ClosePort();
+    termios after {};
+    QCOMPARE(::tcgetattr(pty.master(), &after), 0);
+    QCOMPARE(after.c_iflag, before.c_iflag);
+    QCOMPARE(after.c_oflag, before.c_oflag);
+    QCOMPARE(after.c_cflag, before.c_cflag);
+    QCOMPARE(after.c_lflag, before.c_lflag);
+    QCOMPARE(cfgetospeed(&after), speed_t(B1200));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(after.c_cc), NCCS),
+             QByteArray(reinterpret_cast<const char *>(before.c_cc), NCCS));
+}
+
+// Only a serial line is a serial port: a memory device, or a tty without
+// hardware behind it (a virtual console, an empty 8250 slot), is refused
+// with the reason before a byte is written.
+void TestPortCom::onlySerialLinesAreOpened_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("described");   // class/name in the sysfs fixture, or empty
+    QTest::addColumn<bool>("withDevice");
+    QTest::addColumn<QString>("reason");      // empty: opens
+    const QString notSerial = devicenodes::NotASerialLineText();
+    QTest::newRow("zero device") << "/dev/zero" << "" << false << notSerial;
+    QTest::newRow("null device") << "/dev/null" << "" << false << notSerial;
+    QTest::newRow("virtual console") << "/dev/null" << "tty/tty3" << false << notSerial;
+    QTest::newRow("USB printer") << "/dev/null" << "usbmisc/lp0" << false << notSerial;
+    // Described as a UART, but no terminal: the terminal check still refuses it.
+    QTest::newRow("UART that is no terminal") << "/dev/null" << "tty/ttyS0" << true << "not a serial line";
+    QTest::newRow("pseudo-terminal") << "PTY" << "" << false << "";
+}
+
+void TestPortCom::onlySerialLinesAreOpened()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, described);
+    QFETCH(bool, withDevice);
+    QFETCH(QString, reason);
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    if (node == QLatin1String("PTY"))
+        node = pty.slavePath();
+    SysfsFixture sys;
+    QDir().mkpath(sys.root() + QStringLiteral("/dev/char"));
+    if (!described.isEmpty())
+        sys.describeNode(node, described.section(u'/', 0, 0), described.section(u'/', 1), withDevice);
+    devicenodes::SetSysfsRoot(sys.root());
+    CPortCom *port = CPortCom::GetInstance();
+    QVERIFY(port->SetDeviceOption(serialOption(node)));
+    const bool opened = port->OpenPort();
+    devicenodes::SetSysfsRoot(QStringLiteral("/sys"));
+    QCOMPARE(opened, reason.isEmpty());
+    if (!opened)
+        QCOMPARE(port->OpenFailureReason(), reason);
 }
 
 void TestPortCom::nullAndEmptyTransfers()

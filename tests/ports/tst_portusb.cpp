@@ -1,6 +1,8 @@
 #include "BoundedIo.h"
 #include "CPortUsb.h"
+#include "DeviceNodes.h"
 #include "PtyPair.h"
+#include "SysfsFixture.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -19,19 +21,22 @@ DEVICE_OPTION usbOption(const QString &path)
     return option;
 }
 
-// A device path as the enumeration builds it, on the fixture's node.
-QString devicePath(const PtyPair &pty)
-{
-    return pty.slavePath() + QStringLiteral("#vid_fff0&pid_0f10#1-1.2");
-}
-
 } // namespace
 
 class TestPortUsb : public QObject
 {
     Q_OBJECT
 
+    // The pty plays a usblp printer: sysfs describes its node as lp0.
+    SysfsFixture m_sys;
+    QString devicePath(const PtyPair &pty)
+    {
+        m_sys.describeNode(pty.slavePath(), QStringLiteral("usbmisc"), QStringLiteral("lp0"), false);
+        return pty.slavePath() + QStringLiteral("#vid_fff0&pid_0f10#1-1.2");
+    }
+
 private slots:
+    void initTestCase() { devicenodes::SetSysfsRoot(m_sys.root()); }
     void cleanup() { CPortUsb::GetInstance()->ClosePort(); }
 
     void deviceNodeOf_data();
@@ -41,6 +46,8 @@ private slots:
     void readTimesOutThenGetsTheNextData();
     void emptyReadKeepsWaitingForTheAnswer();
     void openFailures();
+    void onlyUsbPrintersAreOpened_data();
+    void onlyUsbPrintersAreOpened();
     void nullAndEmptyTransfers();
     void deviceGoneMidExchange();
 };
@@ -195,6 +202,45 @@ void TestPortUsb::openFailures()
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("root:x:0:0\n"));
+}
+
+void TestPortUsb::onlyUsbPrintersAreOpened_data()
+{
+    QTest::addColumn<QString>("node");        // "PTY": a pseudo-terminal
+    QTest::addColumn<QString>("described");   // how sysfs describes it: "", "lp0" or "ttyUSB0"
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("zero device") << "/dev/zero" << "" << false;
+    QTest::newRow("null device") << "/dev/null" << "" << false;
+    QTest::newRow("pseudo-terminal") << "PTY" << "" << false;
+    QTest::newRow("USB-serial adapter") << "PTY" << "ttyUSB0" << false;
+    QTest::newRow("usblp printer") << "PTY" << "lp0" << true;
+}
+
+void TestPortUsb::onlyUsbPrintersAreOpened()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, described);
+    QFETCH(bool, opens);
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    if (node == QLatin1String("PTY"))
+        node = pty.slavePath();
+    SysfsFixture sys;
+    QDir().mkpath(sys.root() + QStringLiteral("/dev/char"));
+    if (!described.isEmpty())
+        sys.describeNode(node, described.startsWith(QLatin1String("lp")) ? QStringLiteral("usbmisc") : QStringLiteral("tty"),
+                         described);
+    devicenodes::SetSysfsRoot(sys.root());
+    CPortUsb *port = CPortUsb::GetInstance();
+    QVERIFY(port->SetDeviceOption(usbOption(node + QStringLiteral("#vid_fff0&pid_0f10#1-1"))));
+    const bool opened = port->OpenPort();
+    devicenodes::SetSysfsRoot(m_sys.root());
+    QCOMPARE(opened, opens);
+    QCOMPARE(port->IsOpen(), opens);
+    if (!opens) {
+        QCOMPARE(port->OpenFailureReason(), devicenodes::NotAUsbPrinterText());
+        QCOMPARE(pty.receive(1, 50), QByteArray()); // not a byte reached it
+    }
 }
 
 void TestPortUsb::nullAndEmptyTransfers()

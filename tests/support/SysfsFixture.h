@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 // A fake sysfs tree (serial ttys, usblp printers) and the device ids the
 // port and device-dialog tests filter by.
 inline void writeFile(const QString &path, const QByteArray &content)
@@ -54,6 +57,34 @@ public:
         QFile::link(interface, entry + QStringLiteral("/device"));
         if (withUevent)
             writeFile(entry + QStringLiteral("/uevent"), "MAJOR=180\nMINOR=0\nDEVNAME=usb/" + lp.toLatin1() + "\n");
+    }
+
+    // Describes the character device behind 'node' (a pty, a made-up node)
+    // as the kernel would a device of another kind: <root>/dev/char/MAJ:MIN
+    // links to a class entry (class "usbmisc" with name "lp0": a USB
+    // printer; class "tty" with a device link: a serial line).
+    void describeNode(const QString &node, const QString &className, const QString &name, bool withDevice = true)
+    {
+        struct stat st {};
+        QVERIFY2(::stat(QFile::encodeName(node).constData(), &st) == 0, qPrintable(node));
+        const QString entry = m_root + QStringLiteral("/class/") + className + QLatin1Char('/') + name;
+        QDir().mkpath(entry);
+        if (withDevice) {
+            const QString device = m_root + QStringLiteral("/devices/made-up/") + name;
+            QDir().mkpath(device);
+            QFile::link(device, entry + QStringLiteral("/device"));
+        }
+        const QString charDir = m_root + QStringLiteral("/dev/char");
+        QDir().mkpath(charDir);
+        const QString link = charDir + QStringLiteral("/%1:%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev));
+        QFile::remove(link);
+        QVERIFY(QFile::link(entry, link));
+    }
+
+    // Lets other users (a test that drops to an ordinary user) read the tree.
+    void openToEveryone()
+    {
+        ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
     }
 
     void removePrinter(const QString &lp)

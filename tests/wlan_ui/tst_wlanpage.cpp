@@ -9,6 +9,7 @@
 #include "CQELPageWLanAdvSetting.h"
 #include "CQELWaitingDlg.h"
 #include "DeviceEnumerator.h"
+#include "DeviceNodes.h"
 #include "MessageBox.h"
 #include "ModalSteps.h"
 #include "PropertyGrid.h"
@@ -182,6 +183,10 @@ void TestWlanPage::mposModelOverUsb()
     Simulator sim(dir.path(), {"--mpos"});
     QVERIFY(sim.ready());
     SysfsFixture sys;
+    // The pty's node described as a usblp printer, so the USB port takes it.
+    sys.describeNode(QFileInfo(sim.link()).canonicalFilePath(), "usbmisc", "lp0", false);
+    devicenodes::SetSysfsRoot(sys.root());
+    auto realSysfs = qScopeGuard([] { devicenodes::SetSysfsRoot("/sys"); });
     msgbox::ScriptedMessageBox box;
     CQELPageWLanAdvSetting page(nullptr, std::make_shared<MposOnPty>(sys.root(), sim.link()));
     page.SetPrintQueueSwap(false);

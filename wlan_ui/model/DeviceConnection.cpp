@@ -5,6 +5,26 @@
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 
+#include <algorithm>
+
+namespace {
+QString &lastSerialPort()
+{
+    static QString port;
+    return port;
+}
+} // namespace
+
+QString DeviceConnection::LastSerialPort()
+{
+    return lastSerialPort();
+}
+
+void DeviceConnection::ForgetLastSerialPort()
+{
+    lastSerialPort().clear();
+}
+
 DeviceConnection::DeviceConnection(std::shared_ptr<DeviceEnumerator> enumerator)
     : m_enumerator(std::move(enumerator))
 {
@@ -152,6 +172,7 @@ void DeviceConnection::FillLists()
         if (!ports.isEmpty()) {
             m_portEntries = ports;
             m_hasPorts = true;
+            m_selectedPort = std::max(0, int(ports.indexOf(lastSerialPort())));
         }
         // The serial lists are shown with their defaults even without a port.
         m_baud = kDefaultBaudIndex;
@@ -235,6 +256,8 @@ int DeviceConnection::Connect()
     LogScope scope("DeviceConnection::Connect");
     UpdateDeviceOptionStructure();
     const int result = CheckDeviceConnection() ? kResultConnected : kResultNotOpened;
+    if (result == kResultConnected && m_stDevOption.dwInterfaceType == DEVICE_INTERFACE_SERIAL)
+        lastSerialPort() = m_stDevOption.strPort;
     WriteLog("DeviceConnection::Connect : result = %d", result);
     return result;
 }

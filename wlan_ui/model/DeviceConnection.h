@@ -65,8 +65,14 @@ public:
     void SetExtraSerialPorts(const QStringList &ports) { m_extraSerialPorts = ports; }
 
     // Empties and refills the lists for the current type; selects the first
-    // port and the serial defaults.
+    // port (for serial: the port last connected in this run of the tool, when
+    // it is still listed) and the serial defaults.
     void FillLists();
+
+    // The serial port of the last successful Connect in this process; empty
+    // before the first.
+    static QString LastSerialPort();
+    static void ForgetLastSerialPort();
 
     // The port list as shown: display names (USB) or device nodes (serial),
     // or the single "no ports" entry.

@@ -2,6 +2,7 @@
 #include "CPortUsb.h"
 #include "DeviceConnection.h"
 #include "DeviceEnumerator.h"
+#include "DeviceNodes.h"
 #include "PtyPair.h"
 #include "SysfsFixture.h"
 
@@ -27,6 +28,8 @@ private slots:
     void serialListValues_data();
     void serialListValues();
     void testOpen();
+    void serialListOffersHardwareAdaptersFirst();
+    void lastConnectedSerialPortIsPreselected();
 };
 
 void TestDeviceConnection::withoutUsbPrinters()
@@ -151,8 +154,8 @@ void TestDeviceConnection::serialChoices()
     sys.addTty(QStringLiteral("ttyS0"), true, "4");
     DeviceConnection connection(std::make_shared<DeviceEnumerator>(sys.root()));
     connection.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
-    QCOMPARE(connection.PortEntries(), QStringList({"/dev/ttyS0", "/dev/ttyUSB0"}));
-    connection.SetSelectedPort(1);
+    QCOMPARE(connection.PortEntries(), QStringList({"/dev/ttyUSB0", "/dev/ttyS0"}));
+    connection.SetSelectedPort(0);
     connection.SetSelectedBaud(baud);
     connection.SetSelectedDataBits(dataBits);
     connection.SetSelectedParity(parity);
@@ -251,6 +254,9 @@ void TestDeviceConnection::testOpen()
     QVERIFY(QFile::link(pty.slavePath(), devRoot.filePath(QStringLiteral("usb/lp0"))));
     sys.addPrinter(QStringLiteral("lp0"), QStringLiteral("1-1"), "aaa1", "0200");
     sys.addPrinter(QStringLiteral("lp1"), QStringLiteral("1-2"), "aaa1", "0300");
+    sys.describeNode(pty.slavePath(), QStringLiteral("usbmisc"), QStringLiteral("lp0"), false);
+    devicenodes::SetSysfsRoot(sys.root());
+    auto realSysfs = qScopeGuard([] { devicenodes::SetSysfsRoot(QStringLiteral("/sys")); });
     DeviceConnection usb(std::make_shared<DeviceEnumerator>(sys.root(), devRoot.path()));
     usb.FillLists();
     QCOMPARE(usb.PortEntries().first(), QStringLiteral("RX5"));
@@ -266,6 +272,66 @@ void TestDeviceConnection::testOpen()
     QCOMPARE(DeviceConnection::kResultConnected, 1);
     QCOMPARE(usb.Connect(), 2);
     QCOMPARE(DeviceConnection::Cancel(), 3);
+}
+
+// Linux has ttyS0 to ttyS31 whether or not a UART is behind them: the list
+// offers only ports with hardware, USB-serial adapters first, so the
+// dialog no longer opens on a ttyS0 that leads nowhere.
+void TestDeviceConnection::serialListOffersHardwareAdaptersFirst()
+{
+    SysfsFixture sys;
+    for (int i = 0; i < 32; ++i)
+        sys.addTty(QStringLiteral("ttyS%1").arg(i), true, i == 4 ? "4" : "0");
+    sys.addTty(QStringLiteral("ttyACM0"), true);
+    sys.addTty(QStringLiteral("ttyUSB1"), true);
+    sys.addTty(QStringLiteral("tty1"), false);
+    DeviceConnection connection(std::make_shared<DeviceEnumerator>(sys.root()));
+    connection.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
+    QCOMPARE(connection.PortEntries(), QStringList({"/dev/ttyUSB1", "/dev/ttyACM0", "/dev/ttyS4"}));
+    QCOMPARE(connection.SelectedPort(), 0);
+
+    // Only the empty slots: nothing to offer, Connect stays off.
+    SysfsFixture empty;
+    for (int i = 0; i < 32; ++i)
+        empty.addTty(QStringLiteral("ttyS%1").arg(i), true, "0");
+    DeviceConnection none(std::make_shared<DeviceEnumerator>(empty.root()));
+    none.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
+    QCOMPARE(none.PortEntries(), QStringList({"No Available Ports"}));
+    QVERIFY(!none.ConnectEnabled());
+}
+
+// The port of the last successful Connect in this run is selected when the
+// dialog shows again (a failed one is not remembered); a port that has
+// gone leaves the first entry selected.
+void TestDeviceConnection::lastConnectedSerialPortIsPreselected()
+{
+    DeviceConnection::ForgetLastSerialPort();
+    PtyPair first, second;
+    QVERIFY(first.isValid() && second.isValid());
+    SysfsFixture sys;
+    sys.addTty(QStringLiteral("ttyUSB0"), true);
+    DeviceConnection connection(std::make_shared<DeviceEnumerator>(sys.root()));
+    connection.SetExtraSerialPorts({first.slavePath(), second.slavePath()});
+    connection.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
+    QCOMPARE(connection.SelectedPort(), 0);
+    connection.SetSelectedPort(2);
+    QCOMPARE(connection.Connect(), DeviceConnection::kResultConnected);
+    QCOMPARE(DeviceConnection::LastSerialPort(), second.slavePath());
+
+    // Shown again (a new dialog object, as after a disconnect).
+    DeviceConnection again(std::make_shared<DeviceEnumerator>(sys.root()));
+    again.SetExtraSerialPorts({first.slavePath(), second.slavePath()});
+    again.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
+    QCOMPARE(again.SelectedPort(), 2);
+    again.SetSelectedPort(0);   // /dev/ttyUSB0 of the fixture: no such node here
+    QCOMPARE(again.Connect(), DeviceConnection::kResultNotOpened);
+    again.FillLists();
+    QCOMPARE(again.SelectedPort(), 2);
+
+    again.SetExtraSerialPorts({first.slavePath()});
+    again.FillLists();
+    QCOMPARE(again.SelectedPort(), 0);
+    DeviceConnection::ForgetLastSerialPort();
 }
 
 QTEST_GUILESS_MAIN(TestDeviceConnection)
