@@ -31,9 +31,12 @@ constexpr int MPOS_READ_BUFFER = 1024;
 constexpr int MPOS_READ_READS = 31;
 constexpr int MPOS_WRITE_READS = 26;
 constexpr int READ_WAIT_MS = 50;
-// A single read that waited this long without a byte means a silent module.
-constexpr int SILENT_READ_MS = 2000;
 constexpr int SETTLE_WAIT_MS = 100;
+
+bool endsWithEndByte(const QByteArray &collected)
+{
+    return !collected.isEmpty() && uint8_t(collected.back()) == MSG_END;
+}
 
 // The record's values for the log; secrets only by their length.
 void logConfiguration(const char *operation, const WLAN_ADVANCED_CONFIG_INFO &record)
@@ -71,6 +74,14 @@ CWlanConfigSession::CWlanConfigSession()
     std::memset(m_BSSInfo, 0, sizeof m_BSSInfo);
     std::memset(m_certificateBuffer, 0, sizeof m_certificateBuffer);
     m_sleep = [](int ms) { QThread::msleep(ulong(ms)); };
+    m_clock = [] {
+        static QElapsedTimer steady = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return steady.elapsed();
+    };
 }
 
 void CWlanConfigSession::SetConnection(uint32_t interfaceType, const QString &port)
@@ -132,33 +143,42 @@ CPortMng *CWlanConfigSession::choosePort() const
     return m_portResolver(m_dwInterfaceType);
 }
 
-QByteArray CWlanConfigSession::collectReply(CPortMng *port, int capacity, int maxReads, StopRule rule)
+QByteArray CWlanConfigSession::collectReply(CPortMng *port, const ReplyWait &wait, const Completion &complete)
 {
-    QByteArray buffer(capacity, '\0');
+    QByteArray buffer(wait.capacity, '\0');
     int collected = 0;
-    for (int tries = 0; tries < maxReads; ++tries) {
+    int emptyReads = 0;
+    const bool waitingPort = port->ReadWaitMs() > 0;
+    const qint64 begin = m_clock();
+    const qint64 latest = begin + wait.firstByteMs + qint64(ANSWER_MS_PER_BYTE) * wait.capacity;
+    qint64 lastData = begin;
+    for (;;) {
         m_sleep(READ_WAIT_MS);
-        const int space = capacity - collected;
+        const int space = wait.capacity - collected;
         if (space <= 0)
             break;   // a reply that would overflow the buffer is not read further
-        QElapsedTimer waited;
-        waited.start();
         const uint32_t got = port->Read(reinterpret_cast<uint8_t *>(buffer.data()) + collected, uint32_t(space));
-        // A port whose reads wait long (USB: 3000 ms) and found nothing at all:
-        // the module is silent, and more such reads would only multiply the
-        // wait. Serial reads return within milliseconds and keep their tries.
-        if (rule == StopRule::DataThenEndByte && got == 0 && collected == 0 && waited.elapsed() >= SILENT_READ_MS) {
-            WriteLog("collectReply : nothing within %lld ms, the module is silent", waited.elapsed());
+        const qint64 now = m_clock();
+        if (got > 0) {
+            collected += int(std::min<uint32_t>(got, uint32_t(space)));
+            emptyReads = 0;
+            lastData = now;
+            if (complete(QByteArray::fromRawData(buffer.constData(), collected)))
+                break;
+        } else {
+            ++emptyReads;
+            if (emptyReads >= wait.maxReads)
+                break;
+            const qint64 silence = now - lastData;
+            if (waitingPort && silence >= (collected == 0 ? wait.firstByteMs : ANSWER_WAIT_MS)) {
+                WriteLog("collectReply : nothing for %lld ms after %d bytes", silence, collected);
+                break;
+            }
+        }
+        if (now >= latest) {
+            WriteLog("collectReply : still incomplete after %lld ms (%d bytes)", now - begin, collected);
             break;
         }
-        collected += int(std::min<uint32_t>(got, uint32_t(space)));
-        const bool endByte = collected > 0 && uint8_t(buffer[collected - 1]) == MSG_END;
-        if (rule == StopRule::DataThenEndByte && got > 0 && endByte)
-            break;
-        if (rule == StopRule::EndByte && endByte)
-            break;
-        if (rule == StopRule::AtLeast600 && collected >= MPOS_READ_REPLY_MIN)
-            break;
     }
     buffer.truncate(collected);
     return buffer;
@@ -182,7 +202,7 @@ bool CWlanConfigSession::exchangeStart(CPortMng *port, int *replyBytes, int retr
 {
     if (!sendAll(port, BuildStartRequest(), "SendConfigStartMessage"))
         return false;
-    *reply = collectReply(port, START_REPLY_BUFFER, retryLimit + 1, StopRule::DataThenEndByte);
+    *reply = collectReply(port, {START_REPLY_BUFFER, retryLimit + 1, START_ANSWER_WAIT_MS}, endsWithEndByte);
     if (replyBytes)
         *replyBytes = int(reply->size());
     WriteLog("SendConfigStartMessage : mode = %c, reply bytes = %d", HostModeLetter(), int(reply->size()));
@@ -252,7 +272,7 @@ bool CWlanConfigSession::ReceiveSystemInformation(CPortMng *port)
     }
     if (!sendAll(port, BuildTaggedRequest(TAG_SYS_REQ), "ReceiveSystemInformation"))
         return false;
-    const QByteArray raw = collectReply(port, SYS_INFO_BUFFER, SYS_INFO_READS, StopRule::EndByte);
+    const QByteArray raw = collectReply(port, {SYS_INFO_BUFFER, SYS_INFO_READS}, endsWithEndByte);
     WriteLog("ReceiveSystemInformation : reply bytes = %d", int(raw.size()));
     if (raw.isEmpty()) {
         fail(Error::NoAnswer, QStringLiteral("no system information"));
@@ -303,7 +323,7 @@ int CWlanConfigSession::ReadWiFiConfigurationData(CPortMng *port, QByteArray *ra
     }
     if (!sendAll(port, BuildTaggedRequest(TAG_IF_GET), "ReadWiFiConfigurationData"))
         return 0;
-    const QByteArray reply = collectReply(port, CONFIG_READ_BUFFER, CONFIG_READ_READS, StopRule::EndByte);
+    const QByteArray reply = collectReply(port, {CONFIG_READ_BUFFER, CONFIG_READ_READS}, endsWithEndByte);
     WriteLog("ReadWiFiConfigurationData : reply bytes = %d", int(reply.size()));
     if (reply.isEmpty() || uint8_t(reply.back()) != MSG_END) {
         WriteLog("ReadWiFiConfigurationData : no end byte");
@@ -381,7 +401,10 @@ bool CWlanConfigSession::ReceiveConfigInformation4mPOS(CPortMng *port)
     }
     if (!sendAll(port, BuildMposReadCommand(), "ReceiveConfigInformation4mPOS"))
         return false;
-    const QByteArray reply = collectReply(port, MPOS_READ_BUFFER, MPOS_READ_READS, StopRule::AtLeast600);
+    // Complete at 600 bytes that end in the magic: an answer whose pieces
+    // happen to pass 600 bytes before its end is read on to that end.
+    const QByteArray reply = collectReply(port, {MPOS_READ_BUFFER, MPOS_READ_READS},
+                                          [](const QByteArray &c) { return IsMposReadReplyValid(c); });
     WriteLog("ReceiveConfigInformation4mPOS : reply bytes = %d", int(reply.size()));
     if (!IsMposReadReplyValid(reply)) {
         WriteLog("ReceiveConfigInformation4mPOS : data validation failed");
@@ -462,7 +485,7 @@ bool CWlanConfigSession::ReceiveBssInformation(CPortMng *port, int retryLimit)
     }
     if (!sendAll(port, BuildTaggedRequest(TAG_BSS_REQ), "ReceiveBssInformation"))
         return false;
-    const QByteArray raw = collectReply(port, BSS_BUFFER, retryLimit + 1, StopRule::EndByte);
+    const QByteArray raw = collectReply(port, {BSS_BUFFER, retryLimit + 1, SURVEY_ANSWER_WAIT_MS}, endsWithEndByte);
     WriteLog("ReceiveBssInformation : reply bytes = %d", int(raw.size()));
     if (raw.isEmpty()) {
         fail(Error::NoAnswer, QStringLiteral("no survey answer"));
@@ -573,7 +596,7 @@ bool CWlanConfigSession::SendConfigInformation(CPortMng *port)
     }
     if (!sendAll(port, message, "SendConfigInformation"))
         return false;
-    const QByteArray raw = collectReply(port, WRITE_REPLY_BUFFER, WRITE_REPLY_READS, StopRule::EndByte);
+    const QByteArray raw = collectReply(port, {WRITE_REPLY_BUFFER, WRITE_REPLY_READS}, endsWithEndByte);
     WriteLog("SendConfigInformation : reply bytes = %d", int(raw.size()));
     if (raw.isEmpty()) {
         fail(Error::NoAnswer, QStringLiteral("no answer to the write"));
@@ -609,18 +632,14 @@ bool CWlanConfigSession::SendConfigInformation4mPos(CPortMng *port)
     if (!sendAll(port, BuildMposWriteCommand(MposPayloadFromRecord(m_ConfigurationInfo)),
                  "SendConfigInformation4mPos"))
         return false;
-    // Each try reads to the start of the buffer; the first read that
-    // returns data decides.
-    QByteArray buffer(MPOS_WRITE_REPLY_SIZE, '\0');
-    uint32_t got = 0;
-    for (int tries = 0; tries < MPOS_WRITE_READS && got == 0; ++tries) {
-        m_sleep(READ_WAIT_MS);
-        got = port->Read(reinterpret_cast<uint8_t *>(buffer.data()), MPOS_WRITE_REPLY_SIZE);
-    }
-    buffer.truncate(int(std::min<uint32_t>(got, MPOS_WRITE_REPLY_SIZE)));
-    WriteLog("SendConfigInformation4mPos : reply bytes = %u", got);
+    // The first bytes decide; an answer that arrives in pieces is one
+    // answer as long as what came so far can still become the success reply.
+    const QByteArray buffer = collectReply(port, {MPOS_WRITE_REPLY_SIZE, MPOS_WRITE_READS},
+                                           [](const QByteArray &c) { return !CouldBeMposWriteReply(c); });
+    WriteLog("SendConfigInformation4mPos : reply bytes = %d", int(buffer.size()));
     if (!IsMposWriteReplyValid(buffer)) {
-        fail(got == 0 ? Error::NoAnswer : Error::Rejected, QStringLiteral("mPOS write answer of %1 bytes").arg(got));
+        fail(buffer.isEmpty() ? Error::NoAnswer : CouldBeMposWriteReply(buffer) ? Error::BadReply : Error::Rejected,
+             QStringLiteral("mPOS write answer of %1 bytes").arg(buffer.size()));
         return false;
     }
     return true;

@@ -48,12 +48,27 @@ public:
 
     using PortResolver = std::function<CPortMng *(uint32_t interfaceType)>;
     using Sleeper = std::function<void(int milliseconds)>;
+    // Milliseconds on a steady clock; tests pair it with their sleeper.
+    using Clock = std::function<qint64()>;
+
+    // How long an exchange waits on a port whose reads wait for data (USB):
+    // for the first byte of the answer, and between two pieces of it. On a
+    // port whose reads return at once the exchange's count of empty reads
+    // (a 50 ms wait each) decides instead.
+    static constexpr int START_ANSWER_WAIT_MS = 6000;   // a module still starting answers late
+    static constexpr int SURVEY_ANSWER_WAIT_MS = 9000;  // the module scans before it answers
+    static constexpr int ANSWER_WAIT_MS = 3000;         // every other answer, and every gap
+    // However steadily a module trickles, an answer takes no longer than
+    // its first-byte wait plus this much per byte of the reply buffer
+    // (a tenth of the slowest line's pace).
+    static constexpr int ANSWER_MS_PER_BYTE = 10;
 
     CWlanConfigSession();
 
     // Wiring.
     void SetPortResolver(PortResolver resolver) { m_portResolver = std::move(resolver); }
     void SetSleeper(Sleeper sleeper) { m_sleep = std::move(sleeper); }
+    void SetClock(Clock clock) { m_clock = std::move(clock); }
     // Lower-case "vid_xxxx&pid_xxxx" texts of the maker's mPOS models.
     void SetMposIdentifiers(const QStringList &identifiers) { m_mposIdentifiers = identifiers; }
     // The connection as left by the device connection dialog.
@@ -127,10 +142,21 @@ public:
 
 private:
     CPortMng *choosePort() const;
-    // Reply collection: 50 ms wait then a read behind what was collected,
-    // at most 'maxReads' times, into a buffer of 'capacity' bytes.
-    enum class StopRule { DataThenEndByte, EndByte, AtLeast600 };
-    QByteArray collectReply(CPortMng *port, int capacity, int maxReads, StopRule rule);
+    // Reply collection: a 50 ms wait, then a read behind what was
+    // collected, until 'complete' says the answer is whole (or can no
+    // longer become what the exchange accepts), the buffer is full, or the
+    // module has been silent for too long: 'maxReads' empty reads in a
+    // row, or on a waiting port firstByteMs before the answer begins and
+    // ANSWER_WAIT_MS between its pieces. Reads that bring bytes never use
+    // up the count, so a slow but steady module is heard to the end.
+    struct ReplyWait
+    {
+        int capacity;
+        int maxReads;
+        int firstByteMs = ANSWER_WAIT_MS;
+    };
+    using Completion = std::function<bool(const QByteArray &collected)>;
+    QByteArray collectReply(CPortMng *port, const ReplyWait &wait, const Completion &complete);
     // Sends a whole message; false when the port took fewer bytes.
     bool sendAll(CPortMng *port, const QByteArray &message, const char *operation);
     bool exchangeStart(CPortMng *port, int *replyBytes, int retryLimit, QByteArray *reply);
@@ -139,6 +165,7 @@ private:
 
     PortResolver m_portResolver;
     Sleeper m_sleep;
+    Clock m_clock;
     QStringList m_mposIdentifiers;
     uint32_t m_dwInterfaceType = 0;
     QString m_strPort;

@@ -17,7 +17,6 @@ constexpr int CERT_START_BUFFER = 32;
 constexpr int CERT_START_READS = 11;
 constexpr int CERT_CHUNK_BUFFER = 2048;
 constexpr int CERT_CHUNK_READS = 21;
-constexpr int READ_WAIT_MS = 50;
 constexpr char PEM_BEGIN[] = "-----BEGIN ";
 constexpr char PEM_END[] = "-----END";
 } // namespace
@@ -70,16 +69,13 @@ bool CWlanConfigSession::SendCertificateStartMessage(CPortMng *port)
              HostModeLetter());
     if (!sendAll(port, BuildCertificateStartRequest(m_nCertificateType), "SendCertificateStartMessage"))
         return false;
-    QByteArray buffer(CERT_START_BUFFER, '\0');
-    uint32_t got = 0;
-    for (int tries = 0; tries < CERT_START_READS && got == 0; ++tries) {
-        m_sleep(READ_WAIT_MS);
-        got = port->Read(reinterpret_cast<uint8_t *>(buffer.data()), CERT_START_BUFFER);
-    }
-    buffer.truncate(int(std::min<uint32_t>(got, CERT_START_BUFFER)));
+    // The first bytes decide; an answer in pieces is still one answer.
+    const QByteArray buffer = collectReply(port, {CERT_START_BUFFER, CERT_START_READS},
+                                           [](const QByteArray &c) { return !CouldBeCertificateStartReply(c); });
     if (!IsCertificateStartAccepted(buffer)) {
-        WriteLog("SendCertificateStartMessage : not accepted (%u bytes)", got);
-        fail(got == 0 ? Error::NoAnswer : Error::Refused, QStringLiteral("certificate start not accepted"));
+        WriteLog("SendCertificateStartMessage : not accepted (%d bytes)", int(buffer.size()));
+        fail(buffer.isEmpty() ? Error::NoAnswer : CouldBeCertificateStartReply(buffer) ? Error::BadReply : Error::Refused,
+             QStringLiteral("certificate start not accepted (%1 bytes)").arg(buffer.size()));
         return false;
     }
     return true;
@@ -100,17 +96,15 @@ bool CWlanConfigSession::SendCertificateInformation(CPortMng *port)
         const QByteArray message = BuildCertificateChunkMessage(position, m_certificateBuffer + position, n, last);
         if (!sendAll(port, message, "SendCertificateInformation"))
             return false;
-        QByteArray buffer(CERT_CHUNK_BUFFER, '\0');
-        uint32_t got = 0;
-        for (int tries = 0; tries < CERT_CHUNK_READS && got == 0; ++tries) {
-            m_sleep(READ_WAIT_MS);
-            got = port->Read(reinterpret_cast<uint8_t *>(buffer.data()), CERT_CHUNK_BUFFER);
-        }
-        buffer.truncate(int(std::min<uint32_t>(got, CERT_CHUNK_BUFFER)));
+        // An acknowledgement that arrives in pieces is still one.
+        const QByteArray buffer = collectReply(port, {CERT_CHUNK_BUFFER, CERT_CHUNK_READS},
+                                               [](const QByteArray &c) { return !CouldBeCertificateChunkReply(c); });
         if (!IsCertificateChunkAccepted(buffer)) {
-            WriteLog("SendCertificateInformation : chunk at %u not accepted (%u bytes)", position, got);
-            fail(got == 0 ? Error::NoAnswer : Error::Rejected,
-                 QStringLiteral("chunk at %1 not accepted").arg(position));
+            WriteLog("SendCertificateInformation : chunk at %u not accepted (%d bytes)", position, int(buffer.size()));
+            fail(buffer.isEmpty()                         ? Error::NoAnswer
+                 : CouldBeCertificateChunkReply(buffer) ? Error::BadReply
+                                                        : Error::Rejected,
+                 QStringLiteral("chunk at %1 not accepted (%2 bytes)").arg(position).arg(buffer.size()));
             return false;
         }
         WriteLog("SendCertificateInformation : chunk at %u, %u bytes accepted", position, n);

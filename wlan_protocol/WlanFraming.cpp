@@ -1,6 +1,8 @@
 #include "WlanFraming.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <atomic>
 #include <cstring>
 
@@ -300,6 +302,52 @@ bool IsMposWriteReplyValid(const QByteArray &reply)
     return reply.size() >= MPOS_WRITE_REPLY_SIZE
         && std::memcmp(reply.constData(), MPOS_MAGIC, sizeof MPOS_MAGIC) == 0
         && std::memcmp(reply.constData() + MPOS_TAG_OFFSET, TAG_IF_SUC, TAG_SIZE) == 0;
+}
+
+namespace {
+
+struct FixedBytes
+{
+    int offset;
+    QByteArray bytes;
+};
+
+bool incompleteMatch(const QByteArray &collected, int minimum, std::initializer_list<FixedBytes> fixed)
+{
+    if (collected.size() >= minimum)
+        return false;
+    for (const FixedBytes &f : fixed) {
+        const qsizetype overlap = std::min<qsizetype>(collected.size() - f.offset, f.bytes.size());
+        if (overlap > 0 && collected.mid(f.offset, overlap) != f.bytes.left(overlap))
+            return false;
+    }
+    return true;
+}
+
+QByteArray printerHeader()
+{
+    return QByteArray() + char(MSG_START) + char(MSG_PROTOCOL) + char(MODE_PRINTER);
+}
+
+} // namespace
+
+bool CouldBeCertificateStartReply(const QByteArray &collected)
+{
+    return incompleteMatch(collected, CERT_START_REPLY_SIZE,
+                           {{0, printerHeader() + QByteArrayLiteral("STRT") + char(MSG_END)}});
+}
+
+bool CouldBeCertificateChunkReply(const QByteArray &collected)
+{
+    return incompleteMatch(collected, CERT_CHUNK_REPLY_MIN,
+                           {{0, printerHeader() + QByteArray(TAG_IF_SUC, TAG_SIZE)}});
+}
+
+bool CouldBeMposWriteReply(const QByteArray &collected)
+{
+    return incompleteMatch(collected, MPOS_WRITE_REPLY_SIZE,
+                           {{0, QByteArray(reinterpret_cast<const char *>(MPOS_MAGIC), sizeof MPOS_MAGIC)},
+                            {MPOS_TAG_OFFSET, QByteArray(TAG_IF_SUC, TAG_SIZE)}});
 }
 
 } // namespace wlan

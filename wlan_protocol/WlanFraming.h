@@ -126,5 +126,11 @@ bool IsCertificateStartAccepted(const QByteArray &reply);
 bool IsCertificateChunkAccepted(const QByteArray &reply);
 bool IsMposReadReplyValid(const QByteArray &reply);
 bool IsMposWriteReplyValid(const QByteArray &reply);
+// True while the bytes collected so far are shorter than the reply the
+// exchange accepts and match it as far as they go: the rest may still
+// come. False once the reply is long enough or can no longer be accepted.
+bool CouldBeCertificateStartReply(const QByteArray &collected);
+bool CouldBeCertificateChunkReply(const QByteArray &collected);
+bool CouldBeMposWriteReply(const QByteArray &collected);
 
 } // namespace wlan

@@ -26,6 +26,13 @@ public:
     bool failOpen = false;
     bool failWrite = false;
     DEVICE_OPTION option;
+    // A port whose reads wait (USB): an empty Read moves the test's clock
+    // on by readWaitMs, a Read with data by dataReadMs.
+    qint64 *clock = nullptr;
+    int readWaitMs = 0;
+    int dataReadMs = 0;
+
+    int ReadWaitMs() const override { return readWaitMs; }
 
     void ClosePort() override
     {
@@ -59,6 +66,8 @@ public:
             n = std::min<uint32_t>(n, uint32_t(chunk));
         std::memcpy(buffer, pending.constData(), n);
         pending.remove(0, n);
+        if (clock)
+            *clock += n > 0 ? dataReadMs : readWaitMs;
         return n;
     }
     uint32_t Write(const uint8_t *buffer, uint32_t length) override

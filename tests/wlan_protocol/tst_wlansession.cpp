@@ -136,11 +136,16 @@ class TestWlanSession : public QObject
     FakeModule m_module;
     CWlanConfigSession *m_session = nullptr;
     int m_sleeps = 0;
+    qint64 m_now = 0;   // the session's clock: moved on by its waits and the port's reads
 
     void wire(CWlanConfigSession &s, uint32_t type = DEVICE_INTERFACE_SERIAL, const QString &path = "/dev/ttyS0")
     {
         s.SetPortResolver([this](uint32_t t) -> CPortMng * { return t <= 1 ? &m_port : nullptr; });
-        s.SetSleeper([this](int) { ++m_sleeps; });
+        s.SetSleeper([this](int ms) {
+            ++m_sleeps;
+            m_now += ms;
+        });
+        s.SetClock([this] { return m_now; });
         s.SetMposIdentifiers({QStringLiteral("vid_0aaa&pid_0b01"), QStringLiteral("vid_0aaa&pid_0b02")});
         s.SetConnection(type, path);
     }
@@ -191,6 +196,8 @@ private slots:
         m_module = FakeModule();
         m_port.respond = [this](const QByteArray &w) { return m_module(w); };
         m_sleeps = 0;
+        m_now = 0;
+        m_port.clock = &m_now;
         SetHostModeLetter(MODE_HOST);
         m_session = new CWlanConfigSession;
         wire(*m_session);
@@ -280,13 +287,15 @@ private slots:
         QVERIFY(!m_session->m_bRefusalMode);
     }
 
-    void startWithoutEndByteIsRead16Times()
+    // The count is of reads that bring nothing: the two that brought a byte
+    // each do not use it up.
+    void startWithoutEndByteIsGivenUpAfter16EmptyReads()
     {
         m_module.startReply = bytes({0x1F, 0x57});
         m_port.chunk = 1;
         int startBytes = 0;
         QVERIFY(!m_session->GetCurrentConfiguration(&startBytes));
-        QCOMPARE(m_port.reads, 16);
+        QCOMPARE(m_port.reads, 18);
         QCOMPARE(startBytes, 2);
         QCOMPARE(m_port.writes.size(), 1);   // no system information request
         QVERIFY(!m_port.isOpen);
@@ -332,6 +341,142 @@ private slots:
         QCOMPARE(m_sleeps, reads);
         QCOMPARE(m_port.readLengths.first(), uint32_t(buffer));
         QCOMPARE(m_session->LastError(), CWlanConfigSession::Error::NoAnswer);
+    }
+
+    // A port whose reads wait (USB, 3000 ms each): a silent module is given
+    // up by time, not after the count of reads that would multiply the wait
+    // (16 reads of the start would be 49 s, 201 of a survey 614 s).
+    void silentModuleOverAWaitingPort_data()
+    {
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("start: answers up to 6 s late are heard") << "start" << 2;
+        QTest::newRow("system information") << "sysinfo" << 1;
+        QTest::newRow("configuration read") << "config" << 1;
+        QTest::newRow("site survey: the module scans first") << "survey" << 3;
+        QTest::newRow("configuration write") << "write" << 1;
+        QTest::newRow("mPOS read") << "mpos-read" << 1;
+        QTest::newRow("mPOS write") << "mpos-write" << 1;
+        QTest::newRow("certificate start") << "cert-start" << 1;
+        QTest::newRow("certificate chunk") << "cert-chunk" << 1;
+    }
+    void silentModuleOverAWaitingPort()
+    {
+        QFETCH(QString, exchange);
+        QFETCH(int, reads);
+        m_port.respond = nullptr;
+        m_port.readWaitMs = 3000;
+        QVERIFY(m_port.OpenPort());
+        QVERIFY(!runExchange(exchange));
+        QCOMPARE(m_port.reads, reads);
+        QCOMPARE(m_now, qint64(reads) * 3050);
+        QCOMPARE(m_session->LastError(), CWlanConfigSession::Error::NoAnswer);
+    }
+
+    // An answer that stops half-way ends one gap (3 s) after its last byte
+    // on a waiting port, and after the exchange's empty reads on serial:
+    // with the exchange's own code, never the endless wait.
+    void answerThatStopsHalfWay_data()
+    {
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<int>("readWaitMs");
+        QTest::addColumn<int>("error");
+        using E = CWlanConfigSession::Error;
+        for (int wait : {0, 3000}) {
+            const char *port = wait ? "waiting port" : "serial";
+            QTest::addRow("start, %s", port) << "start" << wait << int(E::BadReply);
+            QTest::addRow("system information, %s", port) << "sysinfo" << wait << int(E::BadReply);
+            QTest::addRow("configuration read, %s", port) << "config" << wait << int(E::BadReply);
+            QTest::addRow("site survey, %s", port) << "survey" << wait << int(E::BadReply);
+            QTest::addRow("configuration write, %s", port) << "write" << wait << int(E::BadReply);
+            QTest::addRow("mPOS read, %s", port) << "mpos-read" << wait << int(E::BadReply);
+            QTest::addRow("mPOS write, %s", port) << "mpos-write" << wait << int(E::BadReply);
+            QTest::addRow("certificate start, %s", port) << "cert-start" << wait << int(E::BadReply);
+            QTest::addRow("certificate chunk, %s", port) << "cert-chunk" << wait << int(E::BadReply);
+        }
+    }
+    void answerThatStopsHalfWay()
+    {
+        QFETCH(QString, exchange);
+        QFETCH(int, readWaitMs);
+        QFETCH(int, error);
+        m_module.surveyReply = printerReply(TAG_BSS_RSP, bssEntry("shop-floor"));
+        m_module.mposReadReply = QByteArray("QEL\0\0\x02\x20\0", 8) + TAG_IF_CUR + QByteArray(574, 'm') + "QE";
+        m_module.mposWriteReply = QByteArray("QEL\0\0\x02\x20\0", 8) + TAG_IF_SUC + QByteArray(2, '\0');
+        m_port.respond = [this](const QByteArray &w) {
+            const QByteArray whole = m_module(w);
+            return whole.left(whole.size() / 2);
+        };
+        m_port.readWaitMs = readWaitMs;
+        QVERIFY(m_port.OpenPort());
+        QVERIFY(!runExchange(exchange));
+        QCOMPARE(int(m_session->LastError()), error);
+        if (readWaitMs > 0)
+            QCOMPARE(m_now, qint64(50 + 50 + readWaitMs));   // the half, then one gap
+        else
+            QVERIFY2(m_now <= 50 * 202, QByteArray::number(m_now));
+    }
+
+    // A module that answers slowly but steadily, a few bytes per read (a
+    // slow line into a port whose reads return what is there), is heard to
+    // the end, far beyond the count of reads an exchange allows a silent one.
+    void slowSteadyAnswerIsReadToTheEnd_data()
+    {
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<int>("readWaitMs");
+        QTest::addColumn<int>("readsForASilentModule");
+        for (int wait : {0, 3000}) {
+            const char *port = wait ? "waiting port" : "serial";
+            QTest::addRow("configuration read, %s", port) << "config" << wait << 11;
+            QTest::addRow("site survey, %s", port) << "survey" << wait << 201;
+            QTest::addRow("mPOS read, %s", port) << "mpos-read" << wait << 31;
+        }
+    }
+    void slowSteadyAnswerIsReadToTheEnd()
+    {
+        QFETCH(QString, exchange);
+        QFETCH(int, readWaitMs);
+        QFETCH(int, readsForASilentModule);
+        QByteArray survey;
+        for (int i = 0; i < 100; ++i)
+            survey += bssEntry("net-" + QByteArray::number(i));
+        m_module.surveyReply = printerReply(TAG_BSS_RSP, survey);
+        m_module.mposReadReply = QByteArray("QEL\0\0\x02\x20\0", 8) + TAG_IF_CUR + QByteArray(574, 'm') + "QE";
+        m_port.chunk = 12;          // what 2400 baud brings in 50 ms
+        m_port.dataReadMs = 0;
+        m_port.readWaitMs = readWaitMs;
+        QVERIFY(m_port.OpenPort());
+        QVERIFY(runExchange(exchange));
+        QVERIFY2(m_port.reads > readsForASilentModule, QByteArray::number(m_port.reads));
+        QVERIFY(m_port.pending.isEmpty());
+    }
+
+    // An acknowledgement that arrives in two pieces is one acknowledgement.
+    void acknowledgementInPieces_data()
+    {
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<int>("piece");
+        QTest::newRow("certificate chunk, 22 bytes as 11 and 11") << "cert-chunk" << 11;
+        QTest::newRow("certificate chunk, 22 bytes as 3 and more") << "cert-chunk" << 3;
+        QTest::newRow("certificate start, 8 bytes as 4 and 4") << "cert-start" << 4;
+        QTest::newRow("mPOS write, 28 bytes as 14 and 14") << "mpos-write" << 14;
+    }
+    void acknowledgementInPieces()
+    {
+        QFETCH(QString, exchange);
+        QFETCH(int, piece);
+        m_module.mposWriteReply = QByteArray("QEL\0\0\x02\x20\0", 8) + TAG_IF_SUC + QByteArray(2, '\0');
+        m_port.chunk = piece;
+        QVERIFY(m_port.OpenPort());
+        QVERIFY(runExchange(exchange));
+        // A rejection is still told at its first bytes: it cannot become one.
+        m_module.rejectChunk = m_module.chunksSeen;
+        m_module.certStartReply = bytes({0x1F, 0x57, 0x4D}) + "STOP" + bytes({0x03});
+        m_module.mposWriteReply = QByteArray("QEL\0\0\x02\x20\0", 8) + TAG_FAIL + QByteArray(2, '\0');
+        m_port.pending.clear();
+        QVERIFY(!runExchange(exchange));
+        QCOMPARE(m_session->LastError(), exchange == "cert-start" ? CWlanConfigSession::Error::Refused
+                                                                  : CWlanConfigSession::Error::Rejected);
     }
 
     // A reply that never ends: every read asks only for the space left, and
