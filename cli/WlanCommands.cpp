@@ -6,7 +6,9 @@
 #include "WlanCliSupport.h"
 #include "WlanFieldEdits.h"
 
+#include "CPortCom.h"
 #include "CPortUtility.h"
+#include "DeviceNodes.h"
 #include "CWlanConfigSession.h"
 #include "WlanConfigFile.h"
 #include "CPortMng.h"
@@ -22,11 +24,31 @@
 
 #include <map>
 
+#include <csignal>
+
 using namespace corvanectl;
 using namespace corvanectl::wlancli;
 using namespace wlan;
 
 namespace {
+
+// Ctrl+C, a kill or a closed terminal end the command where it stands: the
+// serial line gets its own settings back before the process goes.
+extern "C" void restoreLineAndEnd(int signal)
+{
+    CPortCom::RestoreLineFromSignalHandler();
+    ::raise(signal);   // the default action, which SA_RESETHAND put back
+}
+
+void restoreLineOnSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = restoreLineAndEnd;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        ::sigaction(signal, &action, nullptr);
+}
 
 int usageError(const CommandLine &line, const QString &message)
 {
@@ -390,6 +412,11 @@ int runWlan(const QStringList &input)
     QString error;
     if (!ConnectionFromCommandLine(line, &c, &error))
         return usageError(line, error);
+    restoreLineOnSignals();
+    // Where the kernel describes its devices; a test or a training setup
+    // names its own tree (a pty described as a USB printer).
+    if (const QString sysfs = qEnvironmentVariable("CORVANE_SYSFS_ROOT"); !sysfs.isEmpty())
+        devicenodes::SetSysfsRoot(sysfs);
     const bool moveQueues = line.isSet(QStringLiteral("move-queues"));
     // As the WLAN page does around Connect and Save: printer drivers let go
     // of the port meanwhile. A failure here is logged and never stops us,

@@ -6,6 +6,8 @@
 #include "SimRegistry.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -43,7 +45,7 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
 enum class Variant { WfdRf, Wfd, Plain };
-enum class Fault { None, Silent, Short, UpperHex, FailTag, BadChecksum, Hangup };
+enum class Fault { None, Silent, Short, Partial, UpperHex, FailTag, BadChecksum, Hangup };
 
 struct Network
 {
@@ -64,7 +66,8 @@ struct Options
     Fault fault = Fault::None;
     QStringList faultOn;       // request kinds the fault applies to; empty: all
     int startDelayMs = 0;      // a slow module: the start answer comes this late
-    int paceBaud = 0;          // answers trickle out at this line speed (0: at once)
+    int paceBaud = 0;          // answers stream out at this line speed (0: at once)
+    int splitMs = 0;           // every answer pauses this long in its middle
     QString stateDir;
     std::vector<Network> survey;
 };
@@ -146,8 +149,16 @@ private:
     {
         return m_opt.fault != Fault::None && (m_opt.faultOn.isEmpty() || m_opt.faultOn.contains(QLatin1String(kind)));
     }
-    // Sends bytes to the tool; a hang-up fault sends half and ends the module.
+    // Sends bytes to the tool; a hang-up fault sends half and ends the
+    // module, a partial fault sends half and stays silent.
     void send(const Bytes &bytes, const char *kind);
+    // Writes bytes as a UART would: with a pace, one byte per byte time,
+    // in whatever few bytes are due, never faster and never bunched.
+    size_t writeAtLineRate(const uint8_t *p, size_t n);
+    std::chrono::nanoseconds byteTime() const
+    {
+        return std::chrono::nanoseconds(m_opt.paceBaud > 0 ? 10'000'000'000LL / m_opt.paceBaud : 0);
+    }
     void sendTagged(const char *tag, const Bytes &payload, const char *kind);
     Bytes framed(const char *tag, const Bytes &payload, bool upper, bool damage) const;
     size_t process(const uint8_t *p, size_t n);
@@ -161,6 +172,10 @@ private:
     int m_master = -1;
     int m_slave = -1;
     bool m_hungUp = false;
+    // Bytes that crossed the line each way, for the line-rate benchmark.
+    quint64 m_bytesIn = 0;
+    quint64 m_bytesOut = 0;
+    void saveLineBytes();
     int m_certType = -1;
     Bytes m_cert;
 };
@@ -217,6 +232,15 @@ void Module::log(const QString &line)
         f.write(line.toUtf8() + '\n');
 }
 
+void Module::saveLineBytes()
+{
+    if (m_opt.stateDir.isEmpty())
+        return;
+    QFile f(m_opt.stateDir + QStringLiteral("/line-bytes"));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(QByteArray::number(m_bytesIn) + ' ' + QByteArray::number(m_bytesOut) + '\n');
+}
+
 void Module::saveState()
 {
     if (m_opt.stateDir.isEmpty())
@@ -226,30 +250,52 @@ void Module::saveState()
         f.write(reinterpret_cast<const char *>(m_record), kRecordSize);
 }
 
+size_t Module::writeAtLineRate(const uint8_t *p, size_t n)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    size_t done = 0;
+    while (done < n) {
+        size_t due = n;
+        if (m_opt.paceBaud > 0) {
+            // Byte k leaves at start + k byte times.
+            due = std::min(n, size_t((Clock::now() - start) / byteTime()) + 1);
+            if (due <= done) {
+                std::this_thread::sleep_until(start + byteTime() * long(done));
+                continue;
+            }
+        }
+        const ssize_t written = ::write(m_master, p + done, due - done);
+        if (written < 0 && (errno == EINTR || errno == EAGAIN)) {
+            ::usleep(500);
+            continue;
+        }
+        if (written <= 0)
+            break;
+        done += size_t(written);
+    }
+    return done;
+}
+
 void Module::send(const Bytes &bytes, const char *kind)
 {
     size_t count = bytes.size();
-    if (faultFor(kind) && m_opt.fault == Fault::Hangup) {
+    if (faultFor(kind) && (m_opt.fault == Fault::Hangup || m_opt.fault == Fault::Partial)) {
         count /= 2;
-        m_hungUp = true;
+        m_hungUp = m_opt.fault == Fault::Hangup;
     }
-    // Paced like a serial line: 10 bits a byte, written in small bursts.
-    const size_t burst = m_opt.paceBaud > 0 ? std::max<size_t>(1, size_t(m_opt.paceBaud) / 10 / 100) : count;
     size_t done = 0;
-    while (done < count) {
-        if (m_opt.paceBaud > 0 && done > 0)
-            ::usleep(useconds_t(burst * 10 * 1000000ULL / size_t(m_opt.paceBaud)));
-        const ssize_t n = ::write(m_master, bytes.data() + done, std::min(burst, count - done));
-        if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
-            ::usleep(1000);
-            continue;
-        }
-        if (n <= 0)
-            break;
-        done += size_t(n);
+    if (m_opt.splitMs > 0 && count > 1) {
+        done = writeAtLineRate(bytes.data(), count / 2);
+        ::usleep(useconds_t(m_opt.splitMs) * 1000);
     }
+    done += writeAtLineRate(bytes.data() + done, count - done);
+    m_bytesOut += done;
+    saveLineBytes();
     if (m_hungUp)
         log(QStringLiteral("hang-up after %1 bytes").arg(done));
+    else if (count < bytes.size())
+        log(QStringLiteral("silent after %1 of %2 bytes").arg(done).arg(bytes.size()));
 }
 
 Bytes Module::framed(const char *tag, const Bytes &payload, bool upper, bool damage) const
@@ -297,6 +343,7 @@ void Module::sendTagged(const char *tag, const Bytes &payload, const char *kind)
         case Fault::BadChecksum:
             send(framed(tag, payload, false, true), kind);
             return;
+        case Fault::Partial:
         case Fault::Hangup:
         case Fault::None:
             break;
@@ -354,7 +401,7 @@ void Module::handleTagged(char mode, const Bytes &body)
             send(framed(kTagFail, {}, false, false), "write");
             return;
         }
-        if (!faultFor("write") || m_opt.fault == Fault::Hangup) {
+        if (!faultFor("write") || m_opt.fault == Fault::Hangup || m_opt.fault == Fault::Partial) {
             if (m_opt.variant == Variant::Plain) {
                 std::memcpy(m_record, payload.data(), 347);
                 std::memcpy(m_record + 360, payload.data() + 347, 256);
@@ -405,7 +452,7 @@ void Module::handleCertificateChunk(const Bytes &body, bool last)
     if (length != n - 26 || position != m_cert.size() || length > 500 || m_certType < 0)
         return refuse(QStringLiteral("position %1 length %2").arg(position).arg(length));
     m_cert.insert(m_cert.end(), body.begin() + 26, body.begin() + 26 + length);
-    if (faultFor("cert")) {
+    if (faultFor("cert") && m_opt.fault != Fault::Partial && m_opt.fault != Fault::Hangup) {
         sendTagged(kTagSuc, {}, "cert");   // the fault decides what comes back
         return;
     }
@@ -448,7 +495,7 @@ size_t Module::process(const uint8_t *p, size_t n)
             reply.insert(reply.end(), kTagSuc, kTagSuc + 18);
             reply.push_back(0);
             reply.push_back(0);
-            if (faultFor("write") && m_opt.fault != Fault::Hangup) {
+            if (faultFor("write") && m_opt.fault != Fault::Hangup && m_opt.fault != Fault::Partial) {
                 if (m_opt.fault == Fault::Silent)
                     return 582;
                 std::memcpy(reply.data() + 8, kTagFail, 18);
@@ -484,7 +531,7 @@ size_t Module::process(const uint8_t *p, size_t n)
         if (code == 0x7F) {
             const bool refuse = m_opt.refuseAll || (m_opt.refuseC && mode == 'C');
             log(QStringLiteral("%1 start%2").arg(QLatin1Char(mode)).arg(refuse ? QStringLiteral(" refused") : QString()));
-            if (faultFor("start") && m_opt.fault != Fault::Hangup) {
+            if (faultFor("start") && m_opt.fault != Fault::Hangup && m_opt.fault != Fault::Partial) {
                 if (m_opt.fault == Fault::Short)
                     send({0x1F, 0x57}, "start");
                 return 7;   // other faults: no answer
@@ -561,6 +608,7 @@ int Module::run()
         const ssize_t got = ::read(m_master, buffer, sizeof buffer);
         if (got <= 0)
             continue;
+        m_bytesIn += quint64(got);
         pending.insert(pending.end(), buffer, buffer + got);
         while (!pending.empty() && !m_hungUp) {
             const size_t used = process(pending.data(), pending.size());
@@ -621,13 +669,18 @@ void usage(QTextStream &out)
            "  --mpos                  answer mPOS commands (use with the tool's USB path)\n"
            "  --refuse-c              refuse the \"C\" start, accept \"N\"\n"
            "  --refuse-all            refuse every start\n"
-           "  --fault silent|short|upper-hex|fail-tag|bad-checksum|hangup\n"
+           "  --fault silent|short|partial|upper-hex|fail-tag|bad-checksum|hangup\n"
+           "                          short: two bytes; partial: the first half, then silence;\n"
+           "                          hangup: the first half, then the line goes away\n"
            "  --fault-on KIND[,KIND]  start, sysinfo, config, write, survey, cert (default: all)\n"
            "  --start-delay MS        answer the start message MS ms late (a slow module)\n"
-           "  --pace BAUD             send answers no faster than a serial line of BAUD\n"
+           "  --pace BAUD             answer as a serial line of BAUD delivers: a steady stream,\n"
+           "                          one byte per byte time (10 bits), never bunched\n"
+           "  --split MS              pause MS ms in the middle of every answer\n"
            "  --survey-file FILE      networks, one a line: name|mode|rssi|security\n"
            "  --survey-count N        N generated networks \"net-000\"...\n"
-           "  --state-dir DIR         requests.log, config.bin after writes, cert-N.pem\n";
+           "  --state-dir DIR         requests.log, config.bin after writes, cert-N.pem,\n"
+           "                          line-bytes (bytes received and sent so far)\n";
 }
 
 int runWlan(const QStringList &args)
@@ -662,6 +715,7 @@ int runWlan(const QStringList &args)
             const QString v = value();
             if (v == "silent") o.fault = Fault::Silent;
             else if (v == "short") o.fault = Fault::Short;
+            else if (v == "partial") o.fault = Fault::Partial;
             else if (v == "upper-hex") o.fault = Fault::UpperHex;
             else if (v == "fail-tag") o.fault = Fault::FailTag;
             else if (v == "bad-checksum") o.fault = Fault::BadChecksum;
@@ -673,6 +727,12 @@ int runWlan(const QStringList &args)
             o.startDelayMs = value().toInt();
         } else if (a == "--pace") {
             o.paceBaud = value().toInt();
+            if (o.paceBaud < 0 || o.paceBaud > 4000000) {
+                err << "wlan-sim: --pace takes a baud rate\n";
+                return 2;
+            }
+        } else if (a == "--split") {
+            o.splitMs = value().toInt();
         } else if (a == "--survey-file") {
             QString error;
             if (!loadSurvey(value(), o.survey, &error)) {

@@ -5,8 +5,10 @@
 #include "WlanFraming.h"
 #include "WlanRecords.h"
 #include "WlanSimProcess.h"
+#include "SysfsFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -16,7 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <fcntl.h>
 #include <grp.h>
+#include <termios.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -27,9 +32,59 @@ using namespace wlan;
 
 using namespace wlansim;
 
+namespace {
+
+// A PEM file of about 'size' bytes.
+QByteArray pemOfSize(int size)
+{
+    QByteArray pem = "-----BEGIN CERTIFICATE-----\n";
+    while (pem.size() < size - 26)
+        pem += "MIIEvQIBADANBgkqhkiG9w0BAQEFAASCBKcwggSjAgEAAoIBAQC7\n";
+    return pem.left(size - 26) + "\n-----END CERTIFICATE-----\n";
+}
+
+} // namespace
+
 class TestWlanPty : public QObject
 {
     Q_OBJECT
+
+    // The simulator's pty described to corvanectl as a usblp printer, so
+    // that --usb takes it: the environment for such a run.
+    SysfsFixture m_sys;
+    QStringList usbEnvironment(const Simulator &sim)
+    {
+        m_sys.describeNode(QFileInfo(sim.link()).canonicalFilePath(), "usbmisc", "lp0", false);
+        m_sys.openToEveryone();
+        return {"CORVANE_SYSFS_ROOT=" + m_sys.root()};
+    }
+    static QString usbPath(const Simulator &sim, const char *ids = "vid_fff0&pid_0f10")
+    {
+        return sim.link() + "#" + ids + "#1-1";
+    }
+
+    // Runs one WLAN operation; 'port' is "serial" or "usb".
+    Run operation(const Simulator &sim, const QString &op, const QString &port, const QStringList &extra,
+                  const QString &dir)
+    {
+        QStringList connection = port == "usb" ? QStringList{"--usb", usbPath(sim)} : QStringList{"--serial", sim.link()};
+        QStringList args{"wlan"};
+        if (op == "read") {
+            args << "read" << connection << "--json";
+        } else if (op == "write") {
+            args << "write" << connection << "--set" << "bySSID=line-rate-net";
+        } else if (op == "survey") {
+            args << "survey" << connection << "--json";
+        } else {
+            const QString pem = dir + "/ca.pem";
+            QFile f(pem);
+            f.open(QIODevice::WriteOnly);
+            f.write(pemOfSize(600));
+            f.close();
+            args << "cert" << connection << "--type" << "ca" << pem;
+        }
+        return corvanectl(args + extra, port == "usb" ? usbEnvironment(sim) : QStringList{});
+    }
 
 private slots:
     void initTestCase()
@@ -79,6 +134,197 @@ private slots:
         QCOMPARE(show.exitCode, 0);
         QCOMPARE(json(show)["configuration"].toObject()["byPSK_Key"].toString(), QStringLiteral("sim-psk-secret-1"));
         QCOMPARE(json(show)["capabilities"].toObject()["bRfModeSelection"].toBool(), rf);
+    }
+
+    // Every operation at the dialog's slowest, a middle and its fastest
+    // baud rate, against a module that answers at line rate: a steady
+    // stream of bytes, one per byte time, as a UART delivers them.
+    void everyOperationAtLineRate_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<int>("baud");
+        for (int baud : {2400, 9600, 115200}) {
+            QTest::addRow("read wfd-rf at %d", baud) << "read" << QStringList{"--variant", "wfd-rf"} << baud;
+            QTest::addRow("read wfd at %d", baud) << "read" << QStringList{"--variant", "wfd"} << baud;
+            QTest::addRow("read plain at %d", baud) << "read" << QStringList{"--variant", "plain"} << baud;
+            QTest::addRow("read after a refusal (mode N) at %d", baud) << "read" << QStringList{"--refuse-c"} << baud;
+            QTest::addRow("write at %d", baud) << "write" << QStringList{} << baud;
+            QTest::addRow("survey at %d", baud) << "survey" << QStringList{} << baud;
+            QTest::addRow("certificate at %d", baud) << "cert" << QStringList{} << baud;
+        }
+        // Answers that pause half-way (a module busy between two packets):
+        // a 22-byte acknowledgement in two pieces is one acknowledgement.
+        QTest::newRow("certificate, answers in two pieces") << "cert" << QStringList{"--split", "300"} << 9600;
+        QTest::newRow("read, answers in two pieces") << "read" << QStringList{"--split", "300"} << 9600;
+    }
+    void everyOperationAtLineRate()
+    {
+        QFETCH(QString, op);
+        QFETCH(QStringList, simArgs);
+        QFETCH(int, baud);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), simArgs + QStringList{"--pace", QString::number(baud)});
+        QVERIFY(sim.ready());
+        const Run r = operation(sim, op, "serial", {"--baud", QString::number(baud)}, dir.path());
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        if (op == "read") {
+            QCOMPARE(json(r)["configuration"].toObject()["bySSID"].toString(), QStringLiteral("shop-floor"));
+            QCOMPARE(json(r)["refusalMode"].toBool(), simArgs.contains("--refuse-c"));
+        } else if (op == "write") {
+            QCOMPARE(sim.storedConfig().mid(79, 14), QByteArray("line-rate-net\0", 14));
+        } else if (op == "survey") {
+            QCOMPARE(json(r)["networks"].toArray().size(), 4);
+        } else {
+            QFile stored(sim.state("cert-0.pem"));
+            QVERIFY(stored.open(QIODevice::ReadOnly));
+            QCOMPARE(stored.readAll(), pemOfSize(600));
+        }
+    }
+
+    // A module that goes silent or stops half-way through an answer: every
+    // operation ends within about 10 s, on either port, with its own exit
+    // code (11 no answer, 13 incomplete answer).
+    void silentOrHalfAnsweringModule_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<int>("exitCode");
+        for (const char *port : {"serial", "usb"}) {
+            const struct
+            {
+                const char *op;
+                const char *kind;
+            } steps[] = {{"read", "sysinfo"}, {"read", "config"}, {"write", "write"}, {"survey", "survey"},
+                         {"cert", "cert"}};
+            for (const auto &step : steps) {
+                QTest::addRow("%s %s, silent %s", port, step.op, step.kind)
+                    << port << step.op << QStringList{"--fault", "silent", "--fault-on", step.kind} << 11;
+                QTest::addRow("%s %s, %s stops half-way", port, step.op, step.kind)
+                    << port << step.op << QStringList{"--fault", "partial", "--fault-on", step.kind} << 13;
+            }
+            QTest::addRow("%s read, two-byte start answer", port)
+                << port << "read" << QStringList{"--fault", "short", "--fault-on", "start"} << 13;
+        }
+    }
+    void silentOrHalfAnsweringModule()
+    {
+        QFETCH(QString, port);
+        QFETCH(QString, op);
+        QFETCH(QStringList, simArgs);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), simArgs);
+        QVERIFY(sim.ready());
+        QElapsedTimer timer;
+        timer.start();
+        const Run r = operation(sim, op, port, {}, dir.path());
+        const qint64 took = timer.elapsed();
+        QVERIFY2(r.exitCode == exitCode, r.err.constData());
+        QVERIFY2(took < 11000, QByteArray::number(took));
+    }
+
+    // A module still starting up over USB begins its answer seconds after
+    // the request: heard up to about 6 s; one that never answers, or a
+    // silent mPOS module, fails within about 8 s.
+    void slowStartOverUsb_data()
+    {
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<QString>("ids");
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("answers after 3.05 s") << QStringList{"--start-delay", "3050"} << "vid_fff0&pid_0f10" << "read" << 0;
+        QTest::newRow("answers after 4 s") << QStringList{"--start-delay", "4000"} << "vid_fff0&pid_0f10" << "read" << 0;
+        QTest::newRow("answers after 5 s") << QStringList{"--start-delay", "5000"} << "vid_fff0&pid_0f10" << "read" << 0;
+        QTest::newRow("never answers") << QStringList{"--fault", "silent", "--fault-on", "start"} << "vid_fff0&pid_0f10"
+                                       << "read" << 11;
+        QTest::newRow("silent mPOS module, read") << QStringList{"--mpos", "--fault", "silent"} << "vid_fff0&pid_0f01"
+                                                  << "read" << 11;
+        QTest::newRow("silent mPOS module, write")
+            << QStringList{"--mpos", "--fault", "silent", "--fault-on", "write"} << "vid_fff0&pid_0f01" << "write" << 11;
+        // A module that is slow but steady (a slow line behind the USB
+        // port) is read to the end, however many reads that takes.
+        QTest::newRow("slow but steady answers") << QStringList{"--pace", "4800"} << "vid_fff0&pid_0f10" << "read" << 0;
+    }
+    void slowStartOverUsb()
+    {
+        QFETCH(QStringList, simArgs);
+        QFETCH(QString, ids);
+        QFETCH(QString, op);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), simArgs);
+        QVERIFY(sim.ready());
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList args = op == "read"
+            ? QStringList{"wlan", "read", "--usb", usbPath(sim, ids.toLatin1().constData())}
+            : QStringList{"wlan", "write", "--usb", usbPath(sim, ids.toLatin1().constData()), "--set", "bySSID=x"};
+        const Run r = corvanectl(args, usbEnvironment(sim));
+        const qint64 took = timer.elapsed();
+        QVERIFY2(r.exitCode == exitCode, r.err.constData());
+        if (exitCode != 0)
+            QVERIFY2(took < 9000, QByteArray::number(took));
+    }
+
+    // The line keeps its own settings after corvanectl is done with it,
+    // on every way out: done, failed, interrupted (Ctrl+C), killed.
+    void lineSettingsComeBack_data()
+    {
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<int>("signal");   // 0: let it end by itself
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("read done") << QStringList{} << 0 << 0;
+        QTest::newRow("read failed") << QStringList{"--fault", "silent", "--fault-on", "config"} << 0 << 11;
+        QTest::newRow("interrupted") << QStringList{"--fault", "silent", "--fault-on", "survey"} << int(SIGINT) << -1;
+        QTest::newRow("terminated") << QStringList{"--fault", "silent", "--fault-on", "survey"} << int(SIGTERM) << -1;
+    }
+    void lineSettingsComeBack()
+    {
+        QFETCH(QStringList, simArgs);
+        QFETCH(int, signal);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), simArgs);
+        QVERIFY(sim.ready());
+        // The line as a user's terminal might have it: cooked, echo, 1200 baud.
+        const int line = ::open(QFile::encodeName(sim.link()).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(line >= 0);
+        auto closeLine = qScopeGuard([line] { ::close(line); });
+        termios before {};
+        QCOMPARE(::tcgetattr(line, &before), 0);
+        before.c_lflag |= ICANON | ECHO | ISIG;
+        before.c_oflag |= OPOST;
+        cfsetispeed(&before, B1200);
+        cfsetospeed(&before, B1200);
+        QCOMPARE(::tcsetattr(line, TCSANOW, &before), 0);
+        QCOMPARE(::tcgetattr(line, &before), 0);
+
+        QProcess p;
+        const QString op = signal ? "survey" : "read";
+        p.start(binDir() + "/corvanectl", {"wlan", op, "--serial", sim.link(), "--baud", "115200"});
+        QVERIFY(p.waitForStarted());
+        if (signal) {
+            // Until the module has the survey request: the line is raw now.
+            QTRY_VERIFY_WITH_TIMEOUT(sim.requests().contains("C BSS_REQ"), 5000);
+            termios during {};
+            QCOMPARE(::tcgetattr(line, &during), 0);
+            QVERIFY(!(during.c_lflag & ECHO));
+            ::kill(pid_t(p.processId()), signal);
+        }
+        QVERIFY(p.waitForFinished(30000));
+        if (signal)
+            QCOMPARE(p.exitStatus(), QProcess::CrashExit);   // ended by the signal, as it should be
+        else
+            QCOMPARE(p.exitCode(), exitCode);
+        termios after {};
+        QCOMPARE(::tcgetattr(line, &after), 0);
+        QCOMPARE(after.c_lflag, before.c_lflag);
+        QCOMPARE(after.c_iflag, before.c_iflag);
+        QCOMPARE(after.c_oflag, before.c_oflag);
+        QCOMPARE(after.c_cflag, before.c_cflag);
+        QCOMPARE(cfgetospeed(&after), speed_t(B1200));
     }
 
     void refusalThenN()
@@ -437,46 +683,21 @@ private slots:
         QCOMPARE(corvanectl({"wlan", "cert", "--serial", sim.link(), "--type", "ca", file}).exitCode, 15);
     }
 
-    // On the USB path each read waits up to 3000 ms: a silent module is
-    // given up after one such read (not sixteen), while one that answers
-    // slowly within that wait is still heard.
-    void startOverUsbPath_data()
-    {
-        QTest::addColumn<QStringList>("simArgs");
-        QTest::addColumn<int>("exitCode");
-        QTest::newRow("silent module") << QStringList{"--fault", "silent", "--fault-on", "start"} << 11;
-        QTest::newRow("answers after 2.5 s") << QStringList{"--start-delay", "2500"} << 0;
-    }
-    void startOverUsbPath()
-    {
-        QFETCH(QStringList, simArgs);
-        QFETCH(int, exitCode);
-        QTemporaryDir dir;
-        Simulator sim(dir.path(), simArgs);
-        QVERIFY(sim.ready());
-        QElapsedTimer timer;
-        timer.start();
-        const Run r = corvanectl({"wlan", "read", "--usb", sim.link() + "#vid_fff0&pid_0f10#1-1"});
-        QCOMPARE(r.exitCode, exitCode);
-        // Generous: only to tell one read wait from sixteen (about 49 s).
-        if (exitCode != 0)
-            QVERIFY2(timer.elapsed() < 15000, QByteArray::number(timer.elapsed()));
-    }
-
     void mposOverUsbPath()
     {
         QTemporaryDir dir;
         Simulator sim(dir.path(), {"--mpos"});
         QVERIFY(sim.ready());
         const QString usbPath = sim.link() + "#vid_fff0&pid_0f01#1-1";
-        const Run r = corvanectl({"wlan", "read", "--usb", usbPath, "--json"});
+        const QStringList env = usbEnvironment(sim);
+        const Run r = corvanectl({"wlan", "read", "--usb", usbPath, "--json"}, env);
         QCOMPARE(r.exitCode, 0);
         const QJsonObject o = json(r);
         QVERIFY(o["mpos"].toBool());
         QCOMPARE(o["configuration"].toObject()["byWebSSL"].toInt(), 10);
         QCOMPARE(o["configuration"].toObject()["bySSID"].toString(), QStringLiteral("shop-floor"));
         QCOMPARE(sim.requests(), QStringList{"mPOS read"});
-        QCOMPARE(corvanectl({"wlan", "read", "--usb", usbPath, "--save", dir.filePath("m.cvn")}).exitCode, 1);
+        QCOMPARE(corvanectl({"wlan", "read", "--usb", usbPath, "--save", dir.filePath("m.cvn")}, env).exitCode, 1);
 
         // Writing a saved configuration goes out as the mPOS write command.
         WLAN_ADVANCED_CONFIG_INFO record{};
@@ -484,14 +705,14 @@ private slots:
         const QString file = dir.filePath("for-mpos.cvn");
         QVERIFY(WriteConfigurationFile(
             file, BuildTaggedMessage(TAG_IF_CUR, QByteArray(reinterpret_cast<const char *>(&record), 616), MODE_PRINTER)));
-        QCOMPARE(corvanectl({"wlan", "write", "--usb", usbPath, "--from", file}).exitCode, 0);
+        QCOMPARE(corvanectl({"wlan", "write", "--usb", usbPath, "--from", file}, env).exitCode, 0);
         QVERIFY(sim.requests().contains("mPOS write"));
         // The switches an mPOS read shows as not supported keep that code
         // instead of taking the file's.
         QFile stored(sim.state("config.bin"));
         QVERIFY(stored.open(QIODevice::ReadOnly));
         QCOMPARE(stored.readAll().mid(557, 4), QByteArray(4, char(SWITCH_NOT_SUPPORTED)));
-        const Run again = corvanectl({"wlan", "read", "--usb", usbPath, "--json"});
+        const Run again = corvanectl({"wlan", "read", "--usb", usbPath, "--json"}, env);
         QCOMPARE(json(again)["configuration"].toObject()["bySSID"].toString(), QStringLiteral("mpos-net"));
     }
 };
