@@ -19,6 +19,7 @@
 #include "WlanRecords.h"
 #include "WlanSimProcess.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -79,6 +80,8 @@ private slots:
     void certificateUpload();
     void silentModuleRetriesUnderTheWaitingPopup();
     void windowRepaintsDuringASlowRead();
+    void readsAModuleAtLineRate_data();
+    void readsAModuleAtLineRate();
 };
 
 void TestWlanPage::initialState()
@@ -422,6 +425,36 @@ void TestWlanPage::windowRepaintsDuringASlowRead()
     qInfo("connect took %lld ms, %d ticks, longest gap %lld ms", total.elapsed(), ticks, longest);
     QVERIFY(total.elapsed() > 300);
     QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+}
+
+// The page reads a module that answers at the pace of the line chosen in
+// the device dialog, at its slowest baud rate as at a middle one.
+void TestWlanPage::readsAModuleAtLineRate_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::newRow("2400") << 2400;
+    QTest::newRow("9600") << 9600;
+}
+
+void TestWlanPage::readsAModuleAtLineRate()
+{
+    QFETCH(int, baud);
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {"--pace", QString::number(baud)});
+    QVERIFY(sim.ready());
+    PageOnSimulator p(sim.link());
+    CQELPageWLanAdvConnectDevice *dialog = p.page.DeviceDialog();
+    whileModal(*dialog, [dialog, baud] {
+        dialog->SerialRadio()->click();
+        QComboBox *rates = dialog->SerialList(DeviceConnection::SerialSetting::BaudRate);
+        rates->setCurrentIndex(rates->findText(QString::number(baud)));
+        dialog->ConnectButton()->click();
+    });
+    p.page.ConnectButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!p.box.texts().isEmpty(), 30000);
+    QCOMPARE(p.box.texts(), QStringList{"Success to get the WLAN information."});
+    QCOMPARE(dialog->Connection().m_stDevOption.dwBaudRate, uint32_t(baud));
+    QVERIFY(p.page.IsConnected());
 }
 
 QTEST_MAIN(TestWlanPage)
