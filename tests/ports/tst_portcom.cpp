@@ -233,8 +233,8 @@ void TestPortCom::readIsBoundedByTheBuffer()
 // A module on a real line sends a steady stream, one byte per byte time
 // (10 bits). Once a byte is queued, a read goes on collecting as long as
 // the next byte comes within the 10 ms allowed between two bytes, so the
-// whole answer arrives in one read (or very few, when this machine is
-// busy), at 2400 baud as at 115200.
+// whole answer arrives in one read (or a few, when this machine is busy),
+// at 2400 baud as at 115200.
 void TestPortCom::readTakesALineRateStreamWhole_data()
 {
     QTest::addColumn<uint>("baud");
@@ -288,7 +288,10 @@ void TestPortCom::readTakesALineRateStreamWhole()
     }
     module.join();
     QCOMPARE(got, stream);
-    QVERIFY2(reads <= 3, QByteArray::number(reads));
+    // Usually one read. A busy machine may hold the sending thread back for
+    // more than 10 ms now and then, which ends a read early; a read that
+    // returned only what was queued would need 50 to several hundred.
+    QVERIFY2(reads <= 20, QByteArray::number(reads));
 }
 
 // Whatever the line was set to before (here a cooked terminal at 1200 baud
