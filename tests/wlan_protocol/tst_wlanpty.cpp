@@ -493,6 +493,37 @@ private slots:
         QTest::newRow("usb") << "--usb";
         QTest::newRow("serial") << "--serial";
     }
+
+    // --usb takes only a USB printer and --serial only a serial line: any
+    // other device is refused (exit 10, with the reason) before a byte is
+    // written; a USB printer is no serial line and a serial line no printer.
+    void onlyItsKindOfDeviceIsAPort_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("node");   // "PTY": the simulator's line
+        QTest::addColumn<QString>("reason");
+        for (const char *node : {"/dev/zero", "/dev/null"}) {
+            QTest::addRow("usb %s", node) << "--usb" << node << "not a USB printer";
+            QTest::addRow("serial %s", node) << "--serial" << node << "not a serial line";
+        }
+        QTest::newRow("usb on a serial line") << "--usb" << "PTY" << "not a USB printer";
+    }
+    void onlyItsKindOfDeviceIsAPort()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, node);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {});
+        QVERIFY(sim.ready());
+        if (node == "PTY")
+            node = sim.link();
+        const Run r = corvanectl({"wlan", "read", kind, node});
+        QCOMPARE(r.exitCode, 10);
+        QVERIFY2(r.err.contains(reason.toUtf8()), r.err.constData());
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(sim.requests().isEmpty());
+    }
     void aFileIsNotAPort()
     {
         QFETCH(QString, kind);
