@@ -80,12 +80,12 @@ Kind KindOf(unsigned major, unsigned minor, QString *name)
 
 QString NotAUsbPrinterText()
 {
-    return QStringLiteral("not a USB printer (only a usblp device such as /dev/usb/lp0 is one)");
+    return QStringLiteral("not a USB printer; only a usblp device such as /dev/usb/lp0 is one");
 }
 
 QString NotASerialLineText()
 {
-    return QStringLiteral("not a serial line (only a tty with a UART, a USB-serial adapter or a pseudo-terminal is one)");
+    return QStringLiteral("not a serial line; only a tty with a UART, a USB-serial adapter or a pseudo-terminal is one");
 }
 
 } // namespace devicenodes
