@@ -169,8 +169,12 @@ QByteArray CWlanConfigSession::collectReply(CPortMng *port, const ReplyWait &wai
             ++emptyReads;
             if (emptyReads >= wait.maxReads)
                 break;
+            // The empty reads are also a time, 50 ms each: a busy machine
+            // that oversleeps them does not stretch the wait.
             const qint64 silence = now - lastData;
-            if (waitingPort && silence >= (collected == 0 ? wait.firstByteMs : ANSWER_WAIT_MS)) {
+            const qint64 allowed = waitingPort ? (collected == 0 ? wait.firstByteMs : ANSWER_WAIT_MS)
+                                               : qint64(wait.maxReads) * READ_WAIT_MS;
+            if (silence >= allowed) {
                 WriteLog("collectReply : nothing for %lld ms after %d bytes", silence, collected);
                 break;
             }

@@ -146,8 +146,8 @@ private:
     // collected, until 'complete' says the answer is whole (or can no
     // longer become what the exchange accepts), the buffer is full, or the
     // module has been silent for too long: 'maxReads' empty reads in a
-    // row, or on a waiting port firstByteMs before the answer begins and
-    // ANSWER_WAIT_MS between its pieces. Reads that bring bytes never use
+    // row (or their time, 50 ms each), or on a waiting port firstByteMs
+    // before the answer begins and ANSWER_WAIT_MS between its pieces. Reads that bring bytes never use
     // up the count, so a slow but steady module is heard to the end.
     struct ReplyWait
     {

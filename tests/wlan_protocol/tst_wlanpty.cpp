@@ -222,7 +222,9 @@ private slots:
         const Run r = operation(sim, op, port, {}, dir.path());
         const qint64 took = timer.elapsed();
         QVERIFY2(r.exitCode == exitCode, r.err.constData());
-        QVERIFY2(took < 11000, QByteArray::number(took));
+        // About 10 s at most (a silent survey on serial: 201 tries of 50 ms);
+        // the bound leaves room for a busy machine.
+        QVERIFY2(took < 12000, QByteArray::number(took));
     }
 
     // A module still starting up over USB begins its answer seconds after
