@@ -6,7 +6,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <climits>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -160,28 +163,134 @@ bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray *data, QSt
     return true;
 }
 
-bool ReplaceFile(const QString &path, const QByteArray &data, int mode, QString *error)
+namespace {
+
+// Where a replacement goes: the path itself, or the regular file at the
+// end of a chain of links, whose owner and mode the new file then keeps.
+struct ReplaceTarget
 {
-    const Kind kind = KindAt(path);
-    if (kind == Kind::Other) {
+    QByteArray path;
+    bool keepOwnerAndMode = false;
+    struct stat st {};
+};
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+bool onProcFs(const QByteArray &path)
+{
+    struct statfs fs {};
+    return ::statfs(path.constData(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
+bool resolveTarget(const QString &path, LinkPolicy links, ReplaceTarget *target, QString *error)
+{
+    QByteArray current = EncodeName(path);
+    struct stat st {};
+    if (::lstat(current.constData(), &st) != 0) {
+        if (errno != ENOENT) {
+            setError(error, errnoText(errno));
+            return false;
+        }
+        target->path = current; // a new file
+        return true;
+    }
+    if (S_ISREG(st.st_mode) || (S_ISLNK(st.st_mode) && links == LinkPolicy::ReplaceLink)) {
+        target->path = current;
+        return true;
+    }
+    if (!S_ISLNK(st.st_mode)) {
         setError(error, QStringLiteral("not a regular file; left as it is"));
         return false;
     }
-    const QFileInfo info(path);
-    const QByteArray target = EncodeName(path);
-    QByteArray temporary = EncodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + ".XXXXXX";
+    // Follow the chain one link at a time, so that each hop is looked at:
+    // the links of /proc (/dev/stdout, /proc/self/fd/N) stand for open
+    // descriptors, not for files that could be replaced.
+    for (int hops = 0;; ++hops) {
+        const QByteArray folder = folderOf(current);
+        if (hops >= 40) {
+            setError(error, QStringLiteral("too many levels of symbolic links; left as it is"));
+            return false;
+        }
+        if (onProcFs(folder)) {
+            setError(error, QStringLiteral("a symbolic link into /proc (%1), not to a regular file; left as it is")
+                                .arg(DecodeName(current)));
+            return false;
+        }
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(current.constData(), buffer, sizeof buffer);
+        if (n < 0 || size_t(n) >= sizeof buffer) {
+            setError(error, n < 0 ? errnoText(errno) : QStringLiteral("link target too long"));
+            return false;
+        }
+        QByteArray next(buffer, n);
+        if (!next.startsWith('/'))
+            next = folder + '/' + next;
+        if (::lstat(next.constData(), &st) != 0) {
+            setError(error, QStringLiteral("a symbolic link to %1, which does not exist; left as it is")
+                                .arg(DecodeName(next)));
+            return false;
+        }
+        current = next;
+        if (S_ISLNK(st.st_mode))
+            continue;
+        if (!S_ISREG(st.st_mode) || onProcFs(current)) {
+            setError(error, QStringLiteral("a symbolic link to %1, which is not a regular file; left as it is")
+                                .arg(DecodeName(current)));
+            return false;
+        }
+        break;
+    }
+    target->path = current;
+    target->keepOwnerAndMode = true;
+    target->st = st;
+    return true;
+}
+
+} // namespace
+
+bool CanReplaceFile(const QString &path, LinkPolicy links, QString *error)
+{
+    ReplaceTarget target;
+    return resolveTarget(path, links, &target, error);
+}
+
+bool ReplaceFile(const QString &path, const QByteArray &data, int mode, QString *error, LinkPolicy links)
+{
+    ReplaceTarget target;
+    if (!resolveTarget(path, links, &target, error))
+        return false;
+    const QByteArray folder = folderOf(target.path);
+    const qsizetype slash = target.path.lastIndexOf('/');
+    QByteArray temporary = folder + "/." + target.path.mid(slash + 1) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         setError(error, errnoText(errno));
         return false;
     }
-    auto fail = [&](int code) {
+    auto fail = [&](int code, const QString &what = {}) {
         ::close(fd);
         ::unlink(temporary.constData());
-        setError(error, errnoText(code));
+        setError(error, what.isEmpty() ? errnoText(code) : what + QStringLiteral(": ") + errnoText(code));
         return false;
     };
-    if (::fchmod(fd, mode_t(mode)) != 0)
+    mode_t newMode = mode_t(mode);
+    if (target.keepOwnerAndMode) {
+        struct stat made {};
+        if (::fstat(fd, &made) != 0)
+            return fail(errno);
+        if ((made.st_uid != target.st.st_uid || made.st_gid != target.st.st_gid)
+            && ::fchown(fd, target.st.st_uid, target.st.st_gid) != 0)
+            return fail(errno, QStringLiteral("cannot keep the owner of %1").arg(DecodeName(target.path)));
+        newMode = target.st.st_mode & 07777;
+    }
+    // After the owner: a change of owner clears the set-id bits.
+    if (::fchmod(fd, newMode) != 0)
         return fail(errno);
     if (!writeAll(fd, data))
         return fail(errno);
@@ -194,7 +303,7 @@ bool ReplaceFile(const QString &path, const QByteArray &data, int mode, QString 
         return false;
     }
     // rename() replaces a symbolic link itself, never what it points to.
-    if (::rename(temporary.constData(), target.constData()) != 0) {
+    if (::rename(temporary.constData(), target.path.constData()) != 0) {
         const int code = errno;
         ::unlink(temporary.constData());
         setError(error, errnoText(code));
@@ -209,13 +318,18 @@ int OpenForAppend(const QString &path, int mode)
     const Kind kind = KindAt(path);
     if (kind != Kind::Regular && kind != Kind::Missing)
         return -1;
+    // The folder itself must be one, not a link to another place.
+    struct stat folder {};
+    if (::lstat(folderOf(EncodeName(path)).constData(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+        return -1;
     const int fd = ::open(EncodeName(path).constData(),
                           O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                           mode_t(mode));
     if (fd < 0)
         return -1;
+    // A second name for the file (a hard link) could be someone else's file.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
         ::close(fd);
         return -1;
     }

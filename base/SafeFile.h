@@ -25,16 +25,34 @@ Kind KindAt(const QString &path);
 // missing, not a regular file, unreadable, too large.
 bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray *data, QString *error = nullptr);
 
+// What ReplaceFile does with a symbolic link at the path.
+enum class LinkPolicy {
+    // The link itself is replaced by the new file; its target is untouched.
+    ReplaceLink,
+    // As editors and cp do: a link (or chain of links) to a regular file is
+    // written through, the new file made in the target's folder with the
+    // target's owner and mode; a link to anything else (a terminal, a FIFO,
+    // a device, nothing at all, anything under /proc) is refused and left
+    // as it is.
+    WriteThrough,
+};
+
 // Replaces the file at path with data: a new file in the same folder with
 // the given mode, flushed to disk, then renamed over the old one, so a
-// failed write leaves the old file as it was. A symbolic link at path is
-// replaced by the file, never followed; a FIFO, device, directory or socket
-// at path is refused.
-bool ReplaceFile(const QString &path, const QByteArray &data, int mode, QString *error = nullptr);
+// failed write leaves the old file as it was and no temporary file behind.
+// A FIFO, device, directory or socket at path is refused.
+bool ReplaceFile(const QString &path, const QByteArray &data, int mode, QString *error = nullptr,
+                 LinkPolicy links = LinkPolicy::ReplaceLink);
+
+// The checks of ReplaceFile without writing: false with the reason when
+// the path could not be replaced under the policy.
+bool CanReplaceFile(const QString &path, LinkPolicy links, QString *error = nullptr);
 
 // Opens a regular file (created with the mode if missing) for appending,
 // without following a symbolic link and without blocking; -1 when the path
-// holds anything else or cannot be opened. The caller closes the descriptor.
+// holds anything else, the file has a second name (a hard link), its folder
+// is a symbolic link, or it cannot be opened. The caller closes the
+// descriptor.
 int OpenForAppend(const QString &path, int mode);
 
 } // namespace safefile

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <csignal>
+
 namespace corvanectl {
 std::map<QString, Command> &commands()
 {
@@ -28,6 +30,10 @@ static void printUsage(QTextStream &out)
 
 int main(int argc, char *argv[])
 {
+    // Above a file-size limit (ulimit -f) a write fails with EFBIG instead
+    // of ending the process: a file being saved is refused with the reason
+    // and leaves no temporary behind, and the log simply stops.
+    std::signal(SIGXFSZ, SIG_IGN);
     InitPreferences();
     DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(ApplicationLocations().configDirectories));
     // The arguments as the bytes the user gave: a file name that is not

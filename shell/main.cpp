@@ -3,8 +3,13 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // Above a file-size limit (ulimit -f) writes fail with EFBIG instead of
+    // ending the program: a save reports the reason, the log stops.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
     CQelCorvane2ndApp app;

@@ -90,8 +90,9 @@ bool WriteConfigurationFile(const QString &path, const QByteArray &message, QStr
     LogScope scope("WriteConfigurationFile");
     // Replaced through a new file (never rewritten in place: an existing
     // file may carry wider rights), so a failed write keeps the old file.
+    // A link to a file is written through, as an editor would.
     QString reason;
-    if (!safefile::ReplaceFile(path, message, S_IRUSR | S_IWUSR, &reason)) {
+    if (!safefile::ReplaceFile(path, message, S_IRUSR | S_IWUSR, &reason, safefile::LinkPolicy::WriteThrough)) {
         WriteLog("WriteConfigurationFile : failed (%s)", qUtf8Printable(reason));
         if (error)
             *error = reason;

@@ -34,7 +34,9 @@ int ReadWiFiConfigurationDataFromFile(const QString &path, QByteArray *data, QSt
 
 // Writes a configuration message, replacing any existing file. The file
 // holds passwords and keys in the clear, so it is created readable and
-// writable by its owner only.
+// writable by its owner only. A symbolic link to a regular file is written
+// through (the target keeps its owner and mode); a link to anything else is
+// refused.
 bool WriteConfigurationFile(const QString &path, const QByteArray &message, QString *error = nullptr);
 
 } // namespace wlan

@@ -24,6 +24,10 @@ private slots:
         QTest::newRow("NUL, DEL, C1") << QString::fromUtf16(u"a\u0000b\u007fc\u0085d", 7)
                                       << QStringLiteral("a\\x00b\\x7fc\\x85d");
         QTest::newRow("line separator") << QString::fromUtf16(u"a\u2028b") << QStringLiteral("a\\u2028b");
+        QTest::newRow("right-to-left override") << QString::fromUtf16(u"invoice\u202Efdp.exe")
+                                                << QStringLiteral("invoice\\u202efdp.exe");
+        QTest::newRow("isolates and marks") << QString::fromUtf16(u"\u2066a\u2069\u200Fb\u061C")
+                                            << QStringLiteral("\\u2066a\\u2069\\u200fb\\u061c");
         QTest::newRow("backslash stays") << QStringLiteral("a\\nb") << QStringLiteral("a\\nb");
     }
     void escapes()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,6 +50,10 @@ private slots:
         QVERIFY(QFile::link(path("regular"), path("link")));
         QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
+        write(path("hard-linked"), "someone's");
+        QVERIFY(::link(QFile::encodeName(path("hard-linked")).constData(),
+                       QFile::encodeName(path("second-name")).constData()) == 0);
+        QVERIFY(QFile::link(path("folder"), path("linked-folder")));
     }
 
     void readOnlyRegularFiles_data()
@@ -125,6 +130,91 @@ private slots:
         QCOMPARE(read(link), QByteArray("new"));
     }
 
+    // Written through, as editors do: the link stays, the file it leads to
+    // (over any number of links, relative or absolute) gets the new bytes
+    // and keeps its mode; nothing is left in either folder.
+    void writeThroughLinksToFiles_data()
+    {
+        QTest::addColumn<QStringList>("chain"); // link names, each pointing to the next; the last to the file
+        QTest::addColumn<bool>("relative");
+        QTest::newRow("one link") << QStringList{"via-one"} << false;
+        QTest::newRow("relative link") << QStringList{"via-relative"} << true;
+        QTest::newRow("chain of three") << QStringList{"via-a", "via-b", "via-c"} << false;
+    }
+    void writeThroughLinksToFiles()
+    {
+        QFETCH(QStringList, chain);
+        QFETCH(bool, relative);
+        QTemporaryDir other;
+        const QString target = other.filePath(QStringLiteral("real.cvn"));
+        write(target, "old");
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+        QString next = target;
+        for (qsizetype i = chain.size() - 1; i >= 0; --i) {
+            const QString link = m_dir.filePath(chain.at(i));
+            const QString pointsTo = relative ? QDir(m_dir.path()).relativeFilePath(next) : next;
+            QVERIFY(::symlink(QFile::encodeName(pointsTo).constData(), QFile::encodeName(link).constData()) == 0);
+            next = link;
+        }
+        QString error;
+        QVERIFY2(safefile::ReplaceFile(next, "new", 0600, &error, safefile::LinkPolicy::WriteThrough),
+                 qPrintable(error));
+        QCOMPARE(read(target), QByteArray("new"));
+        QCOMPARE(modeOf(target), 0640);
+        for (const QString &name : chain)
+            QCOMPARE(safefile::KindAt(m_dir.filePath(name)), safefile::Kind::SymLink);
+        QCOMPARE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"real.cvn"});
+    }
+
+    // As root the file keeps its owner too.
+    void writeThroughKeepsTheOwner()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to give a file to another user");
+        const QString target = path("owned-by-nobody");
+        const QString link = path("link-to-nobodys");
+        write(target, "old");
+        QVERIFY(::chown(QFile::encodeName(target).constData(), 65534, 65534) == 0);
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(safefile::ReplaceFile(link, "new", 0600, nullptr, safefile::LinkPolicy::WriteThrough));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
+        QCOMPARE(int(st.st_uid), 65534);
+        QCOMPARE(int(st.st_gid), 65534);
+        QCOMPARE(read(target), QByteArray("new"));
+    }
+
+    // A link to anything but a regular file is refused and left as it is:
+    // /dev/stdout (a link into /proc), a terminal, a FIFO, a folder, a
+    // device, a link to nothing.
+    void writeThroughRefusesOtherLinks_data()
+    {
+        QTest::addColumn<QString>("pointsTo");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("/dev/stdout") << "/dev/stdout" << "/proc";
+        QTest::newRow("descriptor in /proc") << "/proc/self/fd/0" << "/proc";
+        QTest::newRow("terminal") << "/dev/tty" << "not a regular file";
+        QTest::newRow("fifo") << path("fifo") << "not a regular file";
+        QTest::newRow("folder") << path("folder") << "not a regular file";
+        QTest::newRow("device") << "/dev/null" << "not a regular file";
+        QTest::newRow("nothing") << path("no-such-file") << "does not exist";
+    }
+    void writeThroughRefusesOtherLinks()
+    {
+        QFETCH(QString, pointsTo);
+        QFETCH(QString, reason);
+        const QString link = path("refused-link");
+        QFile::remove(link);
+        QVERIFY(QFile::link(pointsTo, link));
+        QString error;
+        QVERIFY(!safefile::CanReplaceFile(link, safefile::LinkPolicy::WriteThrough));
+        QVERIFY(!safefile::ReplaceFile(link, "secret", 0600, &error, safefile::LinkPolicy::WriteThrough));
+        QVERIFY2(error.contains(reason) && error.contains(QLatin1String("left as it is")), qPrintable(error));
+        QCOMPARE(QFile::symLinkTarget(link), QFileInfo(pointsTo).absoluteFilePath());
+        QVERIFY(!QFileInfo::exists(path("no-such-file")));
+        QVERIFY(QFile::remove(link));
+    }
+
     void replaceRefusesSpecialFiles_data()
     {
         QTest::addColumn<QString>("file");
@@ -170,6 +260,8 @@ private slots:
         QTest::newRow("link") << path("link") << false;
         QTest::newRow("fifo") << path("fifo") << false;
         QTest::newRow("device") << "/dev/null" << false;
+        QTest::newRow("hard-linked file") << path("hard-linked") << false;
+        QTest::newRow("in a linked folder") << path("linked-folder/new-log") << false;
     }
     void appendOnlyToRegularFiles()
     {
