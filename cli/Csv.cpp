@@ -64,6 +64,35 @@ QString Field(const QString &value)
     return u'"' + out + u'"';
 }
 
+namespace {
+
+bool startsFormula(QChar c)
+{
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+// Whether the text is quotes (any number, also none) then a character a
+// spreadsheet starts a formula with.
+bool quotesThenFormula(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == u'\'')
+        ++i;
+    return i < text.size() && startsFormula(text.at(i));
+}
+
+} // namespace
+
+QString Neutralised(const QString &value)
+{
+    return quotesThenFormula(value) ? u'\'' + value : value;
+}
+
+QString Unneutralised(const QString &cell)
+{
+    return cell.startsWith(u'\'') && quotesThenFormula(cell) ? cell.mid(1) : cell;
+}
+
 QString Record(const QStringList &fields)
 {
     QStringList quoted;
@@ -73,9 +102,12 @@ QString Record(const QStringList &fields)
     return quoted.join(u',') + QStringLiteral("\r\n");
 }
 
-bool Read(const QByteArray &bytes, QList<ReadRecord> *records, QString *error)
+bool Read(const QByteArray &bytes, QList<ReadRecord> *records, QString *error, ReadLimits limits,
+          bool *overLimit)
 {
     records->clear();
+    if (overLimit)
+        *overLimit = false;
     if (const qsizetype bad = firstInvalidUtf8(bytes); bad >= 0) {
         const int line = int(bytes.left(bad).count('\n')) + 1;
         *error = QStringLiteral("line %1: the file is not UTF-8 text").arg(line);
@@ -111,6 +143,18 @@ bool Read(const QByteArray &bytes, QList<ReadRecord> *records, QString *error)
         inRecord = false;
     };
     while (i < n) {
+        if (!inRecord && limits.maxRecords >= 0 && records->size() >= limits.maxRecords) {
+            *error = QStringLiteral("line %1: more than %2 records").arg(line).arg(limits.maxRecords);
+            if (overLimit)
+                *overLimit = true;
+            return false;
+        }
+        if (limits.maxFields >= 0 && record.fields.size() >= limits.maxFields) {
+            *error = QStringLiteral("line %1: more than %2 fields in one record").arg(line).arg(limits.maxFields);
+            if (overLimit)
+                *overLimit = true;
+            return false;
+        }
         inRecord = true;
         if (text.at(i) == u'"' && field.isEmpty()) {
             // A quoted field: everything up to the lone closing quote.

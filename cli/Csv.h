@@ -19,6 +19,15 @@ QString Field(const QString &value);
 // One record: the fields joined by commas, ended by CR LF.
 QString Record(const QStringList &fields);
 
+// A text a spreadsheet would run as a formula when the file is opened
+// (one beginning with =, +, -, @, a tab or a CR) with a ' put before it,
+// as CSV-injection guidance advises; so is a text that already begins
+// with quotes followed by such a character, so that Unneutralised undoes
+// exactly this and nothing else. Other texts stay as they are.
+QString Neutralised(const QString &value);
+// The text Neutralised was given: one leading ' dropped where it put one.
+QString Unneutralised(const QString &cell);
+
 // A record read from a file, with the line on which it begins (1-based,
 // as an editor counts lines).
 struct ReadRecord
@@ -34,6 +43,15 @@ struct ReadRecord
 // closed, a quote inside an unquoted field, text after a closing quote.
 // Every record is returned, blank lines too (one empty field); the caller
 // decides what an empty record means.
-bool Read(const QByteArray &bytes, QList<ReadRecord> *records, QString *error);
+// Limits keep the memory a file takes bounded: a record beyond maxRecords,
+// or a field beyond maxFields in one record, is refused too (with the line;
+// *overLimit then tells it apart from a fault of the text). -1: no limit.
+struct ReadLimits
+{
+    qsizetype maxRecords = -1;
+    qsizetype maxFields = -1;
+};
+bool Read(const QByteArray &bytes, QList<ReadRecord> *records, QString *error, ReadLimits limits = {},
+          bool *overLimit = nullptr);
 
 } // namespace corvanectl::csv

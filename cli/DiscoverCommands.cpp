@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <csignal>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -39,23 +40,7 @@ enum DiscoverExit {
 
 const char kNoNetwork[] = "NO NETWORK CONNECTION FOUND";
 
-// One listed printer, wired or wireless (its record's type code), with the
-// interface it answered on.
-struct Listed
-{
-    _PRINTER_NETWORK_INFO_ info;
-    int interfaceIndex;
-};
-
-QList<Listed> listOf(const SearchResults &results)
-{
-    QList<Listed> out;
-    for (const _ETHERNET_INFO_ &e : results.m_searchEthernetInfo)
-        out.append({MakePrinterNetworkInfo(e, QStringLiteral("wired")), e.byLocalNetworkInterface});
-    for (const _WLAN_INFO_ &w : results.m_searchWLanInfo)
-        out.append({MakePrinterNetworkInfo(w, QStringLiteral("wireless")), w.byLocalNetworkInterface});
-    return out;
-}
+using Listed = corvanectl::ListedPrinter;
 
 QString typeText(const _PRINTER_NETWORK_INFO_ &p)
 {
@@ -106,7 +91,8 @@ const ListField kListFields[] = {
     {"http", [](const Listed &l) -> QJsonValue { return l.info.strHttp.toInt(); }},
     {"firmware", [](const Listed &l) -> QJsonValue { return l.info.strFwVersion; }},
     {"baudrate", [](const Listed &l) -> QJsonValue { return l.info.strBaudrate.toInt(); }},
-    {"mask", [](const Listed &l) -> QJsonValue { return l.info.strMask; }},
+    // The capability bytes; "subnet" is the subnet mask.
+    {"capability", [](const Listed &l) -> QJsonValue { return l.info.strMask; }},
     {"name", [](const Listed &l) -> QJsonValue { return l.info.strSystemName; }},
     {"interface", [](const Listed &l) -> QJsonValue { return l.interfaceIndex; }},
     {"interfaceAddress", [](const Listed &l) -> QJsonValue { return interfaceAddress(l.interfaceIndex); }},
@@ -130,7 +116,15 @@ QString csvCell(const QJsonValue &v)
     return v.toString();
 }
 
-void printCsv(QTextStream &out, const QList<Listed> &printers)
+// How the texts of a printer (its name above all: any device on the LAN
+// may answer with any name) go into the CSV.
+enum class CsvTexts {
+    Raw,         // --csv-raw: the exact text, for scripts
+    Neutralised, // a formula-like text gets a leading ' (set --batch drops it again)
+    Escaped,     // neutralised, and control characters escaped: standard output is a terminal
+};
+
+void printCsv(QTextStream &out, const QList<Listed> &printers, CsvTexts texts)
 {
     QStringList header;
     for (const ListField &f : kListFields)
@@ -138,8 +132,15 @@ void printCsv(QTextStream &out, const QList<Listed> &printers)
     out << corvanectl::csv::Record(header);
     for (const Listed &l : printers) {
         QStringList cells;
-        for (const ListField &f : kListFields)
-            cells << csvCell(f.value(l));
+        for (const ListField &f : kListFields) {
+            const QJsonValue value = f.value(l);
+            QString cell = csvCell(value);
+            if (value.isString() && texts != CsvTexts::Raw)
+                cell = corvanectl::csv::Neutralised(cell);
+            if (texts == CsvTexts::Escaped)
+                cell = PrintableText(cell);
+            cells << cell;
+        }
         out << corvanectl::csv::Record(cells);
     }
 }
@@ -153,7 +154,8 @@ int runDiscover(const QStringList &args)
         return corvanectl::UsageError(
             corvanectl::DiscoverCommandDefinition(), QStringLiteral("unexpected argument '%1'").arg(line.positionalArguments().first()), true);
     const bool json = line.isSet(QStringLiteral("json"));
-    const bool csv = line.isSet(QStringLiteral("csv"));
+    const bool raw = line.isSet(QStringLiteral("csv-raw"));
+    const bool csv = line.isSet(QStringLiteral("csv")) || raw;
     if (json && csv)
         return corvanectl::UsageError(corvanectl::DiscoverCommandDefinition(),
                                       QStringLiteral("--json and --csv exclude each other"), false);
@@ -165,14 +167,17 @@ int runDiscover(const QStringList &args)
     if (!search(results, err)) {
         return corvanectl::ExitNoNetwork;
     }
-    const QList<Listed> printers = listOf(results);
+    const QList<Listed> printers = corvanectl::ListOf(results);
     if (json) {
         QJsonArray array;
         for (const Listed &l : printers)
             array.append(jsonOf(l));
         out << QJsonDocument(array).toJson(QJsonDocument::Indented);
     } else if (csv) {
-        printCsv(out, printers);
+        printCsv(out, printers,
+                 raw                        ? CsvTexts::Raw
+                     : ::isatty(STDOUT_FILENO) ? CsvTexts::Escaped
+                                               : CsvTexts::Neutralised);
     } else {
         out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
                    .arg(QStringLiteral("TYPE").leftJustified(8), QStringLiteral("MAC").leftJustified(17),
@@ -190,78 +195,8 @@ int runDiscover(const QStringList &args)
     return corvanectl::ExitOk;
 }
 
-// What one setting comes to against the search, before anything is sent.
-struct SettingPlan
-{
-    enum Kind { Send, Unchanged, NotFound, BadValue, AddressDoubt } kind = NotFound;
-    QString reason;               // BadValue, AddressDoubt
-    Listed target{};              // all but NotFound
-    NetworkSettingValues values;  // Send
-    QByteArray command;           // Send
-};
-
-// The printers of the search by MAC text, and their addresses as the
-// settings planned so far leave them.
-struct SearchView
-{
-    QMap<QString, Listed> byMac;
-    QMap<QString, QString> ipByMac;
-};
-
-SearchView viewOf(const SearchResults &results)
-{
-    SearchView view;
-    for (const Listed &l : listOf(results)) {
-        view.byMac.insert(l.info.strMACAddress, l);
-        view.ipByMac.insert(l.info.strMACAddress, l.info.strIPAddress);
-    }
-    return view;
-}
-
-// The rules of the configuration page for one printer: the values against
-// the printer found, unchanged values, and the address doubts that only
-// force overrides. A setting to be sent takes its new manual address into
-// the view, so that a later setting of the same batch is checked against it.
-SettingPlan planSetting(const corvanectl::SetRequest &request, SearchView &view)
-{
-    SettingPlan plan;
-    const auto found = view.byMac.constFind(request.macKey);
-    if (found == view.byMac.constEnd())
-        return plan;
-    plan.target = *found;
-    const int type = plan.target.info.nPrinterNetworkType;
-    if (!corvanectl::BuildSetValues(request, plan.target.info, &plan.values, &plan.reason)) {
-        plan.kind = SettingPlan::BadValue;
-        return plan;
-    }
-    if (IsSettingUnchanged(plan.target.info, type, plan.values)) {
-        WriteLog("The data to be set is same");
-        plan.kind = SettingPlan::Unchanged;
-        return plan;
-    }
-    // A manual address two printers would share, or a gateway the printer
-    // could not reach, is sent only when asked for with --force.
-    if (!request.force && ManualAddressChanges(plan.target.info, plan.values)) {
-        const NetworkSettingValues &v = plan.values;
-        const QString owner = AddressOwner(v.Ip, view.ipByMac, request.macKey);
-        if (!owner.isEmpty()) {
-            plan.kind = SettingPlan::AddressDoubt;
-            plan.reason = QStringLiteral("the printer %1 already uses %2").arg(owner, AddressText(v.Ip));
-            return plan;
-        }
-        if (!GatewayInSubnet(v.Ip, v.Subnet, v.Gateway)) {
-            plan.kind = SettingPlan::AddressDoubt;
-            plan.reason = QStringLiteral("the gateway %1 is outside the subnet of %2 with the mask %3")
-                              .arg(AddressText(v.Gateway), AddressText(v.Ip), AddressText(v.Subnet));
-            return plan;
-        }
-    }
-    if (!plan.values.bDhcp)
-        view.ipByMac.insert(request.macKey, AddressText(plan.values.Ip));
-    plan.command = BuildSettingCommand(plan.target.info, type, plan.values);
-    plan.kind = SettingPlan::Send;
-    return plan;
-}
+using corvanectl::SearchView;
+using corvanectl::SettingPlan;
 
 QString sendCountText(int sends)
 {
@@ -295,57 +230,36 @@ int runSetBatch(const corvanectl::SetParse &parsed)
     SearchResults results;
     if (!batch.rows.isEmpty() && !search(results, err))
         return corvanectl::ExitNoNetwork;
-    SearchView view = viewOf(results);
+    SearchView view = corvanectl::ViewOf(corvanectl::ListOf(results));
 
     // Every row's outcome as it will be printed; the rows to send carry the
     // index of their job.
-    enum Outcome { Set, Unchanged, Refused, NotFound, Failed };
+    using Plan = corvanectl::SetBatchRowPlan;
     struct RowResult
     {
-        Outcome outcome = Refused;
+        Plan::Outcome outcome = Plan::Refused;
         QString text;
         int job = -1;
     };
     QList<RowResult> rowResults;
     QList<CQELNetworkClient::SettingJob> jobs;
-    for (const corvanectl::SetBatchRow &row : std::as_const(batch.rows)) {
-        RowResult r;
-        if (!row.ok) {
-            r.text = QStringLiteral("refused: ") + row.error;
-        } else {
-            corvanectl::SetRequest request = row.request;
-            request.force = parsed.request.force;
-            SettingPlan plan = planSetting(request, view);
-            switch (plan.kind) {
-            case SettingPlan::NotFound:
-                r.outcome = NotFound;
-                r.text = QStringLiteral("not found: no printer with this MAC address answered");
-                break;
-            case SettingPlan::BadValue:
-                r.text = QStringLiteral("refused: ") + plan.reason;
-                break;
-            case SettingPlan::AddressDoubt:
-                r.text = QStringLiteral("refused: ") + plan.reason + QStringLiteral(" (--force sends anyway)");
-                break;
-            case SettingPlan::Unchanged:
-                r.outcome = Unchanged;
-                r.text = QStringLiteral("unchanged: the values equal the printer's, nothing sent");
-                break;
-            case SettingPlan::Send:
-                r.outcome = Set;
-                if (parsed.check) {
-                    r.text = QStringLiteral("would be set (on %1)").arg(interfaceAddress(plan.target.interfaceIndex));
-                } else {
-                    r.job = int(jobs.size());
-                    CQELNetworkClient::SettingJob job;
-                    job.nLocalNetworkInterface = plan.target.interfaceIndex;
-                    job.nPrinterNetworkType = plan.target.info.nPrinterNetworkType;
-                    job.command = plan.command;
-                    jobs << job;
-                }
-                break;
+    const QList<Plan> plans = corvanectl::PlanSetBatch(batch, view, parsed.request.force);
+    for (qsizetype i = 0; i < plans.size(); ++i) {
+        const Plan &plan = plans.at(i);
+        RowResult r{plan.outcome, plan.text, -1};
+        if (plan.outcome == Plan::Set) {
+            if (parsed.check) {
+                r.text = QStringLiteral("would be set (on %1)").arg(interfaceAddress(plan.target.interfaceIndex));
+            } else {
+                r.job = int(jobs.size());
+                CQELNetworkClient::SettingJob job;
+                job.nLocalNetworkInterface = plan.target.interfaceIndex;
+                job.nPrinterNetworkType = plan.target.info.nPrinterNetworkType;
+                job.command = plan.command;
+                jobs << job;
             }
         }
+        const corvanectl::SetBatchRow &row = batch.rows.at(i);
         WriteLog("corvanectl set --batch : line %d, mac = %s, %s", row.line, qPrintable(PrintableText(row.macCell)),
                  qPrintable(r.job >= 0 ? QStringLiteral("to send") : r.text));
         rowResults << r;
@@ -377,7 +291,7 @@ int runSetBatch(const corvanectl::SetParse &parsed)
             const CQELNetworkClient::SettingJob &job = std::as_const(jobs)[index];
             RowResult &r = rowResults[rowOfJob.at(index)];
             if (!job.bSent) {
-                r.outcome = Failed;
+                r.outcome = Plan::Failed;
                 r.text = QStringLiteral("failed: Failed to save the network information.");
             } else {
                 r.text = QStringLiteral("set on %1: %2 (%3)")
@@ -390,7 +304,7 @@ int runSetBatch(const corvanectl::SetParse &parsed)
     }
     printUpTo(rowResults.size());
 
-    int count[Failed + 1] = {};
+    int count[Plan::Failed + 1] = {};
     int confirmed = 0;
     for (qsizetype i = 0; i < rowResults.size(); ++i) {
         const RowResult &r = rowResults.at(i);
@@ -400,18 +314,18 @@ int runSetBatch(const corvanectl::SetParse &parsed)
     }
     const int rows = int(rowResults.size());
     if (parsed.check) {
-        out << rows << (rows == 1 ? " row" : " rows") << " checked, nothing sent: " << count[Set]
-            << " would be set, " << count[Unchanged] << " unchanged, " << count[Refused] << " refused, "
-            << count[NotFound] << " not found\n";
+        out << rows << (rows == 1 ? " row" : " rows") << " checked, nothing sent: " << count[Plan::Set]
+            << " would be set, " << count[Plan::Unchanged] << " unchanged, " << count[Plan::Refused] << " refused, "
+            << count[Plan::NotFound] << " not found\n";
     } else {
-        out << rows << (rows == 1 ? " row: " : " rows: ") << count[Set] << " set (" << confirmed << " confirmed, "
-            << count[Set] - confirmed << " not confirmed), " << count[Unchanged] << " unchanged, " << count[Refused]
-            << " refused, " << count[NotFound] << " not found, " << count[Failed] << " failed\n";
+        out << rows << (rows == 1 ? " row: " : " rows: ") << count[Plan::Set] << " set (" << confirmed << " confirmed, "
+            << count[Plan::Set] - confirmed << " not confirmed), " << count[Plan::Unchanged] << " unchanged, " << count[Plan::Refused]
+            << " refused, " << count[Plan::NotFound] << " not found, " << count[Plan::Failed] << " failed\n";
     }
     WriteLog("corvanectl set --batch : rows = %d, set = %d, confirmed = %d, unchanged = %d, refused = %d, "
              "not found = %d, failed = %d",
-             rows, count[Set], confirmed, count[Unchanged], count[Refused], count[NotFound], count[Failed]);
-    return count[Refused] + count[NotFound] + count[Failed] == 0 ? int(corvanectl::ExitOk) : int(ExitBatchRowsNotSet);
+             rows, count[Plan::Set], confirmed, count[Plan::Unchanged], count[Plan::Refused], count[Plan::NotFound], count[Plan::Failed]);
+    return count[Plan::Refused] + count[Plan::NotFound] + count[Plan::Failed] == 0 ? int(corvanectl::ExitOk) : int(ExitBatchRowsNotSet);
 }
 
 // set --json: what became of the one setting.
@@ -454,8 +368,8 @@ int runSet(const QStringList &args)
     if (!search(results, err)) {
         return corvanectl::ExitNoNetwork;
     }
-    SearchView view = viewOf(results);
-    const SettingPlan plan = planSetting(request, view);
+    SearchView view = corvanectl::ViewOf(corvanectl::ListOf(results));
+    const SettingPlan plan = corvanectl::PlanSetting(request, view);
     switch (plan.kind) {
     case SettingPlan::NotFound:
         err << "corvanectl set: no printer with the MAC address " << request.macKey << " answered\n";

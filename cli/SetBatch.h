@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SetRequest.h"
+#include "SettingPlan.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,8 +15,12 @@
 namespace corvanectl {
 
 // The columns a batch file may have: "mac" and the value options of set by
-// their names. "dhcp" stands for --dhcp and --manual: yes or no.
+// their names, "subnet" for --mask. "dhcp" stands for --dhcp and --manual:
+// yes or no. "mask" is taken as an older name of "subnet".
 const QStringList &SetBatchColumns();
+// The columns of discover --csv that set nothing; a file with them is read
+// as if they were not there, so a discover list can be edited and fed back.
+const QStringList &SetBatchIgnoredColumns();
 
 struct SetBatchRow
 {
@@ -32,8 +37,12 @@ struct SetBatch
     QList<SetBatchRow> rows; // empty rows left out
 };
 
-// The largest batch file read.
+// The largest batch file read, the most rows (after the header, blank
+// lines included) and cells in a row it may have: enough for any network
+// one search covers, and the memory a file takes stays bounded.
 inline constexpr qint64 SET_BATCH_MAX_BYTES = 4 * 1024 * 1024;
+inline constexpr int SET_BATCH_MAX_ROWS = 10000;
+inline constexpr int SET_BATCH_MAX_COLUMNS = 64;
 
 // Reads the whole file. Header names are matched without regard to case
 // and blanks around them; every cell loses the blanks around it, and an
@@ -44,5 +53,21 @@ inline constexpr qint64 SET_BATCH_MAX_BYTES = 4 * 1024 * 1024;
 // False, with a message that names the line, when the file is refused as
 // a whole.
 bool ParseSetBatch(const QByteArray &bytes, SetBatch *batch, QString *error);
+
+// What becomes of one row, before anything is sent.
+struct SetBatchRowPlan
+{
+    enum Outcome { Set, Unchanged, Refused, NotFound, Failed };
+    Outcome outcome = Refused;
+    QString text;             // the output after the MAC; empty for a row to send
+    ListedPrinter target{};   // Set: the printer and the interface it answered on
+    QByteArray command;       // Set: the setting command
+};
+
+// Every row in file order against one search: each checked as set checks
+// one printer, against the search and the addresses the rows above it give.
+// Values equal to the printer's are no request, so an edited discover list
+// sets only the cells that were changed. 'force' as set's --force.
+QList<SetBatchRowPlan> PlanSetBatch(const SetBatch &batch, SearchView &view, bool force);
 
 } // namespace corvanectl

@@ -2,6 +2,8 @@
 
 #include "CommandDefinitions.h"
 #include "NetworkSettingRules.h"
+#include "PrintableText.h"
+#include "SendableText.h"
 
 #include <cstring>
 
@@ -213,6 +215,12 @@ bool BuildSetValues(const SetRequest &request, const _PRINTER_NETWORK_INFO_ &pri
     if (request.name) {
         if (CheckSystemNameSettable(type, w) != SettingCheck::Ok) {
             *error = QStringLiteral("printer %1 has no system name to set").arg(request.macKey);
+            return false;
+        }
+        // Checked here, not when read: a batch row that repeats the
+        // printer's own name (a discover list) asks for nothing.
+        if (const QString problem = SendableTextProblem(*request.name); !problem.isEmpty()) {
+            *error = QStringLiteral("the system name '%1' %2").arg(PrintableText(*request.name), problem);
             return false;
         }
         v.strSystemName = *request.name;

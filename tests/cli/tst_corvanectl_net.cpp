@@ -168,8 +168,8 @@ private slots:
         QVERIFY2(error.error == QJsonParseError::NoError && doc.isArray(), qPrintable(r.out));
         const QJsonArray array = doc.array();
         QCOMPARE(array.size(), 2);
-        const QStringList keys{"baudrate", "dhcp", "firmware", "gateway", "http", "inactivity", "interface",
-                               "interfaceAddress", "ip", "mac", "mask", "name", "port", "subnet", "type"};
+        const QStringList keys{"baudrate", "capability", "dhcp", "firmware", "gateway", "http", "inactivity",
+                               "interface", "interfaceAddress", "ip", "mac", "name", "port", "subnet", "type"};
         QJsonObject wired, wireless;
         for (const QJsonValue &v : array) {
             const QJsonObject o = v.toObject();
@@ -182,10 +182,10 @@ private slots:
         QCOMPARE(wired.value("dhcp").toBool(), false);
         QCOMPARE(wired.value("interface").toInt(), 1);
         QCOMPARE(wired.value("interfaceAddress").toString(), QStringLiteral("10.250.1.1"));
-        QCOMPARE(wired.value("mask").toString(), QString());
+        QCOMPARE(wired.value("capability").toString(), QString());
         QCOMPARE(wireless.value("mac").toString(), kWirelessMac);
         QCOMPARE(wireless.value("name").toString(), QStringLiteral("Drucker Ä"));
-        QCOMPARE(wireless.value("mask").toString(), QStringLiteral("145.0"));
+        QCOMPARE(wireless.value("capability").toString(), QStringLiteral("145.0"));
         QCOMPARE(wireless.value("firmware").toString(), QStringLiteral("2.14"));
     }
 
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.err.isEmpty());
         QVERIFY2(r.out.startsWith(QStringLiteral("mac,type,ip,subnet,gateway,port,dhcp,inactivity,http,firmware,"
-                                                 "baudrate,mask,name,interface,interfaceAddress\r\n")),
+                                                 "baudrate,capability,name,interface,interfaceAddress\r\n")),
                  qPrintable(r.out));
 
         QList<corvanectl::csv::ReadRecord> rows;
@@ -228,7 +228,7 @@ private slots:
                 const QJsonValue v = o.value(header.at(c));
                 const QString expected = v.isBool() ? (v.toBool() ? "true" : "false")
                     : v.isDouble()                  ? QString::number(v.toInteger())
-                                                    : v.toString();
+                                                    : corvanectl::csv::Neutralised(v.toString());
                 QCOMPARE(cells.at(c), expected);
             }
             names << cells.at(header.indexOf("name"));
@@ -252,6 +252,77 @@ private slots:
         QCOMPARE(pyRows.size(), rows.size());
         for (qsizetype i = 0; i < rows.size(); ++i)
             QCOMPARE(pyRows.at(i).toVariant().toStringList(), rows.at(i).fields);
+    }
+
+    // discover --csv fed back to set --batch: a name a spreadsheet would run
+    // comes out neutralised (or exact with --csv-raw), control characters
+    // escaped only on a terminal, and either list sets nothing as it is and
+    // exactly the edited cell once edited.
+    void discoverListRoundTrip()
+    {
+        const QString name = QStringLiteral("=HYPERLINK(\"x\")\x1b[2J\a");
+        Simulator odd({"--id", "8", "--device", testnet::printerDevice(0), "--wired", "0", "--wireless", "1",
+                       "--exact-name", "--name", name});
+        QVERIFY(odd.ok());
+        const qsizetype setsBefore = m_sim->events(QStringLiteral("SET")).size();
+        const auto rowsOf = [](const QString &out) {
+            QList<corvanectl::csv::ReadRecord> rows;
+            QString error;
+            if (!corvanectl::csv::Read(out.toUtf8(), &rows, &error))
+                qWarning("%s", qPrintable(error));
+            return rows;
+        };
+        const Run csv = runCorvanectl({"discover", "--csv"});
+        const Run raw = runCorvanectl({"discover", "--csv-raw"});
+        QCOMPARE(csv.exitCode, 0);
+        QCOMPARE(raw.exitCode, 0);
+        for (const auto &[out, cell] : {std::pair{csv.out, u'\'' + name}, std::pair{raw.out, name}}) {
+            const QList<corvanectl::csv::ReadRecord> rows = rowsOf(out);
+            QVERIFY(rows.size() > 1);
+            const qsizetype column = rows.first().fields.indexOf(QStringLiteral("name"));
+            QStringList names;
+            for (const auto &row : rows.mid(1))
+                names << row.fields.value(column);
+            QVERIFY2(names.contains(cell), qPrintable(names.join(u'|')));
+
+            BatchFile file(out.toUtf8());
+            const qsizetype printers = rows.size() - 1;
+            const Run r = runCorvanectl({"set", "--batch", file.path});
+            QCOMPARE(r.exitCode, 0);
+            QVERIFY2(r.out.endsWith(QStringLiteral("%1 rows: 0 set (0 confirmed, 0 not confirmed), %1 unchanged, 0 "
+                                                   "refused, 0 not found, 0 failed\n")
+                                        .arg(printers)),
+                     qPrintable(r.out));
+        }
+        QCOMPARE(odd.events(QStringLiteral("SET")).size(), 0);
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), setsBefore);
+
+        // On a terminal the same list shows the control characters escaped.
+        QProcess terminal;
+        terminal.start(QStringLiteral("script"), {"-qec", testnet::binary(QStringLiteral("corvanectl")) + " discover --csv",
+                                                  "/dev/null"});
+        QVERIFY(terminal.waitForFinished(60000));
+        const QByteArray shown = terminal.readAllStandardOutput();
+        QVERIFY2(shown.contains("'=HYPERLINK(\"\"x\"\")\\x1b[2J\\x07"), shown.constData());
+        QVERIFY(!shown.contains('\x1b'));
+
+        // One cell edited: exactly that printer is set.
+        QList<corvanectl::csv::ReadRecord> rows = rowsOf(csv.out);
+        const qsizetype nameColumn = rows.first().fields.indexOf(QStringLiteral("name"));
+        const qsizetype portColumn = rows.first().fields.indexOf(QStringLiteral("port"));
+        QByteArray edited;
+        for (corvanectl::csv::ReadRecord &row : rows) {
+            if (row.fields.value(nameColumn) == u'\'' + name)
+                row.fields[portColumn] = QStringLiteral("9105");
+            edited += corvanectl::csv::Record(row.fields).toUtf8();
+        }
+        BatchFile file(edited);
+        const Run r = runCorvanectl({"set", "--batch", file.path});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("1 set (1 confirmed, 0 not confirmed), %1 unchanged").arg(rows.size() - 2)),
+                 qPrintable(r.out));
+        QCOMPARE(odd.events(QStringLiteral("SET")).size(), 1);
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), setsBefore);
     }
 
     void humanList()
@@ -321,11 +392,12 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // null: no file at the path
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown column") << QByteArray("mac,port,speed\n02:C0:06:00:00:00,9101,1\n")
-                                        << "line 1: unknown column 'speed' (the columns are mac, dhcp, ip, mask, "
-                                           "gateway, port, inactivity, name); nothing was sent";
+                                        << "line 1: unknown column 'speed' (the columns are mac, dhcp, ip, subnet, "
+                                           "gateway, port, inactivity, name; those of discover --csv that set nothing "
+                                           "are ignored); nothing was sent";
         QTest::newRow("no mac column") << QByteArray("port\n9101\n")
                                        << "line 1: the header has no column 'mac' (the columns are mac, dhcp, ip, "
-                                          "mask, gateway, port, inactivity, name); nothing was sent";
+                                          "subnet, gateway, port, inactivity, name); nothing was sent";
         QTest::newRow("quote not closed after good rows")
             << QByteArray("mac,port\n02:C0:06:00:00:00,9101\n\"02:C0:06:01:00:00,9102\n")
             << "line 3: a quoted field is not closed; nothing was sent";
@@ -494,10 +566,17 @@ private slots:
                 cells[6] = QString::number(p.i * 10);
                 e.after = {{"port", port}, {"inactivity", p.i * 10}, {"ip", p.ip}};
                 if (p.kind == 1 && p.i % 4 == 0) {
-                    // Names that need quoting; one runs over two lines.
+                    // Names that need quoting; one runs over two lines, and
+                    // a line break is a control character no printer takes:
+                    // that row is refused, the next ones keep their lines.
                     cells[7] = p.i == 20 ? QStringLiteral("Süd, \"Halle\"\nTor %1").arg(p.i)
                                          : QStringLiteral("Süd, \"Halle\" %1").arg(p.i);
                     e.after.insert("name", cells[7]);
+                    if (p.i == 20)
+                        e = {p.mac,
+                             QStringLiteral("refused: the system name 'Süd, \"Halle\"\\nTor 20' holds the control "
+                                            "character \\n at position 13; printers take no control characters"),
+                             0, {}};
                 }
             }
             if (p.mac == silentMac)
@@ -543,7 +622,7 @@ private slots:
             else
                 ++notFound;
         }
-        QCOMPARE(toSet, 150);
+        QCOMPARE(toSet, 148); // the two names over two lines are refused
         BatchFile batch(file);
 
         // --check: the same lines as far as they are known before sending.

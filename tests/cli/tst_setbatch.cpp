@@ -6,6 +6,9 @@
 #include "CommandDefinitions.h"
 #include "SetBatch.h"
 #include "SetRequest.h"
+#include "SettingPlan.h"
+
+#include "NetworkRecords.h"
 
 #include <QtTest>
 
@@ -14,7 +17,7 @@ using Outcome = CommandLine::Outcome;
 
 namespace {
 
-const QByteArray kHeader = "mac,dhcp,ip,mask,gateway,port,inactivity,name\n";
+const QByteArray kHeader = "mac,dhcp,ip,subnet,gateway,port,inactivity,name\n";
 
 // A request as one comparable line: what set would do with it.
 QString describe(const SetRequest &r)
@@ -28,6 +31,70 @@ QString describe(const SetRequest &r)
              r.port ? QString::number(*r.port) : QStringLiteral("-"),
              r.inactivity ? QString::number(*r.inactivity) : QStringLiteral("-"),
              r.name ? QStringLiteral("'%1'").arg(*r.name) : QStringLiteral("-"));
+}
+
+// The printers of one search: A wired, manual; B wireless on DHCP whose
+// name a spreadsheet would run; C wireless, manual, its name not UTF-8;
+// D wired, reporting DHCP with a value other than 1.
+template<typename Record>
+void fill(Record &r, quint8 last, quint8 dhcp)
+{
+    const quint8 mac[6] = {0x02, 0xC0, 0x06, 0x00, 0x00, last};
+    const quint8 ip[4] = {10, 250, 0, quint8(19 + last)};
+    const quint8 mask[4] = {255, 255, 255, 0};
+    const quint8 gateway[4] = {10, 250, 0, 1};
+    std::memcpy(r.MacAddr, mac, 6);
+    std::memcpy(r.Ip, ip, 4);
+    std::memcpy(r.Subnet, mask, 4);
+    std::memcpy(r.Gateway, gateway, 4);
+    WriteBigEndian16(9100, r.Port);
+    WriteBigEndian16(300, r.I_activeTime);
+    r.Dhcp = dhcp;
+}
+
+SearchView searchView()
+{
+    QList<ListedPrinter> printers;
+    _ETHERNET_INFO_ a{};
+    fill(a, 1, 0);
+    printers.append({MakePrinterNetworkInfo(a, QStringLiteral("wired")), 0});
+    _ETHERNET_INFO_ d{};
+    fill(d, 4, 2);
+    printers.append({MakePrinterNetworkInfo(d, QStringLiteral("wired")), 0});
+    _WLAN_INFO_ b{};
+    fill(b, 2, 1);
+    b.Mask[0] = 0x90;
+    std::memcpy(b.SystemName, "=HYPERLINK(1)", 13);
+    printers.append({MakePrinterNetworkInfo(b, QStringLiteral("wireless")), 1});
+    _WLAN_INFO_ c{};
+    fill(c, 3, 0);
+    c.Mask[0] = 0x90;
+    std::memcpy(c.SystemName, "Caf\xE9", 4);
+    printers.append({MakePrinterNetworkInfo(c, QStringLiteral("wireless")), 1});
+    return ViewOf(printers);
+}
+
+// The search as discover --csv lists it (texts neutralised).
+const QByteArray kDiscoverList =
+    "mac,type,ip,subnet,gateway,port,dhcp,inactivity,http,firmware,baudrate,capability,name,interface,"
+    "interfaceAddress\r\n"
+    "02:C0:06:00:00:01,wired,10.250.0.20,255.255.255.0,10.250.0.1,9100,false,300,0,0.0,0,,,0,10.250.0.2\r\n"
+    "02:C0:06:00:00:04,wired,10.250.0.23,255.255.255.0,10.250.0.1,9100,true,300,0,0.0,0,,,0,10.250.0.2\r\n"
+    "02:C0:06:00:00:02,wireless,10.250.0.21,255.255.255.0,10.250.0.1,9100,true,300,0,0.0,0,144.0,"
+    "'=HYPERLINK(1),1,10.251.0.2\r\n"
+    "02:C0:06:00:00:03,wireless,10.250.0.22,255.255.255.0,10.250.0.1,9100,false,300,0,0.0,0,144.0,"
+    "Caf\xEF\xBF\xBD,1,10.251.0.2\r\n";
+
+QString outcomeText(const SetBatchRowPlan &plan)
+{
+    switch (plan.outcome) {
+    case SetBatchRowPlan::Set: return QStringLiteral("set");
+    case SetBatchRowPlan::Unchanged: return QStringLiteral("unchanged");
+    case SetBatchRowPlan::NotFound: return QStringLiteral("not found");
+    case SetBatchRowPlan::Refused:
+    case SetBatchRowPlan::Failed: return plan.text;
+    }
+    return {};
 }
 
 } // namespace
@@ -91,35 +158,54 @@ private slots:
         const QStringList columns = SetBatchColumns();
         QCOMPARE(columns.first(), QStringLiteral("mac"));
         for (const QString &column : columns.mid(1)) {
-            QVERIFY2(SetValueOptions().contains(column), qPrintable(column));
+            const QString option = column == QLatin1String("subnet") ? QStringLiteral("mask") : column;
+            QVERIFY2(SetValueOptions().contains(option), qPrintable(column));
             bool listed = false;
             for (const OptionDefinition &o : SetCommandDefinition().options)
-                listed = listed || o.name == column;
+                listed = listed || o.name == option;
             QVERIFY2(listed, qPrintable(column));
         }
-        // --manual is dhcp=no; every other value option has its column.
+        // --manual is dhcp=no, --mask the column subnet (as discover names
+        // it); every other value option has its column.
         for (const QString &option : SetValueOptions())
-            QVERIFY2(option == QLatin1String("manual") || columns.contains(option), qPrintable(option));
+            QVERIFY2(option == QLatin1String("manual") || columns.contains(option == QLatin1String("mask")
+                                                                                ? QStringLiteral("subnet")
+                                                                                : option),
+                     qPrintable(option));
     }
 
     void fileRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
-        const QString columns = QStringLiteral("(the columns are mac, dhcp, ip, mask, gateway, port, inactivity, name)");
+        const QString list = QStringLiteral("mac, dhcp, ip, subnet, gateway, port, inactivity, name");
+        const QString columns = QStringLiteral("(the columns are %1)").arg(list);
+        const QString unknown = QStringLiteral(
+            "(the columns are %1; those of discover --csv that set nothing are ignored)").arg(list);
         QTest::newRow("empty file") << QByteArray()
-                                    << "the file is empty; its first line names the columns (mac, dhcp, ip, mask, "
-                                       "gateway, port, inactivity, name)";
-        QTest::newRow("only a byte order mark") << QByteArray("\xEF\xBB\xBF")
-                                                << "the file is empty; its first line names the columns (mac, dhcp, "
-                                                   "ip, mask, gateway, port, inactivity, name)";
+                                    << QStringLiteral("the file is empty; its first line names the columns (%1)").arg(list);
+        QTest::newRow("only a byte order mark")
+            << QByteArray("\xEF\xBB\xBF") << QStringLiteral("the file is empty; its first line names the columns (%1)").arg(list);
         QTest::newRow("unknown column") << QByteArray("mac,port,speed\nA,1,2\n")
-                                        << "line 1: unknown column 'speed' " + columns;
-        QTest::newRow("the capability column of discover") << QByteArray("mac,subnet\n")
-                                                           << "line 1: unknown column 'subnet' " + columns;
-        QTest::newRow("force is no column") << QByteArray("mac,force\n") << "line 1: unknown column 'force' " + columns;
+                                        << "line 1: unknown column 'speed' " + unknown;
+        QTest::newRow("subnet and its older name mask") << QByteArray("mac,mask,Subnet\n")
+                                                        << "line 1: the columns 'subnet' and 'mask' both give the "
+                                                           "subnet mask; keep one (discover --csv calls the "
+                                                           "capability bytes 'capability')";
+        QTest::newRow("force is no column") << QByteArray("mac,force\n") << "line 1: unknown column 'force' " + unknown;
         QTest::newRow("manual is no column") << QByteArray("mac,manual\n")
-                                             << "line 1: unknown column 'manual' " + columns;
+                                             << "line 1: unknown column 'manual' " + unknown;
+        QByteArray manyRows = "mac\n";
+        for (int i = 0; i < SET_BATCH_MAX_ROWS; ++i)
+            manyRows += "\n";
+        QTest::newRow("rows up to the limit, then one more")
+            << manyRows + "02:C0:06:00:00:01\n"
+            << QStringLiteral("line %1: more than %2 rows after the header; split the file")
+                   .arg(SET_BATCH_MAX_ROWS + 2)
+                   .arg(SET_BATCH_MAX_ROWS);
+        QTest::newRow("a row of too many cells")
+            << QByteArray("mac,port\n") + QByteArray(SET_BATCH_MAX_COLUMNS, ',') + "\n"
+            << QStringLiteral("line 2: more than %1 cells in one row").arg(SET_BATCH_MAX_COLUMNS);
         QTest::newRow("column without a name") << QByteArray("mac,,port\n")
                                                << "line 1: column 2 of the header has no name " + columns;
         QTest::newRow("blank line first") << QByteArray("\nmac,port\n")
@@ -208,6 +294,24 @@ private slots:
             << QStringList{"line 2: refused: Invalid Port Number (80): 21, 23, 25, 80, 443 and 3318 are reserved",
                            "line 3: 02:C0:06:00:00:01 keep ip - mask - gateway - port 9102 inactivity - name -"};
         QTest::newRow("header only") << QByteArray("mac,port\r\n") << QStringList{};
+        QTest::newRow("the older name of subnet")
+            << QByteArray("mac,mask\n02:C0:06:00:00:01,255.255.0.0\n")
+            << QStringList{"line 2: 02:C0:06:00:00:01 keep ip - mask 255.255.0.0 gateway - port - inactivity - name -"};
+        QTest::newRow("a discover list: its other columns ignored, neutralised names read back")
+            << QByteArray("mac,type,ip,subnet,gateway,port,dhcp,inactivity,http,firmware,baudrate,capability,name,"
+                          "interface,interfaceAddress\r\n"
+                          "02:C0:06:00:00:01,wired,10.250.0.20,255.255.255.0,10.250.0.1,9100,false,300,0,1.2,3,,,"
+                          "0,10.250.0.2\r\n"
+                          "02:C0:06:00:00:02,wireless,10.250.0.21,255.255.255.0,10.250.0.1,9100,true,300,1,1.2,3,"
+                          "144.0,'=HYPERLINK(1),0,10.250.0.2\r\n"
+                          "02:C0:06:00:00:03,wireless,10.250.0.22,255.255.255.0,10.250.0.1,9100,false,300,1,1.2,3,"
+                          "144.0,'quoted',0,10.250.0.2\r\n")
+            << QStringList{"line 2: 02:C0:06:00:00:01 manual ip 10.250.0.20 mask 255.255.255.0 gateway 10.250.0.1 "
+                           "port 9100 inactivity 300 name -",
+                           "line 3: 02:C0:06:00:00:02 dhcp ip 10.250.0.21 mask 255.255.255.0 gateway 10.250.0.1 "
+                           "port 9100 inactivity 300 name '=HYPERLINK(1)'",
+                           "line 4: 02:C0:06:00:00:03 manual ip 10.250.0.22 mask 255.255.255.0 gateway 10.250.0.1 "
+                           "port 9100 inactivity 300 name ''quoted''"};
     }
     void rows()
     {
@@ -224,6 +328,74 @@ private slots:
             QVERIFY(!row.request.force);
         }
         QCOMPARE(got, rows);
+    }
+
+    // A discover list fed back sets exactly the cells that were edited: a
+    // cell left as the search showed it asks for nothing (a DHCP printer's
+    // address, a neutralised name, a name that is not UTF-8), so unedited
+    // rows are unchanged.
+    void editedDiscoverList_data()
+    {
+        QTest::addColumn<QList<QByteArrayList>>("edits"); // {row, old cell, new cell}
+        QTest::addColumn<QStringList>("outcomes");        // A, D, B, C, then any added row
+        QTest::newRow("as listed") << QList<QByteArrayList>{}
+                                   << QStringList{"unchanged", "unchanged", "unchanged", "unchanged"};
+        QTest::newRow("one port") << QList<QByteArrayList>{{"1", ",9100,false", ",9101,false"}}
+                                  << QStringList{"set", "unchanged", "unchanged", "unchanged"};
+        QTest::newRow("DHCP printer made manual at its address")
+            << QList<QByteArrayList>{{"3", ",9100,true", ",9100,false"}}
+            << QStringList{"unchanged", "unchanged", "set", "unchanged"};
+        QTest::newRow("DHCP printer's address edited alone")
+            << QList<QByteArrayList>{{"3", "10.250.0.21", "10.250.0.99"}}
+            << QStringList{"unchanged", "unchanged",
+                           "refused: --ip, --mask and --gateway need manual addressing (--manual)", "unchanged"};
+        QTest::newRow("a name with a control character")
+            << QList<QByteArrayList>{{"4", "Caf\xEF\xBF\xBD", "\"Caf\x1b[2J\""}}
+            << QStringList{"unchanged", "unchanged", "unchanged",
+                           "refused: the system name 'Caf\\x1b[2J' holds the control character \\x1b at position 4; "
+                           "printers take no control characters"};
+        QTest::newRow("an address another row's printer has")
+            << QList<QByteArrayList>{{"1", "10.250.0.20", "10.250.0.22"}}
+            << QStringList{"refused: the printer 02:C0:06:00:00:03 already uses 10.250.0.22 (--force sends anyway)",
+                           "unchanged", "unchanged", "unchanged"};
+        QTest::newRow("a printer that did not answer")
+            << QList<QByteArrayList>{{"5", "", "02:C0:06:00:00:09,,,,,9101,,,,,,,,,"}}
+            << QStringList{"unchanged", "unchanged", "unchanged", "unchanged", "not found"};
+    }
+    void editedDiscoverList()
+    {
+        QFETCH(QList<QByteArrayList>, edits);
+        QFETCH(QStringList, outcomes);
+        QByteArrayList lines = kDiscoverList.split('\n');
+        lines.removeLast();
+        for (const QByteArrayList &e : edits) {
+            const int row = e.at(0).toInt();
+            if (row >= lines.size())
+                lines << e.at(2) + "\r";
+            else
+                lines[row].replace(e.at(1), e.at(2));
+        }
+        SetBatch batch;
+        QString error;
+        QVERIFY2(ParseSetBatch(lines.join('\n') + '\n', &batch, &error), qPrintable(error));
+        SearchView view = searchView();
+        const QList<SetBatchRowPlan> plans = PlanSetBatch(batch, view, false);
+        QStringList got;
+        for (const SetBatchRowPlan &plan : plans)
+            got << outcomeText(plan);
+        QCOMPARE(got, outcomes);
+        for (const SetBatchRowPlan &plan : plans) {
+            if (plan.outcome != SetBatchRowPlan::Set)
+                continue;
+            // The command carries the printer's values but for the edit.
+            const _PRINTER_NETWORK_INFO_ &p = plan.target.info;
+            const int header = p.nPrinterNetworkType == QEL_WIRED_PRINTER ? 4 : 18;
+            const bool wired = p.nPrinterNetworkType == QEL_WIRED_PRINTER;
+            const quint8 *ip = wired ? p.stEthernetInfo.Ip : p.stWLANInfo.Ip;
+            QCOMPARE(plan.command.mid(header + 6, 4), QByteArray(reinterpret_cast<const char *>(ip), 4));
+            const quint16 port = ReadBigEndian16(reinterpret_cast<const quint8 *>(plan.command.constData()) + header + 18);
+            QCOMPARE(port, quint16(wired ? 9101 : 9100));
+        }
     }
 
     // A row asks for what set with the same options asks for.
