@@ -17,7 +17,7 @@ const char kWlanUsage[] =
     "\n"
     "Commands:\n"
     "  read   [--json] [--show-secrets] [--save FILE.cvn]   system information and configuration\n"
-    "  write  --from FILE.cvn                               write a saved configuration to the printer\n"
+    "  write  --from FILE.cvn [--force]                     write a saved configuration to the printer\n"
     "  write  --set FIELD=VALUE... [--network SSID]         edit as on the WLAN page and write\n"
     "         [--from FILE.cvn] [--dry-run]\n"
     "  survey [--json]                                      networks the printer can see\n"
@@ -59,15 +59,19 @@ const CommandDefinition &DiscoverCommandDefinition()
     static const CommandDefinition definition = [] {
         CommandDefinition s;
         s.name = QStringLiteral("discover");
-        s.synopsis = QStringLiteral("discover [--json | --csv]");
+        s.synopsis = QStringLiteral("discover [--json | --csv | --csv-raw]");
         s.description = QStringLiteral("Searches every local IPv4 interface for wired and wireless printers, all interfaces\n"
                                        "and both kinds at the same time, and lists them, wired printers first.");
         s.options = {
             {QStringLiteral("json"), {}, QStringLiteral("print only a JSON array of printers on stdout"), {}},
             {QStringLiteral("csv"), {},
              QStringLiteral("print only comma-separated values on stdout (RFC 4180, UTF-8): a header row "
-                            "with the keys of --json, then one row per printer"),
+                            "with the keys of --json, then one row per printer; a text a spreadsheet would run "
+                            "as a formula (beginning with = + - @) gets a leading ', and control characters are "
+                            "escaped when stdout is a terminal"),
              {}},
+            {QStringLiteral("csv-raw"), {},
+             QStringLiteral("as --csv, with every text exactly as the printer sent it (for scripts)"), {}},
         };
         s.epilogue = QStringLiteral("Exit codes: 0 done (also when no printer answered), 2 bad arguments,\n"
                                     "3 no usable network interface (\"NO NETWORK CONNECTION FOUND\").\n");
@@ -159,7 +163,9 @@ const CommandDefinition &WlanReadDefinition()
         QStringLiteral("Reads the WLAN module's system information and configuration."),
         {{QStringLiteral("json"), {}, QStringLiteral("print a JSON object keyed by the record's field names"), {}},
          {QStringLiteral("show-secrets"), {}, QStringLiteral("show passwords, keys and the PIN"), {}},
-         {QStringLiteral("save"), QStringLiteral("FILE.cvn"), QStringLiteral("also write the configuration to a file"),
+         {QStringLiteral("save"), QStringLiteral("FILE.cvn"),
+          QStringLiteral("also write the configuration to a file (a link to a file is written through); "
+                         "'-' writes the file to standard output instead of the listing"),
           QStringLiteral("--save needs a file name")}});
     return definition;
 }
@@ -168,7 +174,7 @@ const CommandDefinition &WlanWriteDefinition()
 {
     static const CommandDefinition definition = [] {
         CommandDefinition d = wlanDefinition(
-            QStringLiteral("wlan write CONNECTION --from FILE.cvn\n"
+            QStringLiteral("wlan write CONNECTION --from FILE.cvn [--force]\n"
                            "       corvanectl wlan write CONNECTION --set FIELD=VALUE... [--network SSID] [--from FILE.cvn]\n"
                            "                                       [--dry-run [--show-secrets] [--json]]"),
             QStringLiteral("Writes a saved configuration to the printer, or edits the printer's configuration\n"
@@ -184,6 +190,10 @@ const CommandDefinition &WlanWriteDefinition()
               QStringLiteral("survey and take a network's name, mode and security first, as picking it in the "
                              "network list does"),
               QStringLiteral("--network needs a network name")},
+             {QStringLiteral("force"), {},
+              QStringLiteral("with --from: write a saved configuration even with values the WLAN page would not "
+                             "take"),
+              {}},
              {QStringLiteral("dry-run"), {}, QStringLiteral("print the configuration that would be written; send nothing"), {}},
              {QStringLiteral("show-secrets"), {}, QStringLiteral("with --dry-run: show passwords, keys and the PIN"), {}},
              {QStringLiteral("json"), {},
@@ -193,7 +203,12 @@ const CommandDefinition &WlanWriteDefinition()
         d.epilogue = QStringLiteral(
                          "A value the WLAN page would refuse prints the page's message and exits 2 with nothing\n"
                          "written; a field the page does not show at that point (a WEP key under WPA2-PSK) is\n"
-                         "refused likewise. Numbers are clamped as on the page (port 80 becomes 9100).\n\n")
+                         "refused likewise. Numbers are clamped as on the page (port 80 becomes 9100).\n"
+                         "A saved configuration (--from) is checked with the page's rules first: a code outside\n"
+                         "its options, a number the page would clamp, an address no printer can have, a text\n"
+                         "that is not UTF-8 or holds control characters, a value the page's checks refuse:\n"
+                         "each is named with its field, and the command exits 2 with nothing written, unless\n"
+                         "--force is given.\n\n")
             + d.epilogue;
         return d;
     }();

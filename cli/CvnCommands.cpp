@@ -4,6 +4,7 @@
 #include "CommandDefinitions.h"
 #include "WlanCliSupport.h"
 
+#include "PrintableText.h"
 #include "WlanConfigFile.h"
 
 #include <QJsonDocument>
@@ -37,13 +38,13 @@ int runCvn(const QStringList &input)
     QByteArray raw;
     QString error;
     if (ReadWiFiConfigurationDataFromFile(path, &raw, &error) == 0) {
-        err << "corvanectl cvn: cannot read " << path << ": " << error << '\n';
+        err << "corvanectl cvn: cannot read " << PrintableText(path) << ": " << PrintableText(error) << '\n';
         return ExitBadFile;
     }
     const DecodedConfiguration d = DecodeConfigurationMessage(raw);
     if (d.status != ConfigDecodeStatus::Ok) {
-        err << "corvanectl cvn: " << path << " is not a usable configuration file: "
-            << ConfigDecodeStatusText(d.status) << " (" << raw.size() << " bytes)\n";
+        err << "corvanectl cvn: " << PrintableText(path) << " (" << ByteCountText(raw.size())
+            << ") is not a usable configuration file: " << DecodeFailureText(d.status) << '\n';
         return ExitBadFile; // a damaged file is an unusable file, whatever the damage
     }
     QTextStream out(stdout);
@@ -54,10 +55,11 @@ int runCvn(const QStringList &input)
         o.insert("variant", QString::fromUtf8(VariantName(d.variant)));
         o.insert("capabilities", CapabilityJson(d.flags));
         o.insert("configuration", ConfigurationJson(d.record, showSecrets));
+        o.insert("textBytes", TextBytesJson(d.record, showSecrets));
         out << QJsonDocument(o).toJson(QJsonDocument::Indented);
         return ExitOk;
     }
-    out << path << ": " << raw.size() << " bytes, " << VariantName(d.variant) << '\n';
+    out << PrintableText(path) << ": " << ByteCountText(raw.size()) << ", " << VariantName(d.variant) << '\n';
     PrintConfiguration(out, d.record, showSecrets);
     return ExitOk;
 }

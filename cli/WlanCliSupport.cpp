@@ -8,6 +8,7 @@
 #include "DeviceOption.h"
 
 #include <QJsonArray>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -43,6 +44,25 @@ QString FailureText(const CWlanConfigSession &session)
     if (!session.LastErrorDetail().isEmpty())
         text += QStringLiteral(" (%1)").arg(session.LastErrorDetail());
     return text;
+}
+
+QString DecodeFailureText(ConfigDecodeStatus status)
+{
+    switch (status) {
+    case ConfigDecodeStatus::Ok: return QStringLiteral("no fault");
+    case ConfigDecodeStatus::TooLong: return QStringLiteral("it is longer than any configuration file");
+    case ConfigDecodeStatus::TooShort: return QStringLiteral("it is too short for a configuration file");
+    case ConfigDecodeStatus::NoEndByte: return QStringLiteral("it does not end with the end byte 0x03");
+    case ConfigDecodeStatus::Checksum: return QStringLiteral("its checksum does not match: the file is damaged");
+    case ConfigDecodeStatus::Rejected: return QStringLiteral("it holds a module's failure answer, not a configuration");
+    case ConfigDecodeStatus::NotConfig: return QStringLiteral("it holds another kind of message, not a configuration");
+    }
+    return QStringLiteral("it cannot be decoded");
+}
+
+QString ByteCountText(qint64 bytes)
+{
+    return bytes == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(bytes);
 }
 
 namespace {
@@ -278,6 +298,34 @@ QJsonObject ConfigurationJson(const WLAN_ADVANCED_CONFIG_INFO &record, bool show
     QJsonObject o;
     for (const ConfigField &f : ConfigFields())
         o.insert(QLatin1String(f.name), fieldJson(f, record, showSecrets));
+    return o;
+}
+
+QString TextBytesHex(const uint8_t *field, int width)
+{
+    int n = 0;
+    while (n < width && field[n] != 0)
+        ++n;
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(field), n).toHex());
+}
+
+QJsonObject TextBytesJson(const WLAN_ADVANCED_CONFIG_INFO &record, bool showSecrets)
+{
+    QJsonObject o;
+    for (const ConfigField &f : ConfigFields()) {
+        if (f.kind != FieldKind::Text && f.kind != FieldKind::PinText)
+            continue;
+        if (f.secret && !showSecrets)
+            continue;
+        const auto *p = reinterpret_cast<const uint8_t *>(&record) + f.offset;
+        int n = 0;
+        while (n < f.width && p[n] != 0)
+            ++n;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(QByteArrayView(reinterpret_cast<const char *>(p), n));
+        if (decoder.hasError())
+            o.insert(QLatin1String(f.name), TextBytesHex(p, f.width));
+    }
     return o;
 }
 

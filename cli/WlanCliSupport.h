@@ -3,6 +3,7 @@
 #include "CWlanConfigSession.h"
 #include "CommandLine.h"
 #include "DeviceOption.h"
+#include "WlanConfigFile.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -29,6 +30,10 @@ inline constexpr const char kExitCodeHelp[] =
 
 int ExitCodeFor(CWlanConfigSession::Error error);
 QString FailureText(const CWlanConfigSession &session);
+// Why a .cvn file's message did not decode, as a sentence for the user.
+QString DecodeFailureText(wlan::ConfigDecodeStatus status);
+// "1 byte", "1250 bytes".
+QString ByteCountText(qint64 bytes);
 
 struct Connection
 {
@@ -48,6 +53,12 @@ bool ConnectionFromCommandLine(const CommandLine &line, Connection *connection, 
 void PrintConfiguration(QTextStream &out, const WLAN_ADVANCED_CONFIG_INFO &record, bool showSecrets);
 void PrintSystemInfo(QTextStream &out, const WLAN_ADVANCED_SYS_INFO &info);
 QJsonObject ConfigurationJson(const WLAN_ADVANCED_CONFIG_INFO &record, bool showSecrets);
+// The exact bytes (lower-case hex) of the text fields that are not UTF-8,
+// which the texts of ConfigurationJson show with U+FFFD; secret fields only
+// with showSecrets. Empty when every text is UTF-8.
+QJsonObject TextBytesJson(const WLAN_ADVANCED_CONFIG_INFO &record, bool showSecrets);
+// The bytes of a zero-ended text field up to its first zero, in hex.
+QString TextBytesHex(const uint8_t *field, int width);
 QJsonObject SystemInfoJson(const WLAN_ADVANCED_SYS_INFO &info);
 QJsonObject CapabilityJson(const wlan::CapabilityFlags &flags);
 

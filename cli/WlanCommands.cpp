@@ -5,6 +5,7 @@
 #include "CommandDefinitions.h"
 #include "WlanCliSupport.h"
 #include "WlanFieldEdits.h"
+#include "SavedConfigurationCheck.h"
 
 #include "CPortCom.h"
 #include "CPortUtility.h"
@@ -15,6 +16,7 @@
 #include "DialogText.h"
 #include "SystemPorts.h"
 #include "PrintableText.h"
+#include "SafeFile.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -22,7 +24,11 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <map>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -99,14 +105,61 @@ bool prepare(CWlanConfigSession &session, const Connection &c)
     return true;
 }
 
+// The whole message on standard output, for --save -; false with the
+// reason when it could not all be written.
+bool writeToStandardOutput(const QByteArray &bytes, QString *error)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// The faults a saved configuration has under the page's rules: printed,
+// and exit 2 with nothing written unless --force; -1 to go on.
+int refuseFaults(const QStringList &faults, const QString &from, bool force)
+{
+    if (faults.isEmpty())
+        return -1;
+    QTextStream err(stderr);
+    err << "corvanectl wlan: " << PrintableText(from)
+        << (force ? " holds values the WLAN page would not take; written anyway (--force):\n"
+                  : " holds values the WLAN page would not take:\n");
+    for (const QString &fault : faults)
+        err << "  " << PrintableText(fault) << '\n';
+    if (force)
+        return -1;
+    err << "nothing written (--force writes the file as it is)\n";
+    return ExitUsage;
+}
+
 int runRead(const CommandLine &line, const Connection &c)
 {
     const bool json = line.isSet(QStringLiteral("json"));
     const bool showSecrets = line.isSet(QStringLiteral("show-secrets"));
     const bool save = line.isSet(QStringLiteral("save"));
     const QString savePath = line.value(QStringLiteral("save"));
+    // "--save -": the file itself is the output.
+    const bool saveToOutput = save && savePath == QLatin1String("-");
     if (!line.positionalArguments().isEmpty())
         return refuseArguments(line);
+    if (saveToOutput && (json || showSecrets))
+        return usageError(line, "--save - writes the file to standard output; --json and --show-secrets cannot go with it");
+    QString error;
+    // A path that cannot take the file is refused before the printer is read.
+    if (save && !saveToOutput && !safefile::CanReplaceFile(savePath, safefile::LinkPolicy::WriteThrough, &error)) {
+        QTextStream(stderr) << "corvanectl wlan: cannot write " << PrintableText(savePath) << ": "
+                            << PrintableText(error) << '\n';
+        return ExitBadFile;
+    }
 
     CWlanConfigSession session;
     if (!prepare(session, c))
@@ -121,9 +174,21 @@ int runRead(const CommandLine &line, const Connection &c)
             return ExitFailure;
         }
         QByteArray message;
-        QString error;
-        if (session.CreateConfigurationData(&message, 0) == 0 || !WriteConfigurationFile(savePath, message, &error)) {
-            QTextStream(stderr) << "corvanectl wlan: cannot write " << savePath << ": " << error << '\n';
+        if (session.CreateConfigurationData(&message, 0) == 0) {
+            QTextStream(stderr) << "corvanectl wlan: the configuration could not be put into a file\n";
+            return ExitFailure;
+        }
+        if (saveToOutput) {
+            if (!writeToStandardOutput(message, &error)) {
+                QTextStream(stderr) << "corvanectl wlan: cannot write the file to standard output: "
+                                    << error << '\n';
+                return ExitBadFile;
+            }
+            return ExitOk;
+        }
+        if (!WriteConfigurationFile(savePath, message, &error)) {
+            QTextStream(stderr) << "corvanectl wlan: cannot write " << PrintableText(savePath) << ": "
+                                << PrintableText(error) << '\n';
             return ExitBadFile;
         }
     }
@@ -137,6 +202,7 @@ int runRead(const CommandLine &line, const Connection &c)
         o.insert("capabilities", CapabilityJson(session.Flags()));
         o.insert("systemInfo", SystemInfoJson(session.m_SystemInfo));
         o.insert("configuration", ConfigurationJson(session.m_ConfigurationInfo, showSecrets));
+        o.insert("textBytes", TextBytesJson(session.m_ConfigurationInfo, showSecrets));
         out << QJsonDocument(o).toJson(QJsonDocument::Indented);
         return ExitOk;
     }
@@ -151,7 +217,7 @@ int runRead(const CommandLine &line, const Connection &c)
     out << "Configuration:\n";
     PrintConfiguration(out, session.m_ConfigurationInfo, showSecrets);
     if (save)
-        out << "Saved to " << savePath << '\n';
+        out << "Saved to " << PrintableText(savePath) << '\n';
     return ExitOk;
 }
 
@@ -166,6 +232,8 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
         return refuseArguments(line);
     if (line.isSet(QStringLiteral("json")) && !dryRun)
         return usageError(line, "--json goes with --dry-run");
+    if (line.isSet(QStringLiteral("force")) && !line.isSet(QStringLiteral("from")))
+        return usageError(line, "--force goes with --from FILE.cvn");
 
     CWlanConfigSession session;
     if (!prepare(session, c))
@@ -175,11 +243,14 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
         session.SetConfigFilePath(from);
     const bool read = session.GetCurrentConfiguration(nullptr);
     session.SetConfigFilePath({});
+    // With --from, the printer is still asked first: say which of the two failed.
     if (!read)
-        return failed(session, line.isSet(QStringLiteral("from")) ? QStringLiteral("reading %1 failed").arg(from)
-                                                                   : QStringLiteral("reading the configuration failed"));
+        return failed(session, line.isSet(QStringLiteral("from")) && session.LastError() == CWlanConfigSession::Error::File
+                                   ? QStringLiteral("reading %1 failed").arg(PrintableText(from))
+                                   : QStringLiteral("reading the printer's configuration failed"));
     const WLAN_ADVANCED_CONFIG_INFO before = session.m_ConfigurationInfo;
     WlanFieldEditor editor(session);
+    editor.SetShowSecrets(line.isSet(QStringLiteral("show-secrets")));
     editor.Build();
 
     QString error;
@@ -200,6 +271,14 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
     if (!editor.Finish(&error)) {
         QTextStream(stderr) << "corvanectl wlan: " << error << "; nothing written\n";
         return ExitUsage;
+    }
+    if (line.isSet(QStringLiteral("from"))) {
+        QStringList all;
+        for (const ConfigField &f : ConfigFields())
+            all << QLatin1String(f.name);
+        const QStringList faults = CheckSavedConfiguration(session, session.m_ConfigurationInfo, all);
+        if (const int refused = refuseFaults(faults, from, line.isSet(QStringLiteral("force"))); refused >= 0)
+            return refused;
     }
     QTextStream out(stdout);
     const bool showSecrets = line.isSet(QStringLiteral("show-secrets"));
@@ -225,9 +304,8 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
         PrintConfiguration(out, session.m_ConfigurationInfo, showSecrets);
         return ExitOk;
     }
-    const int code = session.SaveNewConfigurationToPrinter();
-    if (code != CWlanConfigSession::SAVE_OK)
-        return failed(session, QStringLiteral("writing the configuration failed (%1)").arg(code));
+    if (session.SaveNewConfigurationToPrinter() != CWlanConfigSession::SAVE_OK)
+        return failed(session, QStringLiteral("writing the configuration failed"));
     out << "Configuration written to " << c.option.strPort << ". Reset the printer to apply it.\n";
     return ExitOk;
 }
@@ -242,19 +320,21 @@ int runWrite(const CommandLine &line, const Connection &c)
     if (!line.isSet(QStringLiteral("from")))
         return usageError(line, "write needs --from FILE.cvn");
     const QString from = line.value(QStringLiteral("from"));
+    const bool force = line.isSet(QStringLiteral("force"));
     if (!line.positionalArguments().isEmpty())
         return refuseArguments(line);
 
     QByteArray raw;
     QString error;
     if (ReadWiFiConfigurationDataFromFile(from, &raw, &error) == 0) {
-        QTextStream(stderr) << "corvanectl wlan: cannot read " << from << ": " << error << '\n';
+        QTextStream(stderr) << "corvanectl wlan: cannot read " << PrintableText(from) << ": " << PrintableText(error)
+                            << '\n';
         return ExitBadFile;
     }
     const DecodedConfiguration saved = DecodeConfigurationMessage(raw);
     if (saved.status != ConfigDecodeStatus::Ok) {
-        QTextStream(stderr) << "corvanectl wlan: " << from << " is not a usable configuration file: "
-                            << ConfigDecodeStatusText(saved.status) << '\n';
+        QTextStream(stderr) << "corvanectl wlan: " << PrintableText(from) << " (" << ByteCountText(raw.size())
+                            << ") is not a usable configuration file: " << DecodeFailureText(saved.status) << '\n';
         return ExitBadFile;
     }
 
@@ -276,19 +356,22 @@ int runWrite(const CommandLine &line, const Connection &c)
             continue;
         // A switch the target reports as not supported (any code but 0 and
         // 1, and always on mPOS models) cannot be changed on the page either:
-        // it goes back as the target's own byte.
+        // it goes back as the target's own byte; so does a switch the file
+        // saved as not supported.
         const auto *target = reinterpret_cast<const uint8_t *>(&session.m_ConfigurationInfoReceived) + f.offset;
-        if (f.kind == FieldKind::Switch && *target > 1)
+        const auto *file = reinterpret_cast<const uint8_t *>(&saved.record) + f.offset;
+        if (f.kind == FieldKind::Switch && (*target > 1 || *file > 1))
             continue;
         fields << QLatin1String(f.name);
     }
     WLAN_ADVANCED_CONFIG_INFO toSend = session.m_ConfigurationInfoReceived;
     MergeChangedFields(toSend, saved.record, fields);
+    if (const int refused = refuseFaults(CheckSavedConfiguration(session, toSend, fields), from, force); refused >= 0)
+        return refused;
     session.m_ConfigurationInfo = toSend;
-    const int code = session.SaveNewConfigurationToPrinter();
-    if (code != CWlanConfigSession::SAVE_OK)
-        return failed(session, QStringLiteral("writing the configuration failed (%1)").arg(code));
-    QTextStream(stdout) << "Configuration from " << from << " written to " << c.option.strPort
+    if (session.SaveNewConfigurationToPrinter() != CWlanConfigSession::SAVE_OK)
+        return failed(session, QStringLiteral("writing the configuration failed"));
+    QTextStream(stdout) << "Configuration from " << PrintableText(from) << " written to " << PrintableText(c.option.strPort)
                         << ". Reset the printer to apply it.\n";
     return ExitOk;
 }
@@ -313,6 +396,7 @@ int runSurvey(const CommandLine &line, const Connection &c)
             const BSS_INFO &e = entries[i];
             list.append(QJsonObject{{"index", int(e.byIndex)},
                                     {"bySSID", TextField(e.bySSID, 32)},
+                                    {"ssidHex", TextBytesHex(e.bySSID, 32)},
                                     {"ssidLength", int(e.bySSIDLength)},
                                     {"byBSSID", MacText(e.byBSSID)},
                                     {"byNetworkMode", int(e.byNetworkMode)},
@@ -357,7 +441,8 @@ int runCert(const CommandLine &line, const Connection &c)
     if (!prepare(session, c))
         return usageError(line, "the device path is empty");
     if (!session.DataValidation4Certificate(files.first())) {
-        QTextStream(stderr) << "corvanectl wlan: Invalid Certificate. " << FailureText(session) << '\n';
+        QTextStream(stderr) << "corvanectl wlan: the certificate cannot be used: " << PrintableText(FailureText(session))
+                            << '\n';
         return ExitBadFile;
     }
     // The certificate messages carry the connection's mode letter: learn it
@@ -379,9 +464,9 @@ int runCert(const CommandLine &line, const Connection &c)
     }
     session.m_nCertificateType = code;
     if (!session.UploadCertificateDocument())
-        return failed(session, "Failed to upload the certificate.");
-    QTextStream(stdout) << "The certificate has been uploaded successfully. (" << session.m_dwCertificateSize
-                        << " bytes)\n";
+        return failed(session, "uploading the certificate failed");
+    QTextStream(stdout) << "The certificate has been uploaded successfully (" << ByteCountText(session.m_dwCertificateSize)
+                        << ").\n";
     return ExitOk;
 }
 

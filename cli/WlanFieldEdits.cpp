@@ -1,6 +1,8 @@
 #include "WlanFieldEdits.h"
 
 #include "CWlanConfigSession.h"
+#include "PrintableText.h"
+#include "SendableText.h"
 #include "StringTable.h"
 #include "WlanRecords.h"
 
@@ -21,6 +23,35 @@ QList<int> itemsOf(const QString &field)
             ids << id;
     }
     return ids;
+}
+
+// Why the item's in-place mask does not admit the value: too long, or the
+// first character it does not take ('d' places take digits and blanks).
+// The value of a secret field is not repeated.
+QString maskRefusal(const QString &field, const QString &mask, const QString &value)
+{
+    const wlan::ConfigField *f = wlan::FindConfigField(field);
+    const bool secret = f && f->secret;
+    const QString shown = secret ? QString() : QStringLiteral(" '%1'").arg(PrintableText(value));
+    const bool digitsOnly = !mask.contains(u'*');
+    if (value.size() > mask.size())
+        return QStringLiteral("%1 takes at most %2 %3 (the value%4 has %5)")
+            .arg(field)
+            .arg(mask.size())
+            .arg(digitsOnly ? QStringLiteral("digits") : QStringLiteral("characters"), shown)
+            .arg(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        const bool digitPlace = mask.at(i) == u'd';
+        if ((digitPlace && !(c == u' ' || (c >= u'0' && c <= u'9'))) || (!digitPlace && !c.isPrint()))
+            return QStringLiteral("%1 does not take %2 at position %3 of the value%4%5")
+                .arg(field, secret ? QStringLiteral("a character") : QStringLiteral("'%1'").arg(PrintableText(QString(c))))
+                .arg(i + 1)
+                .arg(shown,
+                     digitPlace ? (digitsOnly ? QStringLiteral(" (digits only)") : QStringLiteral(" (a digit first)"))
+                                : QString());
+    }
+    return QStringLiteral("%1 does not take the value%2").arg(field, shown);
 }
 
 } // namespace
@@ -49,6 +80,10 @@ bool WlanFieldEditor::Apply(const QString &assignment, QString *error)
     }
     const QString field = assignment.left(eq);
     const QString value = assignment.mid(eq + 1);
+    if (const QString problem = SendableTextProblem(value); !problem.isEmpty()) {
+        *error = QStringLiteral("%1: the value %2").arg(PrintableText(field), problem);
+        return false;
+    }
     const QList<int> ids = itemsOf(field);
     if (ids.isEmpty()) {
         *error = wlan::FindConfigField(field)
@@ -101,9 +136,7 @@ bool WlanFieldEditor::editItem(int id, const QString &field, const QString &valu
     }
     case ItemKind::MaskedText:
         if (!WlanPropertyModel::MaskAdmits(spec.mask, value)) {
-            const bool digits = spec.mask.startsWith(u'd');
-            *error = QStringLiteral("%1 takes at most %2 %3").arg(field).arg(spec.mask.size())
-                         .arg(digits && !spec.mask.contains(u'*') ? QStringLiteral("digits") : QStringLiteral("characters"));
+            *error = maskRefusal(field, spec.mask, value);
             return false;
         }
         g.SetValue(id, value);
@@ -141,8 +174,14 @@ bool WlanFieldEditor::editItem(int id, const QString &field, const QString &valu
         return false;
     }
     const bool typed = spec.kind == ItemKind::MaskedText || spec.kind == ItemKind::Bss;
-    if (typed && g.Value(id) != value)
-        m_notes << QStringLiteral("%1: '%2' was taken as '%3'").arg(field, value, g.Value(id));
+    if (typed && g.Value(id) != value) {
+        const wlan::ConfigField *f = wlan::FindConfigField(field);
+        if (f && f->secret && !m_showSecrets)
+            m_notes << QStringLiteral("%1: the value given was taken cleaned (blanks dropped; --show-secrets shows it)")
+                           .arg(field);
+        else
+            m_notes << QStringLiteral("%1: '%2' was taken as '%3'").arg(field, value, g.Value(id));
+    }
     return true;
 }
 

@@ -22,6 +22,9 @@ public:
     // Builds the grids from the session's records, as a read does.
     void Build();
 
+    // Whether notes may show the values of secret fields (--show-secrets).
+    void SetShowSecrets(bool show) { m_showSecrets = show; }
+
     // "FIELD=VALUE": FIELD a record field name as `wlan read --json` prints
     // it, VALUE the code --json prints or the text the plain output shows.
     // False with the reason (the page's own message where it has one) when
@@ -49,6 +52,7 @@ private:
     wlanui::WlanPropertyModel m_model;
     QStringList m_messages;
     QStringList m_notes;
+    bool m_showSecrets = false;
 };
 
 } // namespace corvanectl

@@ -35,6 +35,7 @@ private slots:
     void refusedEditsSendNothing_data();
     void refusedEditsSendNothing();
     void surveyedNetworkThenDryRun();
+    void secretNotesMasked();
 };
 
 void TestWlanWrite::editsGoThroughThePageRules()
@@ -86,7 +87,19 @@ void TestWlanWrite::refusedEditsSendNothing_data()
     QTest::newRow("unknown field") << QStringList{"bySpeed=3"} << "unknown field 'bySpeed'";
     QTest::newRow("option not offered") << QStringList{"byAuthentication=Shared Key", "byNetworkMode=Soft AP"}
                                         << "byNetworkMode does not offer 'Soft AP'";
-    QTest::newRow("masked digits") << QStringList{"byPortNumber=91x0"} << "byPortNumber takes at most 5 digits";
+    QTest::newRow("a letter among digits") << QStringList{"byPortNumber=91x0"}
+                                           << "byPortNumber does not take 'x' at position 3 of the value '91x0' "
+                                              "(digits only)";
+    QTest::newRow("letters as a number") << QStringList{"byIncativityTime=abc"}
+                                         << "byIncativityTime does not take 'a' at position 1 of the value 'abc'";
+    QTest::newRow("too many digits") << QStringList{"byPortNumber=910000"}
+                                     << "byPortNumber takes at most 5 digits (the value '910000' has 6)";
+    QTest::newRow("control character in a name")
+        << QStringList{"bySystemName=a\nb"}
+        << "bySystemName: the value holds the control character \\n at position 2; printers take no control characters";
+    QTest::newRow("escape in a password") << QStringList{"byUserPassword=pw\x1b[2J"}
+                                          << "byUserPassword: the value holds the control character \\x1b at position 3";
+    QTest::newRow("DEL in an SSID") << QStringList{"bySSID=shop\x7f"} << "bySSID: the value holds the control character \\x7f";
     QTest::newRow("address under DHCP") << QStringList{"byIP=10.0.0.9"} << "byIP cannot be changed";
     QTest::newRow("bad address") << QStringList{"byIPConfigMode=Manual", "byIP=10.0.0.300"}
                                  << "byIP needs an address like";
@@ -137,6 +150,25 @@ void TestWlanWrite::surveyedNetworkThenDryRun()
     const Run missing = corvanectl({"wlan", "write", "--serial", sim.link(), "--network", "no-such-net"});
     QCOMPARE(missing.exitCode, 2);
     QVERIFY(missing.err.contains("no network named 'no-such-net'"));
+    QVERIFY(!sim.wroteConfiguration());
+}
+
+// A note about a secret field does not repeat it, unless asked to.
+void TestWlanWrite::secretNotesMasked()
+{
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {"--variant", "wfd"});
+    QVERIFY(sim.ready());
+    const QStringList args{"wlan", "write", "--serial", sim.link(), "--set", "byNetworkMode=Wi-Fi Direct",
+                           "--set", "byP2P_PinCode=24 68", "--dry-run"};
+    const Run masked = corvanectl(args);
+    QVERIFY2(masked.exitCode == 0, masked.err.constData());
+    QVERIFY2(masked.out.contains("byP2P_PinCode: the value given was taken cleaned"), masked.out.constData());
+    QVERIFY(!masked.out.contains("2468"));
+    QVERIFY(!masked.out.contains("24 68"));
+    const Run shown = corvanectl(args + QStringList{"--show-secrets"});
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY(shown.out.contains("byP2P_PinCode: '24 68' was taken as '2468'"));
     QVERIFY(!sim.wroteConfiguration());
 }
 

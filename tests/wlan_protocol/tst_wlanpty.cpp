@@ -471,7 +471,9 @@ private slots:
 
         Simulator sim(dir.path(), {"--variant", "plain", "--refuse-c"});
         QVERIFY(sim.ready());
-        const Run w = corvanectl({"wlan", "write", "--serial", sim.link(), "--from", file});
+        // The filler bytes are values the page would refuse (checked
+        // elsewhere); --force sends them, the variant handling is the point.
+        const Run w = corvanectl({"wlan", "write", "--serial", sim.link(), "--from", file, "--force"});
         QCOMPARE(w.exitCode, 0);
         QVERIFY(sim.requests().contains("N IF__SET 603"));
         QFile stored(sim.state("config.bin"));
@@ -738,7 +740,10 @@ private slots:
         const QString file = dir.filePath("for-mpos.cvn");
         QVERIFY(WriteConfigurationFile(
             file, BuildTaggedMessage(TAG_IF_CUR, QByteArray(reinterpret_cast<const char *>(&record), 616), MODE_PRINTER)));
-        QCOMPARE(corvanectl({"wlan", "write", "--usb", usbPath, "--from", file}, env).exitCode, 0);
+        // An almost empty record (no system name, port 0): --force, as the
+        // mPOS path is the point here.
+        QCOMPARE(corvanectl({"wlan", "write", "--usb", usbPath, "--from", file}, env).exitCode, 2);
+        QCOMPARE(corvanectl({"wlan", "write", "--usb", usbPath, "--from", file, "--force"}, env).exitCode, 0);
         QVERIFY(sim.requests().contains("mPOS write"));
         // The switches an mPOS read shows as not supported keep that code
         // instead of taking the file's.
