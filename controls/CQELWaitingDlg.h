@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QDialog>
-#include <QTimer>
+#include "BusyPopup.h"
 
-class CQELBusyProgressCtrl;
+#include <QTimer>
 
 // Modal "Waiting for" pop-up shown while a device operation runs. It never
 // ends by itself: the owner calls CloseWaiting from its own polling.
-class CQELWaitingDlg : public QDialog
+class CQELWaitingDlg : public BusyPopup
 {
     Q_OBJECT
 public:
     static constexpr int TIMER_ID_WAITING = 100;
     static constexpr int WAITING_TICK_MS = 10;
+    static constexpr int MINIMUM_WIDTH = 300;
 
     explicit CQELWaitingDlg(QWidget *parent = nullptr);
     ~CQELWaitingDlg() override;
@@ -25,10 +25,6 @@ public:
     void OnInitDialog();
     void CloseWaiting();
 
-    CQELBusyProgressCtrl *BusyIndicator() const { return m_pBusy; }
-    // Sets the dialog over the middle of the owner's window, 50 px higher.
-    static QPoint PlacementOver(const QRect &ownerClientScreenRect, const QSize &dialogSize);
-
     int exec() override;
     void open() override;
 
@@ -36,7 +32,6 @@ public slots:
     void reject() override; // Escape does not end it
 
 private:
-    CQELBusyProgressCtrl *m_pBusy = nullptr;
     bool m_bConnectMode = false;
     QTimer m_timer;
 };

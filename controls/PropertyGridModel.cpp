@@ -9,8 +9,7 @@
 
 bool PropertyGridModel::HasButton(ItemKind kind)
 {
-    return kind == ItemKind::Password || kind == ItemKind::Bss || kind == ItemKind::IpAddress
-        || kind == ItemKind::File;
+    return GridItemHasButton(kind);
 }
 
 bool PropertyGridModel::EditsInPlace(ItemKind kind)

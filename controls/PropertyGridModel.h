@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GridItemSpec.h"
+
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QList>
@@ -13,29 +15,8 @@ class PropertyGridModel : public QAbstractItemModel
 {
     Q_OBJECT
 public:
-    enum class ItemKind {
-        Plain,       // text only, never edited
-        DropDown,    // fixed option list, no typing
-        MaskedText,  // typed in place through a mask
-        Password,    // one '*' per character; edited elsewhere through its button
-        Bss,         // text typed in place, plus a button
-        IpAddress,   // shown, edited elsewhere through its button
-        File,        // shown, chosen elsewhere through its button
-    };
-
-    struct ItemSpec
-    {
-        int id = 0;
-        ItemKind kind = ItemKind::Plain;
-        QString label;
-        QString value;
-        QStringList options; // DropDown
-        // MaskedText: one character per position, '*' any printable
-        // character, 'd' a digit or a blank.
-        QString mask;
-        int maxLength = 0;   // kept for the item's dialog; 0 = none
-        QString description; // shown as the item's tool tip
-    };
+    using ItemKind = GridItemKind;
+    using ItemSpec = GridItemSpec;
 
     enum Column { LabelColumn = 0, ValueColumn = 1, ColumnCount = 2 };
 

@@ -5,6 +5,7 @@
 #include "CQELSearchDlg.h"
 #include "DialogText.h"
 #include "DiagnosticLog.h"
+#include "FormParts.h"
 #include "LogScope.h"
 #include "LanguageTable.h"
 #include "MessageBox.h"
@@ -35,12 +36,6 @@ constexpr int IDS_WIRED = 109;
 constexpr int IDS_WIRELESS = 110;
 constexpr int IDS_RESTART_QUESTION = 111;
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 // A list cell that sorts as a person reads it: "#" by number, addresses by
 // their four numbers (10.231.0.20 before 10.231.0.130), the other columns by
@@ -125,15 +120,15 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
     m_pEditMask->setObjectName(QStringLiteral("panelMask1130"));
     m_pEditGateway->setObjectName(QStringLiteral("panelGateway1131"));
     m_pEditPort->setObjectName(QStringLiteral("panelPort1132"));
-    grid->addWidget(plainLabel(DlgText("MAC Address:"), panelGroup), 0, 0);
+    grid->addWidget(PlainLabel(DlgText("MAC Address:"), panelGroup), 0, 0);
     grid->addWidget(m_pEditMac, 0, 1);
-    grid->addWidget(plainLabel(DlgText("IP Address:"), panelGroup), 0, 2);
+    grid->addWidget(PlainLabel(DlgText("IP Address:"), panelGroup), 0, 2);
     grid->addWidget(m_pEditIp, 0, 3);
-    grid->addWidget(plainLabel(DlgText("Subnet Mask:"), panelGroup), 1, 0);
+    grid->addWidget(PlainLabel(DlgText("Subnet Mask:"), panelGroup), 1, 0);
     grid->addWidget(m_pEditMask, 1, 1);
-    grid->addWidget(plainLabel(DlgText("Gateway:"), panelGroup), 1, 2);
+    grid->addWidget(PlainLabel(DlgText("Gateway:"), panelGroup), 1, 2);
     grid->addWidget(m_pEditGateway, 1, 3);
-    grid->addWidget(plainLabel(DlgText("Port Number:"), panelGroup), 2, 0);
+    grid->addWidget(PlainLabel(DlgText("Port Number:"), panelGroup), 2, 0);
     grid->addWidget(m_pEditPort, 2, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);

@@ -3,6 +3,7 @@
 #include "CButtonST.h"
 #include "DialogText.h"
 #include "DiagnosticLog.h"
+#include "FormParts.h"
 #include "LogScope.h"
 #include "StringTable.h"
 
@@ -24,12 +25,6 @@ constexpr int IDS_FLOW_FIRST = 151;   // Hardware, Xon/Xoff, None
 
 using Setting = DeviceConnection::SerialSetting;
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 int settingIndex(Setting setting)
 {
@@ -93,12 +88,12 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
     // USB paths are long: the list grows with them, within reason.
     m_pPortList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_pPortList->setMinimumContentsLength(24);
-    grid->addWidget(plainLabel(DlgText("Port:"), settingsGroup), 0, 0);
+    grid->addWidget(PlainLabel(DlgText("Port:"), settingsGroup), 0, 0);
     grid->addWidget(m_pPortList, 0, 1);
     const char *names[] = {"baudRate1146", "dataBits1147", "parity1148", "stopBits1149", "flowControl1150"};
     for (Setting setting : DeviceConnection::kSerialSettings) {
         const int i = settingIndex(setting);
-        QLabel *label = plainLabel(serialLabel(setting), settingsGroup);
+        QLabel *label = PlainLabel(serialLabel(setting), settingsGroup);
         auto *list = new QComboBox(settingsGroup);
         list->setObjectName(QString::fromLatin1(names[i]));
         m_serialLists[i] = list;

@@ -3,6 +3,7 @@
 #include "CButtonST.h"
 #include "CQELIPAddressCtrl.h"
 #include "DialogText.h"
+#include "FormParts.h"
 #include "LogScope.h"
 #include "StringTable.h"
 
@@ -15,12 +16,6 @@
 namespace {
 constexpr int IDS_NETWORK_CONFIGURATION = 156;
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 } // namespace
 
 CQELPageWLanAdvIpConfig::CQELPageWLanAdvIpConfig(QWidget *parent)
@@ -33,18 +28,10 @@ CQELPageWLanAdvIpConfig::CQELPageWLanAdvIpConfig(QWidget *parent)
     auto *layout = new QVBoxLayout(Body());
     auto *group = new QGroupBox(DlgText("Network"), Body());
     auto *grid = new QGridLayout(group);
-    m_pIpAddress = new CQELIPAddressCtrl(group);
-    m_pSubnetMask = new CQELIPAddressCtrl(group);
-    m_pGateway = new CQELIPAddressCtrl(group);
-    m_pIpAddress->setObjectName(QStringLiteral("ipAddress1119"));
-    m_pSubnetMask->setObjectName(QStringLiteral("subnetMask1120"));
-    m_pGateway->setObjectName(QStringLiteral("gateway1121"));
-    grid->addWidget(plainLabel(DlgText("IP Address:"), group), 0, 0);
-    grid->addWidget(m_pIpAddress, 0, 1);
-    grid->addWidget(plainLabel(DlgText("Subnet Mask:"), group), 1, 0);
-    grid->addWidget(m_pSubnetMask, 1, 1);
-    grid->addWidget(plainLabel(DlgText("GateWay:"), group), 2, 0);
-    grid->addWidget(m_pGateway, 2, 1);
+    const AddressRows rows = AddAddressRows(grid, group, 0, 0);
+    m_pIpAddress = rows.pIpAddress;
+    m_pSubnetMask = rows.pSubnetMask;
+    m_pGateway = rows.pGateway;
     grid->setColumnStretch(1, 1);
     layout->addWidget(group);
 

@@ -1,53 +1,10 @@
 #include "WidgetPropertyGridAccess.h"
 
-using GridKind = PropertyGrid::ItemKind;
 using wlanui::ItemKind;
 
 WidgetPropertyGridAccess::WidgetPropertyGridAccess(PropertyGrid *grid)
     : m_grid(grid)
 {
-}
-
-GridKind WidgetPropertyGridAccess::ToGridKind(ItemKind kind)
-{
-    switch (kind) {
-    case ItemKind::Plain: return GridKind::Plain;
-    case ItemKind::DropDown: return GridKind::DropDown;
-    case ItemKind::MaskedText: return GridKind::MaskedText;
-    case ItemKind::Password: return GridKind::Password;
-    case ItemKind::Bss: return GridKind::Bss;
-    case ItemKind::IpAddress: return GridKind::IpAddress;
-    case ItemKind::File: return GridKind::File;
-    }
-    return GridKind::Plain;
-}
-
-ItemKind WidgetPropertyGridAccess::FromGridKind(GridKind kind)
-{
-    switch (kind) {
-    case GridKind::Plain: return ItemKind::Plain;
-    case GridKind::DropDown: return ItemKind::DropDown;
-    case GridKind::MaskedText: return ItemKind::MaskedText;
-    case GridKind::Password: return ItemKind::Password;
-    case GridKind::Bss: return ItemKind::Bss;
-    case GridKind::IpAddress: return ItemKind::IpAddress;
-    case GridKind::File: return ItemKind::File;
-    }
-    return ItemKind::Plain;
-}
-
-PropertyGrid::ItemSpec WidgetPropertyGridAccess::ToGridSpec(const wlanui::ItemSpec &spec)
-{
-    PropertyGrid::ItemSpec s;
-    s.id = spec.id;
-    s.kind = ToGridKind(spec.kind);
-    s.label = spec.label;
-    s.value = spec.value;
-    s.options = spec.options;
-    s.mask = spec.mask;
-    s.maxLength = spec.maxLength;
-    s.description = spec.description;
-    return s;
 }
 
 void WidgetPropertyGridAccess::RemoveAll()
@@ -65,7 +22,7 @@ void WidgetPropertyGridAccess::AddGroup(int groupId, const QString &label)
 void WidgetPropertyGridAccess::AddItem(int groupId, const wlanui::ItemSpec &item)
 {
     if (m_grid)
-        m_grid->AddItem(groupId, ToGridSpec(item));
+        m_grid->AddItem(groupId, item);
 }
 
 bool WidgetPropertyGridAccess::HasItem(int id) const
@@ -80,7 +37,7 @@ QList<int> WidgetPropertyGridAccess::ItemIds() const
 
 ItemKind WidgetPropertyGridAccess::Kind(int id) const
 {
-    return m_grid ? FromGridKind(m_grid->Kind(id)) : ItemKind::Plain;
+    return m_grid ? m_grid->Kind(id) : ItemKind::Plain;
 }
 
 QString WidgetPropertyGridAccess::Label(int id) const

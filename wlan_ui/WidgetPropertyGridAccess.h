@@ -6,7 +6,7 @@
 #include <QPointer>
 
 // The WLAN logic's grid interface over the PropertyGrid widget: one call for
-// one call, item kinds and specs translated field by field. The page hands
+// one call; both describe items with the same GridItemSpec. The page hands
 // one of these per grid to the builders and change handlers; the widget's
 // valueCommitted and buttonClicked signals stay the page's to connect.
 class WidgetPropertyGridAccess : public wlanui::PropertyGridAccess
@@ -15,10 +15,6 @@ public:
     explicit WidgetPropertyGridAccess(PropertyGrid *grid);
 
     PropertyGrid *Grid() const { return m_grid; }
-
-    static PropertyGrid::ItemKind ToGridKind(wlanui::ItemKind kind);
-    static wlanui::ItemKind FromGridKind(PropertyGrid::ItemKind kind);
-    static PropertyGrid::ItemSpec ToGridSpec(const wlanui::ItemSpec &spec);
 
     void RemoveAll() override;
     void AddGroup(int groupId, const QString &label) override;

@@ -67,7 +67,9 @@ class TestGridAccess : public QObject
     Q_OBJECT
 
 private slots:
-    void kindsMapOneToOne_data()
+    // Every kind and every field reaches the widget grid as the logic
+    // described it.
+    void itemsReachTheWidgetUnchanged_data()
     {
         QTest::addColumn<ItemKind>("kind");
         QTest::newRow("plain") << ItemKind::Plain;
@@ -78,22 +80,25 @@ private slots:
         QTest::newRow("ip address") << ItemKind::IpAddress;
         QTest::newRow("file") << ItemKind::File;
     }
-    void kindsMapOneToOne()
+    void itemsReachTheWidgetUnchanged()
     {
         QFETCH(ItemKind, kind);
-        const PropertyGrid::ItemKind gridKind = WidgetPropertyGridAccess::ToGridKind(kind);
-        QCOMPARE(WidgetPropertyGridAccess::FromGridKind(gridKind), kind);
-        QCOMPARE(PropertyGridModel::HasButton(gridKind), wlanui::HasButton(kind));
-        const ItemSpec spec{7, kind, "L", "V", {"a", "b"}, "d*", 12, "D"};
-        const PropertyGrid::ItemSpec s = WidgetPropertyGridAccess::ToGridSpec(spec);
+        PropertyGrid grid;
+        WidgetPropertyGridAccess access(&grid);
+        access.AddGroup(10000, QStringLiteral("G"));
+        access.AddItem(10000, ItemSpec{7, kind, "L", "V", {"a", "b"}, "d*", 12, "D"});
+        const ItemSpec s = grid.GridModel()->Spec(7);
         QCOMPARE(s.id, 7);
-        QCOMPARE(s.kind, gridKind);
+        QCOMPARE(s.kind, kind);
+        QCOMPARE(access.Kind(7), kind);
         QCOMPARE(s.label, QStringLiteral("L"));
         QCOMPARE(s.value, QStringLiteral("V"));
         QCOMPARE(s.options, (QStringList{"a", "b"}));
         QCOMPARE(s.mask, QStringLiteral("d*"));
         QCOMPARE(s.maxLength, 12);
         QCOMPARE(s.description, QStringLiteral("D"));
+        QCOMPARE(grid.GridModel()->ItemIndex(7).data(PropertyGridModel::HasButtonRole).toBool(),
+                 wlanui::HasButton(kind));
     }
 
     void sameCallsSameState()

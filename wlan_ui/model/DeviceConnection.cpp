@@ -1,9 +1,9 @@
 #include "DeviceConnection.h"
 
-#include "CPortCom.h"
-#include "CPortUsb.h"
+#include "CPortMng.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
+#include "SystemPorts.h"
 
 #include <algorithm>
 
@@ -233,11 +233,7 @@ void DeviceConnection::UpdateDeviceOptionStructure()
 bool DeviceConnection::CheckDeviceConnection()
 {
     LogScope scope("CheckDeviceConnection");
-    CPortMng *port = nullptr;
-    if (m_stDevOption.dwInterfaceType == DEVICE_INTERFACE_USB)
-        port = CPortUsb::GetInstance();
-    else if (m_stDevOption.dwInterfaceType == DEVICE_INTERFACE_SERIAL)
-        port = CPortCom::GetInstance();
+    CPortMng *port = SystemPort(m_stDevOption.dwInterfaceType);
     bool ok = false;
     m_openFailure = DeviceOpenFailure();
     if (port && port->SetDeviceOption(m_stDevOption)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GridItemSpec.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,37 +13,14 @@
 // validators and change handlers run the same with or without a display.
 namespace wlanui {
 
-enum class ItemKind {
-    Plain,       // text only; used read-only
-    DropDown,    // fixed option list, no typing
-    MaskedText,  // typed in place through a mask
-    Password,    // shown as one '*' per character; edited in its dialog
-    Bss,         // SSID typed in place, plus a site-survey button
-    IpAddress,   // edited in the IP address dialog (all three addresses at once)
-    File,        // certificate file chooser
-};
+using ItemKind = GridItemKind;
+using ItemSpec = GridItemSpec;
 
 // Whether an item kind has a "..." button.
-inline bool HasButton(ItemKind kind)
+constexpr bool HasButton(ItemKind kind)
 {
-    return kind == ItemKind::Password || kind == ItemKind::Bss || kind == ItemKind::IpAddress
-        || kind == ItemKind::File;
+    return GridItemHasButton(kind);
 }
-
-struct ItemSpec
-{
-    int id = 0;
-    ItemKind kind = ItemKind::Plain;
-    QString label;
-    QString value;
-    QStringList options;          // DropDown
-    // MaskedText: one mask character per position, '*' any printable
-    // character, 'd' a digit or a blank; the value never has more characters
-    // than the mask has positions.
-    QString mask;
-    int maxLength = 0;            // Password: the dialog's typing limit, 0 = none
-    QString description;
-};
 
 class PropertyGridAccess
 {
