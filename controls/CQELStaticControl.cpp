@@ -1,6 +1,5 @@
 #include "CQELStaticControl.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWindow>
 #include <QPainter>
@@ -117,11 +116,11 @@ void CQELStaticControl::paintEvent(QPaintEvent *)
 void CQELStaticControl::mousePressEvent(QMouseEvent *event)
 {
     if (m_bDragsWindow && event->button() == Qt::LeftButton) {
-        // Wayland lets no client place its own window: hand the drag to the
-        // compositor there. Elsewhere moving it ourselves works even without
-        // a window manager.
-        if (QGuiApplication::platformName() == QLatin1String("wayland") && window()->windowHandle()
-            && window()->windowHandle()->startSystemMove()) {
+        // The window manager moves the window where there is one (it knows
+        // where the window goes, keeps it on screen and tells the toolkit);
+        // without one (a bare X server, the offscreen platform) the bar
+        // moves the window itself.
+        if (QWindow *handle = window()->windowHandle(); handle && handle->startSystemMove()) {
             event->accept();
             return;
         }

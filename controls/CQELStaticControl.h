@@ -32,7 +32,8 @@ public:
     void SetBandText(const QString &text);
     QString BandText() const { return m_strBandText; }
 
-    // When on, a left-button drag on the bar moves the top-level window.
+    // When on, a left-button drag on the bar moves the top-level window:
+    // the window manager's move where there is one, else the bar's own.
     void SetDragsWindow(bool drags) { m_bDragsWindow = drags; }
     bool DragsWindow() const { return m_bDragsWindow; }
 

@@ -13,6 +13,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "VersionTitle.h"
+#include "WindowPositionGuard.h"
 
 #include <QKeyEvent>
 #include <QStackedWidget>
@@ -48,6 +49,9 @@ CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend
     , m_pBottomBar(new CQELStaticControl(this))
 {
     LogScope scope("CQelCorvane2ndDlg::OnInitDialog");
+    // Dialogs and drop-downs are placed from the windows' positions: keep
+    // those true under a window manager.
+    WindowPositionGuard::InstallForApplication();
     m_pageBasic.SetNetworkBackend(backend);
     m_pageNetConnection.SetNetworkBackend(backend);
 
