@@ -1,9 +1,11 @@
 #include "CQELPageNetConnectionSetting.h"
 
+#include "BackgroundCall.h"
 #include "CButtonST.h"
 #include "CQELIPAddressCtrl.h"
 #include "DialogText.h"
 #include "DiagnosticLog.h"
+#include "FormParts.h"
 #include "LogScope.h"
 #include "MessageBox.h"
 #include "NetworkSettingRules.h"
@@ -29,12 +31,6 @@ constexpr int IDS_SAVE_FAILED = 115;
 constexpr int IDS_SYSTEM_NAME_LENGTH = 117;
 constexpr int IDS_IP_UNUSABLE = 120;
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 QLineEdit *numberEdit(int maxLength, QWidget *parent)
 {
@@ -70,20 +66,12 @@ CQELPageNetConnectionSetting::CQELPageNetConnectionSetting(QWidget *parent)
     auto *radioGroup = new QButtonGroup(this);
     radioGroup->addButton(m_pRadioDhcp, 0);
     radioGroup->addButton(m_pRadioManual, 1);
-    m_pIpAddress = new CQELIPAddressCtrl(ipGroup);
-    m_pSubnetMask = new CQELIPAddressCtrl(ipGroup);
-    m_pGateway = new CQELIPAddressCtrl(ipGroup);
-    m_pIpAddress->setObjectName(QStringLiteral("ipAddress1119"));
-    m_pSubnetMask->setObjectName(QStringLiteral("subnetMask1120"));
-    m_pGateway->setObjectName(QStringLiteral("gateway1121"));
     ipLayout->addWidget(m_pRadioDhcp, 0, 0, 1, 3);
     ipLayout->addWidget(m_pRadioManual, 1, 0, 1, 3);
-    ipLayout->addWidget(plainLabel(DlgText("IP Address:"), ipGroup), 2, 1);
-    ipLayout->addWidget(m_pIpAddress, 2, 2);
-    ipLayout->addWidget(plainLabel(DlgText("Subnet Mask:"), ipGroup), 3, 1);
-    ipLayout->addWidget(m_pSubnetMask, 3, 2);
-    ipLayout->addWidget(plainLabel(DlgText("GateWay:"), ipGroup), 4, 1);
-    ipLayout->addWidget(m_pGateway, 4, 2);
+    const AddressRows rows = AddAddressRows(ipLayout, ipGroup, 2, 1);
+    m_pIpAddress = rows.pIpAddress;
+    m_pSubnetMask = rows.pSubnetMask;
+    m_pGateway = rows.pGateway;
     ipLayout->setColumnMinimumWidth(0, 16);
     ipLayout->setColumnStretch(3, 1);
     layout->addWidget(ipGroup);
@@ -92,9 +80,9 @@ CQELPageNetConnectionSetting::CQELPageNetConnectionSetting(QWidget *parent)
     auto *portLayout = new QHBoxLayout(portGroup);
     m_pEditPort = numberEdit(5, portGroup);
     m_pEditPort->setObjectName(QStringLiteral("editPort1128"));
-    portLayout->addWidget(plainLabel(DlgText("Port Number:"), portGroup));
+    portLayout->addWidget(PlainLabel(DlgText("Port Number:"), portGroup));
     portLayout->addWidget(m_pEditPort);
-    portLayout->addWidget(plainLabel(DlgText("[0 - 32767]"), portGroup));
+    portLayout->addWidget(PlainLabel(DlgText("[0 - 32767]"), portGroup));
     portLayout->addStretch(1);
     layout->addWidget(portGroup);
 
@@ -102,24 +90,24 @@ CQELPageNetConnectionSetting::CQELPageNetConnectionSetting(QWidget *parent)
     auto *inactiveLayout = new QHBoxLayout(inactiveGroup);
     m_pEditInactive = numberEdit(4, inactiveGroup);
     m_pEditInactive->setObjectName(QStringLiteral("editInactive1129"));
-    inactiveLayout->addWidget(plainLabel(DlgText("Inactivity Time:"), inactiveGroup));
+    inactiveLayout->addWidget(PlainLabel(DlgText("Inactivity Time:"), inactiveGroup));
     inactiveLayout->addWidget(m_pEditInactive);
-    inactiveLayout->addWidget(plainLabel(DlgText("[0 - 3600] sec."), inactiveGroup));
+    inactiveLayout->addWidget(PlainLabel(DlgText("[0 - 3600] sec."), inactiveGroup));
     inactiveLayout->addStretch(1);
     layout->addWidget(inactiveGroup);
 
     m_pGroupSystemName = new QGroupBox(DlgText("System Name"), this);
     m_pGroupSystemName->setObjectName(QStringLiteral("groupSystemName1162"));
     auto *nameLayout = new QGridLayout(m_pGroupSystemName);
-    m_pLabelSystemName = plainLabel(DlgText("System Name:"), m_pGroupSystemName);
+    m_pLabelSystemName = PlainLabel(DlgText("System Name:"), m_pGroupSystemName);
     m_pEditSystemName = new QLineEdit(m_pGroupSystemName);
     m_pEditSystemName->setObjectName(QStringLiteral("editSystemName1130"));
     m_pEditSystemName->setMaxLength(QEL_SYSTEM_NAME_LEN);
     // The bytes used so far, beside the field while typing; a length the
     // printer would refuse is named under it once the field is left.
-    m_pLabelNameCount = plainLabel(QString(), m_pGroupSystemName);
+    m_pLabelNameCount = PlainLabel(QString(), m_pGroupSystemName);
     m_pLabelNameCount->setObjectName(QStringLiteral("labelSystemNameCount"));
-    m_pLabelNameProblem = plainLabel(QString(), m_pGroupSystemName);
+    m_pLabelNameProblem = PlainLabel(QString(), m_pGroupSystemName);
     m_pLabelNameProblem->setObjectName(QStringLiteral("labelSystemNameProblem"));
     m_pLabelNameProblem->hide();
     nameLayout->addWidget(m_pLabelSystemName, 0, 0);
@@ -410,8 +398,17 @@ bool CQELPageNetConnectionSetting::SendNetInfoSettingCommand()
              type, localInterface, int(command.size()), values.bDhcp ? 1 : 0, unsigned(values.Port),
              unsigned(values.InactiveTime));
     bool sent = false;
-    if (!command.isEmpty())
-        sent = m_pBackend->SetCorvaneInfo(localInterface, type, command.constData(), int(command.size()));
+    if (!command.isEmpty()) {
+        // Two sends with pauses and a wait for the confirmation take up to
+        // about 1.3 s: off the UI thread, with the page closed to input.
+        LanNetworkBackend *backend = m_pBackend;
+        const bool wasEnabled = isEnabled();
+        setEnabled(false);
+        sent = CallInBackground([backend, localInterface, type, command] {
+            return backend->SetCorvaneInfo(localInterface, type, command.constData(), int(command.size()));
+        });
+        setEnabled(wasEnabled);
+    }
     WriteLog("CQELPageNetConnectionSetting::SendNetInfoSettingCommand : sent %d", sent ? 1 : 0);
     return sent;
 }

@@ -1,5 +1,4 @@
 #include "CQELSearchDlg.h"
-#include "CQELWaitingDlg.h"
 
 #include "CQELBusyProgressCtrl.h"
 #include "DialogText.h"
@@ -8,66 +7,31 @@
 #include "MessageBox.h"
 #include "StringTable.h"
 
-#include <QApplication>
-#include <QFrame>
 #include <QLabel>
-#include <QScreen>
-#include <QThread>
 #include <QVBoxLayout>
+#include <system_error>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 constexpr int IDS_NO_NETWORK_CONNECTION = 279;
-const QColor kBusyFirst(255, 121, 64);
-const QColor kBusySecond(255, 160, 64);
 } // namespace
 
-// Captionless bordered pop-up shared by the search and waiting dialogs.
-static CQELBusyProgressCtrl *BuildBusyPopup(QDialog *dialog, const QString &text)
-{
-    dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    dialog->setModal(true);
-    auto *outer = new QVBoxLayout(dialog);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *frame = new QFrame(dialog);
-    frame->setFrameShape(QFrame::Box);
-    frame->setLineWidth(1);
-    outer->addWidget(frame);
-    auto *inner = new QVBoxLayout(frame);
-    inner->setContentsMargins(8, 8, 8, 8);
-    auto *busy = new CQELBusyProgressCtrl(frame);
-    busy->setObjectName(QStringLiteral("busyIndicator1001"));
-    busy->SetText(text);
-    busy->SetColors(kBusyFirst, kBusySecond);
-    inner->addWidget(busy);
-    dialog->resize(qMax(320, busy->sizeHint().width() + 18), qMax(56, busy->sizeHint().height() + 18));
-    return busy;
-}
-
-static void PlaceOverOwner(QDialog *dialog)
-{
-    QWidget *owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-    if (!owner) {
-        if (QScreen *screen = QGuiApplication::primaryScreen())
-            dialog->move(CQELWaitingDlg::PlacementOver(screen->availableGeometry(), dialog->size()));
-        return;
-    }
-    const QRect client(owner->mapToGlobal(QPoint(0, 0)), owner->size());
-    dialog->move(CQELWaitingDlg::PlacementOver(client, dialog->size()));
-}
-
 CQELSearchDlg::CQELSearchDlg(QWidget *parent, LanNetworkBackend *backend)
-    : QDialog(parent)
+    : BusyPopup(parent, DlgText("Search for"), MINIMUM_WIDTH)
     , m_pBackend(backend ? backend : DefaultLanNetworkBackend())
 {
-    m_pBusy = BuildBusyPopup(this, DlgText("Search for"));
-    m_pBusy->SetVariant(CQELBusyProgressCtrl::Variant::Sweep);
+    BusyIndicator()->SetVariant(CQELBusyProgressCtrl::Variant::Sweep);
     // The running count sits under the indicator; its line is kept from the
     // start so the pop-up does not change size when the first printer answers.
-    m_pCount = new QLabel(m_pBusy->parentWidget());
+    m_pCount = new QLabel(BusyIndicator()->parentWidget());
     m_pCount->setObjectName(QStringLiteral("searchCount"));
     m_pCount->setTextFormat(Qt::PlainText);
     m_pCount->setAlignment(Qt::AlignCenter);
-    m_pBusy->parentWidget()->layout()->addWidget(m_pCount);
+    ContentLayout()->addWidget(m_pCount);
     resize(width(), height() + m_pCount->sizeHint().height() + 6);
     m_timer.setInterval(SEARCH_POLL_MS);
     connect(&m_timer, &QTimer::timeout, this, &CQELSearchDlg::OnTimer);
@@ -76,11 +40,9 @@ CQELSearchDlg::CQELSearchDlg(QWidget *parent, LanNetworkBackend *backend)
 CQELSearchDlg::~CQELSearchDlg()
 {
     // The worker uses this object: it must have ended before we go.
-    if (m_pSearchThread) {
-        m_pSearchThread->wait();
-        delete m_pSearchThread;
-    }
-    m_pBusy->Stop();
+    if (m_searchThread.joinable())
+        m_searchThread.join();
+    BusyIndicator()->Stop();
 }
 
 int CQELSearchDlg::exec()
@@ -88,8 +50,7 @@ int CQELSearchDlg::exec()
     {
         // The initialisation ends before the dialog's own loop runs.
         LogScope scope("CQELSearchDlg::OnInitDialog");
-        PlaceOverOwner(this);
-        m_pBusy->SetColors(kBusyFirst, kBusySecond);
+        PlaceAndColour();
 
         m_pBackend->InitLocalNetworkInterface();
         const int interfaces = m_pBackend->GetPrinterNetworkAddress();
@@ -97,13 +58,13 @@ int CQELSearchDlg::exec()
         if (interfaces <= 0) {
             WriteLog("CQELSearchDlg::OnInitDialog : no network interface");
             msgbox::show(parentWidget(), LoadResString(IDS_NO_NETWORK_CONNECTION), msgbox::Icon::Error);
-            m_pBusy->Stop();
+            BusyIndicator()->Stop();
             setResult(QDialog::Rejected);
             return QDialog::Rejected;
         }
 
         m_timer.start();
-        m_pBusy->Start();
+        BusyIndicator()->Start();
         CreateSearchThread();
     }
     return QDialog::exec();
@@ -113,14 +74,19 @@ bool CQELSearchDlg::CreateSearchThread()
 {
     LogScope scope("CQELSearchDlg::CreateSearchThread");
     if (!m_bThreadCreated) {
-        m_pSearchThread = QThread::create([this] { StartSearchThread(this); });
-        if (m_pSearchThread) {
-            m_pSearchThread->setObjectName(QStringLiteral("CorvaneSearch"));
-            // Below normal, so the animation and the UI keep running.
-            m_pSearchThread->start(QThread::LowPriority);
+        try {
+            m_searchThread = std::thread([this] {
+#ifdef __linux__
+                // Below normal, so the animation and the UI keep running
+                // (on Linux a nice value is per thread).
+                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 5);
+#endif
+                StartSearchThread(this);
+                m_bSearchDone.store(true, std::memory_order_release);
+            });
             m_bThreadCreated = true;
-        } else {
-            WriteLog("CQELSearchDlg::CreateSearchThread : the worker could not be created");
+        } catch (const std::system_error &e) {
+            WriteLog("CQELSearchDlg::CreateSearchThread : the worker could not be created (%d)", e.code().value());
         }
     }
     return m_bThreadCreated;
@@ -149,7 +115,7 @@ void CQELSearchDlg::RunSearchProcedure()
 
 bool CQELSearchDlg::IsSearchRunning() const
 {
-    return m_pSearchThread && !m_pSearchThread->isFinished();
+    return m_searchThread.joinable() && !m_bSearchDone.load(std::memory_order_acquire);
 }
 
 QString CQELSearchDlg::CountText() const
@@ -170,11 +136,15 @@ void CQELSearchDlg::OnTimer()
 {
     setCursor(Qt::WaitCursor);
     ShowCount();
-    if (!m_pSearchThread || m_pSearchThread->isFinished()) {
+    if (!IsSearchRunning()) {
+        // Joined, not only seen to have finished: what the worker wrote is
+        // then this thread's to read.
+        if (m_searchThread.joinable())
+            m_searchThread.join();
         WriteLog("CQELSearchDlg::OnTimer : the search has ended");
         m_timer.stop();
         unsetCursor();
-        m_pBusy->Stop();
+        BusyIndicator()->Stop();
         m_bFinishing = true;
         done(QDialog::Accepted);
     }

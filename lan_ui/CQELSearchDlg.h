@@ -1,27 +1,26 @@
 #pragma once
 
+#include "BusyPopup.h"
 #include "LanNetworkBackend.h"
 
-#include <QDialog>
-
 #include <atomic>
+#include <thread>
 #include <QMap>
 #include <QString>
 #include <QTimer>
 
-class CQELBusyProgressCtrl;
 class QLabel;
-class QThread;
 
 // Small modal pop-up that runs one search on a worker thread. The UI thread
 // only polls the worker every 100 ms and reads the results after it ended,
 // so no locks are needed.
-class CQELSearchDlg : public QDialog
+class CQELSearchDlg : public BusyPopup
 {
     Q_OBJECT
 public:
     static constexpr int TIMER_ID_SEARCH = 100;
     static constexpr int SEARCH_POLL_MS = 100;
+    static constexpr int MINIMUM_WIDTH = 320;
 
     // backend: nullptr = the process-wide network client.
     explicit CQELSearchDlg(QWidget *parent = nullptr, LanNetworkBackend *backend = nullptr);
@@ -42,7 +41,6 @@ public:
     bool CreateSearchThread();
 
     bool IsSearchRunning() const;
-    CQELBusyProgressCtrl *BusyIndicator() const { return m_pBusy; }
     // "Printers found: N" while the search runs; empty until a printer answered.
     QString CountText() const;
     // The number of printers that answered so far (any thread), and showing
@@ -58,7 +56,6 @@ private slots:
     void OnTimer();
 
 private:
-    CQELBusyProgressCtrl *m_pBusy = nullptr;
     QLabel *m_pCount = nullptr;
     // Printers that answered so far, set by the worker, shown by the timer
     // tick (so at most ten times a second); -1 until the first answer.
@@ -67,7 +64,10 @@ private:
     LanNetworkBackend *m_pBackend = nullptr;
     int m_networkPrinter = 0;
     bool m_bThreadCreated = false;
-    QThread *m_pSearchThread = nullptr;
+    // The worker, joined before its results are read and before the
+    // dialog goes; m_bSearchDone is set by it as its last step.
+    std::thread m_searchThread;
+    std::atomic<bool> m_bSearchDone{false};
     WLanInfoMap m_searchWLanInfo;
     EthernetInfoMap m_searchEthernetInfo;
     QTimer m_timer;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QNetworkInterface>
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <cstdlib>
@@ -324,8 +326,30 @@ private slots:
         const QString name = QStringLiteral("Büro-Drucker 3");
         if (wireless)
             page.SystemNameEdit()->setText(name);
+        // The window keeps running while the command goes out and its
+        // confirmation is awaited (up to about 1.3 s): a 10 ms timer never
+        // waits long for its turn, and the page takes no input meanwhile.
+        QElapsedTimer clock;
+        qint64 lastTick = 0;
+        qint64 longestStall = 0;
+        bool enabledWhileSending = false;
+        QTimer ticker;
+        ticker.setInterval(10);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            const qint64 now = clock.elapsed();
+            longestStall = qMax(longestStall, now - lastTick);
+            lastTick = now;
+            enabledWhileSending = enabledWhileSending || page.SaveButton()->isEnabled();
+        });
+        clock.start();
+        ticker.start();
         page.OnBnClickedBtnSave();
+        const qint64 sendingMs = clock.elapsed();
+        ticker.stop();
         QCOMPARE(box.texts(), QStringList{"Are you sure to save the configuration ?"}); // no failure message
+        QVERIFY2(longestStall < 250, qPrintable(QStringLiteral("stalled %1 ms of %2").arg(longestStall).arg(sendingMs)));
+        QVERIFY(!enabledWhileSending);
+        QVERIFY(page.SaveButton()->isEnabled());
         QVERIFY(capture.waitForFinished(8000));
 
         // Expected bytes, written out here field by field.

@@ -7,9 +7,17 @@
 #include "FakeLanBackend.h"
 #include "MessageBox.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+// Threads of this process, as the kernel lists them.
+static int runningThreads()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
 
 class TestSearchDialogs : public QObject
 {
@@ -131,6 +139,35 @@ private slots:
         QVERIFY(!dialog.BusyIndicator()->IsRunning());
     }
 
+    // Closing the window while a search runs takes the pop-up with it: the
+    // worker, which uses the dialog, has ended before the dialog is gone,
+    // and no thread of it is left behind.
+    void destroyedWhileSearchingLeavesNoThreadRunning()
+    {
+        FakeLanBackend backend;
+        backend.interfaces = 2;
+        backend.searchDelayMs = 250;
+        const int threadsBefore = runningThreads();
+
+        auto *owner = new QWidget;
+        owner->setGeometry(100, 100, 600, 400);
+        owner->show();
+        QPointer<CQELSearchDlg> dialog = new CQELSearchDlg(owner, &backend);
+        bool destroyedWhileRunning = false;
+        int threadsDuringSearch = 0;
+        QTimer::singleShot(150, owner, [&] {
+            destroyedWhileRunning = dialog && dialog->IsSearchRunning();
+            threadsDuringSearch = runningThreads();
+            delete owner; // the dialog goes with its owner, inside its own exec()
+        });
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+        QVERIFY(dialog.isNull());
+        QVERIFY(destroyedWhileRunning);
+        QVERIFY(threadsDuringSearch > threadsBefore);
+        QVERIFY(!backend.searching);
+        QCOMPARE(runningThreads(), threadsBefore);
+    }
+
     // The pop-up counts the printers that answered while the search runs;
     // the count only grows and never passes what the list will hold.
     void popUpCountsThePrintersSoFar()
@@ -184,7 +221,7 @@ private slots:
         QFETCH(QRect, owner);
         QFETCH(QSize, dialog);
         QFETCH(QPoint, expected);
-        QCOMPARE(CQELWaitingDlg::PlacementOver(owner, dialog), expected);
+        QCOMPARE(BusyPopup::PlacementOver(owner, dialog), expected);
     }
 
     void waitingDialogRunsUntilClosedByItsOwner_data()
