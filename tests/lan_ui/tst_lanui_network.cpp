@@ -3,6 +3,7 @@
 // with simulated printers or a capturing receiver in the printers
 // namespace. Nothing here ever runs in the machine's own namespace.
 
+#include "CButtonST.h"
 #include "CQELIPAddressCtrl.h"
 #include "CQELNetworkClient.h"
 #include "CQELPageBasicSetting.h"
