@@ -78,6 +78,12 @@ bool WindowPositionGuard::Synchronise(QWidget *window)
     const std::optional<QPoint> actual = ServerPosition(handle);
     if (!actual || handle->position() == *actual)
         return false;
+    // Only the stale case: the widget was told where the manager put the
+    // window and the window handle missed it. A window the manager has not
+    // placed yet (still where it was created) is left alone, or the repair
+    // would pull it back there.
+    if (window->geometry().topLeft() != *actual)
+        return false;
     WriteLog("WindowPositionGuard::Synchronise : %s believed at (%d, %d), shown at (%d, %d)",
              qUtf8Printable(window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
                                                              : window->objectName()),

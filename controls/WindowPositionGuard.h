@@ -11,7 +11,8 @@ class QWindow;
 // Keeps the toolkit's idea of where each top-level window lies equal to
 // where the window manager really put it. Under an X11 window manager a
 // window that the manager reparents and places can be left believing it
-// sits at the screen's corner while it is shown elsewhere; everything
+// sits at the screen's corner while it is shown elsewhere (its widget has
+// the right place, its window handle keeps the corner); everything
 // placed from it (dialogs centred over the main window, drop-down lists,
 // in-place editors) then opens that far off. After a window is shown,
 // activated or moved, its position is read back from the display server

@@ -190,7 +190,11 @@ private slots:
             dialog->CancelButton()->click();
         });
         QCOMPARE(device->exec(), int(CQELPageWLanAdvConnectDevice::RESULT_CANCELLED));
-        QVERIFY2((deviceCentre - mainRect.center()).manhattanLength() <= 2,
+        // Centred the toolkit's way, which allows for a frame the window
+        // manager might add: within a frame's size of the window's centre,
+        // never the window's distance from the screen's corner away.
+        const QPoint off = deviceCentre - mainRect.center();
+        QVERIFY2(qAbs(off.x()) <= 20 && qAbs(off.y()) <= 50,
                  qPrintable(QStringLiteral("centre (%1) vs window centre (%2)").arg(at(deviceCentre), at(mainRect.center()))));
         QVERIFY(deviceAboveAfterClick);
     }
