@@ -130,6 +130,9 @@ bool WlanFieldEditor::editItem(int id, const QString &field, const QString &valu
                          .arg(field, value, g.Options(id).join(QStringLiteral(", ")));
             return false;
         }
+        // As in the grid: picking the option already shown changes nothing.
+        if (g.Options(id).at(position) == g.Value(id))
+            return true;
         g.Choose(id, position);
         m_model.OnPropertyChanged(id);
         break;
@@ -139,16 +142,24 @@ bool WlanFieldEditor::editItem(int id, const QString &field, const QString &valu
             *error = maskRefusal(field, spec.mask, value);
             return false;
         }
+        if (spec.maxLength > 0 && value.toUtf8().size() > spec.maxLength && value != g.Value(id)) {
+            *error = QStringLiteral("%1 takes at most %2 bytes (UTF-8)").arg(field).arg(spec.maxLength);
+            return false;
+        }
+        if (value == g.Value(id))
+            return true;
         g.SetValue(id, value);
         m_model.OnPropertyChanged(id);
         break;
     case ItemKind::Bss:
+        if (value == g.Value(id))
+            return true;
         g.SetValue(id, value);
         m_model.OnPropertyChanged(id);
         break;
     case ItemKind::Password:
-        if (spec.maxLength > 0 && value.size() > spec.maxLength) {
-            *error = QStringLiteral("%1 takes at most %2 characters").arg(field).arg(spec.maxLength);
+        if (spec.maxLength > 0 && value.toUtf8().size() > spec.maxLength) {
+            *error = QStringLiteral("%1 takes at most %2 bytes (UTF-8)").arg(field).arg(spec.maxLength);
             return false;
         }
         m_model.ApplyPasswordDialogResult(id, value);
@@ -201,6 +212,10 @@ bool WlanFieldEditor::ApplyNetwork(const QString &ssid, QString *error)
     }
     m_messages.clear();
     const bool applied = m_model.UpdateCurrentConfiguration(best);
+    if (!applied && !m_messages.isEmpty()) {
+        *error = QStringLiteral("network '%1': %2").arg(ssid, takeMessages());
+        return false;
+    }
     if (!applied) {
         const BSS_INFO &e = m_session.m_BSSInfo[best];
         *error = QStringLiteral("network '%1' (%2, %3) cannot be applied: only Infrastructure or Adhoc networks "

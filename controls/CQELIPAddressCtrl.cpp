@@ -1,7 +1,12 @@
 #include "CQELIPAddressCtrl.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,8 +47,8 @@ CQELIPAddressCtrl::CQELIPAddressCtrl(QWidget *parent)
             if (text.toInt() > 255)
                 field->setText(QStringLiteral("255"));
             if (text.size() == 3 && i < 3) {
-                m_fields[i + 1]->setFocus();
-                m_fields[i + 1]->selectAll();
+                moveTo(i + 1);
+                m_autoMovedInto = i + 1;
             }
             emit addressChanged();
         });
@@ -92,26 +97,95 @@ QString CQELIPAddressCtrl::AddressText() const
     return QStringLiteral("%1.%2.%3.%4").arg(a[0]).arg(a[1]).arg(a[2]).arg(a[3]);
 }
 
+int CQELIPAddressCtrl::fieldIndex(const QObject *watched) const
+{
+    for (int i = 0; i < 4; ++i) {
+        if (watched == m_fields[i])
+            return i;
+    }
+    return -1;
+}
+
+void CQELIPAddressCtrl::moveTo(int field)
+{
+    m_fields[field]->setFocus();
+    m_fields[field]->selectAll();
+}
+
+bool CQELIPAddressCtrl::PasteAddressText(const QString &text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    std::array<std::uint8_t, 4> address{};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        const QString part = parts[i].trimmed();
+        const int value = part.toInt(&ok);
+        if (!ok || part.isEmpty() || part.size() > 3 || value < 0 || value > 255)
+            return false;
+        address[i] = static_cast<std::uint8_t>(value);
+    }
+    SetAddress(address);
+    m_autoMovedInto = -1;
+    moveTo(3);
+    emit addressChanged();
+    return true;
+}
+
+void CQELIPAddressCtrl::showContextMenu(QLineEdit *field, const QPoint &globalPos)
+{
+    // The field's own menu, except that Paste takes a whole address too.
+    QMenu *menu = field->createStandardContextMenu();
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste"))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, field, [this, field] {
+            const QString text = QApplication::clipboard()->text();
+            if (!PasteAddressText(text))
+                field->paste();
+        });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
 bool CQELIPAddressCtrl::eventFilter(QObject *watched, QEvent *event)
 {
-    // '.' moves to the next field, as in the platform's address control.
+    const int index = fieldIndex(watched);
+    if (index < 0)
+        return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Period) {
-            for (int i = 0; i < 3; ++i) {
-                if (watched == m_fields[i]) {
-                    m_fields[i + 1]->setFocus();
-                    m_fields[i + 1]->selectAll();
-                    return true;
-                }
-            }
+        const int autoMoved = m_autoMovedInto;
+        m_autoMovedInto = -1;
+        if (key == QKeySequence::Paste) {
+            if (PasteAddressText(QApplication::clipboard()->text()))
+                return true;
+            return QWidget::eventFilter(watched, event);
+        }
+        // '.' moves to the next field, as in the platform's address control,
+        // unless the cursor has just moved there by itself or there is nothing
+        // in the field to finish; it never lands in a field.
+        if (key->key() == Qt::Key_Period || key->text() == QLatin1String(".")) {
+            if (autoMoved != index && index < 3 && !m_fields[index]->text().isEmpty())
+                moveTo(index + 1);
             return true;
         }
     }
+    if (event->type() == QEvent::FocusIn) {
+        auto *focus = static_cast<QFocusEvent *>(event);
+        if (focus->reason() != Qt::OtherFocusReason)
+            m_autoMovedInto = -1;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        showContextMenu(m_fields[index], static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
     if (event->type() == QEvent::FocusOut) {
-        auto *field = qobject_cast<QLineEdit *>(watched);
-        if (field && field->text().isEmpty())
-            field->setText(QStringLiteral("0"));
+        if (m_fields[index]->text().isEmpty())
+            m_fields[index]->setText(QStringLiteral("0"));
     }
     return QWidget::eventFilter(watched, event);
 }

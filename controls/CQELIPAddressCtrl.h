@@ -22,6 +22,10 @@ public:
 
     QLineEdit *Field(int n) const { return m_fields[n]; }
 
+    // Fills the fields from a dotted address text (as pasted); false, and
+    // nothing changed, when the text is not one.
+    bool PasteAddressText(const QString &text);
+
 signals:
     void addressChanged();
 
@@ -29,5 +33,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int fieldIndex(const QObject *watched) const;
+    void moveTo(int field);
+    void showContextMenu(QLineEdit *field, const QPoint &globalPos);
+
     std::array<QLineEdit *, 4> m_fields{};
+    // The field the cursor moved into by itself after a third digit, until
+    // the next key: a '.' typed then only confirms that move.
+    int m_autoMovedInto = -1;
 };

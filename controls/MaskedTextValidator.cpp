@@ -1,5 +1,7 @@
 #include "MaskedTextValidator.h"
 
+#include <QLineEdit>
+
 namespace {
 
 bool fitsPosition(QChar mask, QChar c)
@@ -19,6 +21,20 @@ MaskedTextValidator::MaskedTextValidator(const QString &mask, QObject *parent)
 {
 }
 
+MaskedTextValidator::MaskedTextValidator(const QString &mask, int maxBytes, QObject *parent)
+    : QValidator(parent)
+    , m_mask(mask)
+    , m_maxBytes(maxBytes)
+    , m_ceiling(maxBytes)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(parent)) {
+        m_ceiling = qMax<qsizetype>(m_maxBytes, edit->text().toUtf8().size());
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+            m_ceiling = qMax<qsizetype>(m_maxBytes, text.toUtf8().size());
+        });
+    }
+}
+
 bool MaskedTextValidator::Fits(const QString &mask, const QString &text)
 {
     if (text.size() > mask.size())
@@ -32,6 +48,12 @@ bool MaskedTextValidator::Fits(const QString &mask, const QString &text)
 
 QValidator::State MaskedTextValidator::validate(QString &input, int &) const
 {
+    // Over the limit: refused unless it shortens a longer text the edit
+    // was given.
+    if (m_maxBytes > 0 && input.toUtf8().size() > m_ceiling)
+        return Invalid;
+    if (m_mask.isEmpty())
+        return Acceptable;
     const int checked = int(qMin(input.size(), m_mask.size()));
     for (int i = 0; i < checked; ++i) {
         if (!fitsPosition(m_mask.at(i), input.at(i)))
@@ -42,6 +64,6 @@ QValidator::State MaskedTextValidator::validate(QString &input, int &) const
 
 void MaskedTextValidator::fixup(QString &input) const
 {
-    if (input.size() > m_mask.size())
+    if (!m_mask.isEmpty() && input.size() > m_mask.size())
         input.truncate(m_mask.size());
 }

@@ -6,11 +6,17 @@
 // Typing through an edit mask: one mask character per position, '*' admits
 // any printable character and 'd' a digit or a blank; nothing beyond the
 // mask's length. The text holds only what was typed, no template characters.
+// An empty mask checks no positions. With maxBytes > 0 typing also stops
+// where the text would take more than maxBytes bytes in UTF-8, as the
+// value is stored; a longer text already in the edit may only get shorter.
 class MaskedTextValidator : public QValidator
 {
     Q_OBJECT
 public:
     explicit MaskedTextValidator(const QString &mask, QObject *parent = nullptr);
+    MaskedTextValidator(const QString &mask, int maxBytes, QObject *parent);
+
+    int MaxBytes() const { return m_maxBytes; }
 
     QString Mask() const { return m_mask; }
     // Whether every character of text fits its position of the mask.
@@ -24,4 +30,8 @@ public:
 
 private:
     QString m_mask;
+    int m_maxBytes = 0;
+    // The most bytes the edit may hold now: the limit, or the length of a
+    // longer text given to it, lowered as that text gets shorter.
+    qsizetype m_ceiling = 0;
 };

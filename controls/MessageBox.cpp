@@ -33,6 +33,10 @@ public:
         case Buttons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+        case Buttons::YesNoDefaultNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::No);
+            break;
         }
         // Qt's own catalogue is not loaded: label the buttons in the tool's language.
         const std::pair<QMessageBox::StandardButton, const char *> labels[] = {
@@ -50,7 +54,8 @@ public:
         default:
             // Closed without a button: the safe answer.
             return buttons == Buttons::Ok ? Answer::Ok
-                   : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+                   : (buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo) ? Answer::No
+                                                                                        : Answer::Cancel;
         }
     }
 };

@@ -11,7 +11,9 @@ class QWidget;
 namespace msgbox {
 
 enum class Icon { None, Information, Warning, Error, Question };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No as the default button, for questions
+// where Enter must not accept a risk.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
 class Presenter
@@ -67,7 +69,9 @@ public:
         shown.append({text, icon, buttons});
         if (!m_answers.isEmpty())
             return m_answers.takeFirst();
-        return (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) ? Answer::Yes : Answer::Ok;
+        return (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel || buttons == Buttons::YesNoDefaultNo)
+                   ? Answer::Yes
+                   : Answer::Ok;
     }
 
 private:

@@ -136,14 +136,17 @@ QWidget *PropertyGridDelegate::createEditor(QWidget *parent, const QStyleOptionV
         edit->setFrame(false);
         edit->setObjectName(QStringLiteral("propertyGridMaskedEdit"));
         const QString mask = index.data(PropertyGridModel::MaskRole).toString();
-        if (!mask.isEmpty())
-            edit->setValidator(new MaskedTextValidator(mask, edit));
+        const int maxBytes = index.data(PropertyGridModel::MaxLengthRole).toInt();
+        if (!mask.isEmpty() || maxBytes > 0)
+            edit->setValidator(new MaskedTextValidator(mask, maxBytes, edit));
         return edit;
     }
     case Kind::Bss: {
         auto *edit = new QLineEdit(parent);
         edit->setFrame(false);
         edit->setObjectName(QStringLiteral("propertyGridButtonEdit"));
+        if (const int maxBytes = index.data(PropertyGridModel::MaxLengthRole).toInt(); maxBytes > 0)
+            edit->setValidator(new MaskedTextValidator(QString(), maxBytes, edit));
         QAction *press = edit->addAction(dotsIcon(edit), QLineEdit::TrailingPosition);
         press->setText(ButtonText());
         press->setObjectName(QStringLiteral("propertyGridEditorButton"));

@@ -301,6 +301,7 @@ QVariant PropertyGridModel::data(const QModelIndex &index, int role) const
     case MaskRole: return s.mask;
     case ChosenIndexRole: return item.chosen;
     case HasButtonRole: return value && HasButton(s.kind);
+    case MaxLengthRole: return s.maxLength;
     default: return {};
     }
 }

@@ -36,6 +36,9 @@ struct GridItemSpec
     // character, 'd' a digit or a blank; the value never has more characters
     // than the mask has positions.
     QString mask;
-    int maxLength = 0;   // Password: the dialog's typing limit, 0 = none
+    // Typing limit in UTF-8 bytes, in place (masked text, the SSID) or in
+    // the password dialog: what the item's check accepts, its terminating
+    // zero not counted; 0 = none.
+    int maxLength = 0;
     QString description; // shown as the item's tool tip
 };

@@ -299,9 +299,10 @@ bool CQELPageNetConnectionSetting::SystemNameEdited() const
 void CQELPageNetConnectionSetting::OnSystemNameEdited()
 {
     // Counted while typing, never interrupted by a message: the keystrokes
-    // stay in the field.
+    // stay in the field. Counted as the name would be sent, as the note on
+    // leaving the field and Save count it.
     int length = 0;
-    const bool fits = CheckTypedSystemName(m_pEditSystemName->text(), &length) == SettingCheck::Ok;
+    const bool fits = ::CheckSystemName(m_pEditSystemName->text(), &length) == SettingCheck::Ok;
     m_pLabelNameCount->setText(QStringLiteral("%1/%2").arg(length).arg(QEL_SYSTEM_NAME_LEN));
     QPalette palette = m_pLabelNameCount->palette();
     palette.setColor(QPalette::WindowText, fits ? this->palette().color(QPalette::WindowText) : QColor(Qt::red));
@@ -471,7 +472,8 @@ void CQELPageNetConnectionSetting::OnBnClickedBtnSave()
 }
 
 // A manual address another printer of the search uses, or a gateway outside
-// the subnet: asked before the save question; No keeps the user on the page.
+// the subnet: asked before the save question, No as the default so that
+// Enter does not accept a conflict; No keeps the user on the page.
 bool CQELPageNetConnectionSetting::ConfirmAddressDoubts(const NetworkSettingValues &values)
 {
     if (!ManualAddressChanges(m_stNetInfo, values))
@@ -482,7 +484,7 @@ bool CQELPageNetConnectionSetting::ConfirmAddressDoubts(const NetworkSettingValu
                  qUtf8Printable(AddressText(values.Ip)), qUtf8Printable(owner));
         const QString text = DlgText("The IP address %1 is already used by the printer %2. Do you want to continue?")
                                  .arg(AddressText(values.Ip), owner);
-        if (msgbox::show(this, text, msgbox::Icon::Warning, msgbox::Buttons::YesNo) != msgbox::Answer::Yes)
+        if (msgbox::show(this, text, msgbox::Icon::Warning, msgbox::Buttons::YesNoDefaultNo) != msgbox::Answer::Yes)
             return false;
     }
     if (!GatewayInSubnet(values.Ip, values.Subnet, values.Gateway)) {
@@ -491,7 +493,7 @@ bool CQELPageNetConnectionSetting::ConfirmAddressDoubts(const NetworkSettingValu
         const QString text =
             DlgText("The gateway %1 is outside the subnet of the IP address %2 (mask %3). Do you want to continue?")
                 .arg(AddressText(values.Gateway), AddressText(values.Ip), AddressText(values.Subnet));
-        if (msgbox::show(this, text, msgbox::Icon::Warning, msgbox::Buttons::YesNo) != msgbox::Answer::Yes)
+        if (msgbox::show(this, text, msgbox::Icon::Warning, msgbox::Buttons::YesNoDefaultNo) != msgbox::Answer::Yes)
             return false;
     }
     return true;

@@ -4,12 +4,14 @@
 #include "CSplashScreenEx.h"
 #include "DialogText.h"
 #include "LogScope.h"
+#include "MaskedTextValidator.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QVBoxLayout>
@@ -58,18 +60,24 @@ CQELPageWLanPwSetting::CQELPageWLanPwSetting(QWidget *parent, int lockFlag, cons
     fixed.setPixelSize(EDIT_FONT_HEIGHT);
     m_pEdit->setFont(fixed);
     m_pEdit->setEchoMode(QLineEdit::Password);
-    // Typing stops at the limit; a longer initial value stays whole and
-    // may only get shorter, down to the limit.
-    if (m_nMaxLength > 0)
-        m_pEdit->setMaxLength(int(qMax<qsizetype>(m_nMaxLength, value.size())));
+    // Typing stops at the limit, counted in bytes as the value is stored; a
+    // longer initial value stays whole and may only get shorter.
     m_pEdit->setText(value);
-    connect(m_pEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (m_nMaxLength > 0 && text.size() < m_pEdit->maxLength())
-            m_pEdit->setMaxLength(int(qMax<qsizetype>(m_nMaxLength, text.size())));
-    });
+    if (m_nMaxLength > 0)
+        m_pEdit->setValidator(new MaskedTextValidator(QString(), m_nMaxLength, m_pEdit));
     m_pEdit->installEventFilter(this);
     m_pEdit->setMinimumWidth(m_pEdit->fontMetrics().horizontalAdvance(QLatin1Char('*')) * 24);
-    groupLayout->addWidget(m_pEdit);
+    auto *editRow = new QHBoxLayout;
+    editRow->addWidget(m_pEdit, 1);
+    if (m_nMaxLength > 0) {
+        m_pCount = new QLabel(group);
+        m_pCount->setObjectName(QStringLiteral("labelPasswordCount"));
+        m_pCount->setTextFormat(Qt::PlainText);
+        editRow->addWidget(m_pCount);
+        connect(m_pEdit, &QLineEdit::textChanged, this, &CQELPageWLanPwSetting::UpdateCount);
+        UpdateCount();
+    }
+    groupLayout->addLayout(editRow);
     layout->addWidget(group);
 
     auto *bottom = new QHBoxLayout;
@@ -101,8 +109,23 @@ void CQELPageWLanPwSetting::showEvent(QShowEvent *event)
 
 void CQELPageWLanPwSetting::accept()
 {
-    m_strValue = m_pEdit->text();
+    const QString typed = m_pEdit->text();
+    if (m_check && !m_check(typed)) {
+        // Refused: the check has said why; the text stays for correcting.
+        m_pEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_strValue = typed;
     CaptionedDialog::accept();
+}
+
+void CQELPageWLanPwSetting::UpdateCount()
+{
+    const int bytes = int(m_pEdit->text().toUtf8().size());
+    m_pCount->setText(QStringLiteral("%1/%2").arg(bytes).arg(m_nMaxLength));
+    QPalette palette = m_pCount->palette();
+    palette.setColor(QPalette::WindowText, bytes > m_nMaxLength ? QColor(Qt::red) : this->palette().color(QPalette::WindowText));
+    m_pCount->setPalette(palette);
 }
 
 void CQELPageWLanPwSetting::OnShowPasswordToggled(bool shown)

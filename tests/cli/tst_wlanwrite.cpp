@@ -36,6 +36,8 @@ private slots:
     void refusedEditsSendNothing();
     void surveyedNetworkThenDryRun();
     void secretNotesMasked();
+    void rowsApplyAsPicksInOrder_data();
+    void rowsApplyAsPicksInOrder();
 };
 
 void TestWlanWrite::editsGoThroughThePageRules()
@@ -170,6 +172,50 @@ void TestWlanWrite::secretNotesMasked()
     QCOMPARE(shown.exitCode, 0);
     QVERIFY(shown.out.contains("byP2P_PinCode: '24 68' was taken as '2468'"));
     QVERIFY(!sim.wroteConfiguration());
+}
+
+// The module reads Infrastructure / WPA2-PSK / AES. Each row is applied as
+// the same pick in the grid would be, in the order given; picking the value
+// an item already shows changes nothing, as on the page.
+void TestWlanWrite::rowsApplyAsPicksInOrder_data()
+{
+    QTest::addColumn<QStringList>("sets");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("auth");
+    QTest::addColumn<int>("enc");
+
+    QTest::newRow("mode already shown") << QStringList{"byNetworkMode=Infrastructure"} << 0 << 3 << 4;
+    QTest::newRow("mode already shown, as its code") << QStringList{"byNetworkMode=0"} << 0 << 3 << 4;
+    QTest::newRow("authentication already shown") << QStringList{"byAuthentication=WPA2-PSK"} << 0 << 3 << 4;
+    QTest::newRow("encryption, then the shown authentication")
+        << QStringList{"byEncryption=AES + TKIP", "byAuthentication=WPA2-PSK"} << 0 << 3 << 5;
+    QTest::newRow("encryption, then another authentication")
+        << QStringList{"byEncryption=AES + TKIP", "byAuthentication=WPA-PSK"} << 0 << 2 << 3;
+    QTest::newRow("authentication, then encryption")
+        << QStringList{"byAuthentication=WPA-PSK", "byEncryption=AES"} << 0 << 2 << 4;
+}
+
+void TestWlanWrite::rowsApplyAsPicksInOrder()
+{
+    QFETCH(QStringList, sets);
+    QFETCH(int, mode);
+    QFETCH(int, auth);
+    QFETCH(int, enc);
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {});
+    QVERIFY(sim.ready());
+    QStringList args{"wlan", "write", "--serial", sim.link()};
+    for (const QString &s : sets)
+        args << "--set" << s;
+    const Run w = corvanectl(args);
+    QVERIFY2(w.exitCode == 0, w.err.constData());
+    const QByteArray b = sim.storedConfig();
+    QCOMPARE(b.size(), CONFIG_SIZE);
+    const auto *r = reinterpret_cast<const WLAN_ADVANCED_CONFIG_INFO *>(b.constData());
+    QCOMPARE(int(r->byNetworkMode), mode);
+    QCOMPARE(int(r->byAuthentication), auth);
+    QCOMPARE(int(r->byEncryption), enc);
+    QCOMPARE(TextField(r->byPSK_Key, 64), QStringLiteral("sim-psk-secret-1"));
 }
 
 QTEST_GUILESS_MAIN(TestWlanWrite)

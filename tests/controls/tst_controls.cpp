@@ -6,9 +6,14 @@
 #include "CSplashScreenEx.h"
 #include "CaptionedDialog.h"
 #include "LanguageTable.h"
+#include "MaskedTextValidator.h"
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,9 +45,17 @@ private slots:
     void ipAddressText_data();
     void ipAddressText();
     void ipAddressTyping();
+    void ipAddressKeySequences_data();
+    void ipAddressKeySequences();
+    void ipAddressPaste_data();
+    void ipAddressPaste();
+    void typingStopsAtTheByteLimit_data();
+    void typingStopsAtTheByteLimit();
 
     void toolIcons();
     void messageBoxCaptionAndButtons();
+    void messageBoxEnterTakesTheDefault_data();
+    void messageBoxEnterTakesTheDefault();
 
     void languageMenu();
 };
@@ -424,6 +437,143 @@ void TestControls::ipAddressTyping()
     QCOMPARE(ctrl.AddressText(), QStringLiteral("7.168.255.1"));
 }
 
+// What a person types into the control, starting in the first field with its
+// text selected, and the address that results.
+void TestControls::ipAddressKeySequences_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("three digits then a dot") << "0.0.0.0" << "192.168.100.200" << "192.168.100.200";
+    QTest::newRow("mask") << "0.0.0.0" << "255.255.255.0" << "255.255.255.0";
+    QTest::newRow("short fields between long") << "0.0.0.0" << "10.231.0.120" << "10.231.0.120";
+    QTest::newRow("over existing fields") << "192.168.1.1" << "10.0.0.1" << "10.0.0.1";
+    QTest::newRow("without dots") << "0.0.0.0" << "192168100200" << "192.168.100.200";
+    QTest::newRow("one dot moves one field") << "1.2.3.4" << "7.8" << "7.8.3.4";
+    QTest::newRow("dot after an automatic move, then another")
+        << "0.0.0.0" << "123..9" << "123.0.9.0";
+    QTest::newRow("dots in the last field") << "0.0.0.0" << "1.2.3.4..." << "1.2.3.4";
+    QTest::newRow("above 255") << "0.0.0.0" << "300.1.1.1" << "255.1.1.1";
+}
+
+void TestControls::ipAddressKeySequences()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, address);
+    CQELIPAddressCtrl ctrl;
+    ctrl.SetAddressText(start);
+    ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ctrl));
+    ctrl.activateWindow();
+    ctrl.Field(0)->setFocus();
+    ctrl.Field(0)->selectAll();
+    for (const QChar c : keys) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, c.toLatin1());
+    }
+    QCOMPARE(ctrl.AddressText(), address);
+}
+
+// A whole dotted address pasted into any field fills all four fields;
+// anything else pastes into the one field as text would.
+void TestControls::ipAddressPaste_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("first field") << "192.168.100.200" << 0 << "192.168.100.200";
+    QTest::newRow("third field") << " 10.0.0.7 " << 2 << "10.0.0.7";
+    QTest::newRow("not an address") << "1.2.3" << 1 << "9.9.9.9";
+    QTest::newRow("part above 255") << "1.2.3.400" << 1 << "9.9.9.9";
+    QTest::newRow("a number") << "42" << 1 << "9.42.9.9";
+}
+
+void TestControls::ipAddressPaste()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(int, field);
+    QFETCH(QString, address);
+    CQELIPAddressCtrl ctrl;
+    ctrl.SetAddressText(QStringLiteral("9.9.9.9"));
+    ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ctrl));
+    QApplication::clipboard()->setText(clipboard);
+    ctrl.Field(field)->setFocus();
+    ctrl.Field(field)->selectAll();
+    QTest::keyClick(ctrl.Field(field), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ctrl.AddressText(), address);
+
+    // The context menu's Paste does the same.
+    ctrl.SetAddressText(QStringLiteral("9.9.9.9"));
+    ctrl.Field(field)->selectAll();
+    QTimer::singleShot(0, [] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->objectName() == QLatin1String("edit-paste"))
+                action->trigger();
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), ctrl.Field(field)->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(ctrl.Field(field), &event);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(ctrl.AddressText(), address);
+}
+
+// ---- masked typing ----
+
+// Typing stops where the text would take more bytes than the limit, however
+// many positions the mask has; a longer text given to the edit may only
+// get shorter.
+void TestControls::typingStopsAtTheByteLimit_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("community, 17 letters") << QString(16, '*') << 15 << "" << QString(17, 'c') << QString(15, 'c');
+    QTest::newRow("community, two-byte letters")
+        << QString(16, '*') << 15 << "" << QString(9, QChar(0xFC)) << QString(7, QChar(0xFC));
+    QTest::newRow("mixed up to the byte") << QString(16, '*') << 15 << "" << QString(13, 'a') + QChar(0xFC) + "b"
+                                           << QString(13, 'a') + QChar(0xFC);
+    QTest::newRow("no mask") << QString() << 31 << "" << QString(40, 'p') << QString(31, 'p');
+    QTest::newRow("longer start shrinks") << QString(16, '*') << 15 << QString(16, 'z') << QString("\bq")
+                                          << QString(15, 'z');
+    QTest::newRow("digits mask, no byte limit") << "ddddd" << 0 << "" << "123456" << "12345";
+}
+
+void TestControls::typingStopsAtTheByteLimit()
+{
+    QFETCH(QString, mask);
+    QFETCH(int, maxBytes);
+    QFETCH(QString, start);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QLineEdit edit;
+    edit.setValidator(new MaskedTextValidator(mask, maxBytes, &edit));
+    if (!mask.isEmpty())
+        edit.setMaxLength(int(qMax(mask.size(), start.size())));
+    edit.setText(start);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.setFocus();
+    edit.end(false);
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('\b')) {
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+        } else {
+            // A key carrying its character, as a keyboard layout delivers it.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&edit, &press);
+        }
+    }
+    QCOMPARE(edit.text(), result);
+}
+
 // ---- icon button ----
 
 void TestControls::toolIcons()
@@ -505,6 +655,29 @@ void TestControls::messageBoxCaptionAndButtons()
     QCOMPARE(title, QStringLiteral("Corvane Tool"));
     QCOMPARE(text, QStringLiteral("<b>Save?</b>"));
     QCOMPARE(format, Qt::PlainText);
+}
+
+// Enter answers with the box's default button: Yes for an ordinary question,
+// No where accepting would be a risk.
+void TestControls::messageBoxEnterTakesTheDefault_data()
+{
+    QTest::addColumn<msgbox::Buttons>("buttons");
+    QTest::addColumn<msgbox::Answer>("answer");
+    QTest::newRow("yes/no") << msgbox::Buttons::YesNo << msgbox::Answer::Yes;
+    QTest::newRow("yes/no, default no") << msgbox::Buttons::YesNoDefaultNo << msgbox::Answer::No;
+    QTest::newRow("ok/cancel") << msgbox::Buttons::OkCancel << msgbox::Answer::Ok;
+}
+
+void TestControls::messageBoxEnterTakesTheDefault()
+{
+    QFETCH(msgbox::Buttons, buttons);
+    QFETCH(msgbox::Answer, answer);
+    QTimer::singleShot(0, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(msgbox::show(nullptr, QStringLiteral("Continue?"), msgbox::Icon::Warning, buttons), answer);
 }
 
 QTEST_MAIN(TestControls)

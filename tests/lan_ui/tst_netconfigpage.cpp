@@ -520,9 +520,11 @@ private slots:
         QCOMPARE(page.SystemNameCountLabel()->text(), QStringLiteral("6/64"));
         QVERIFY(box.shown.isEmpty());
 
-        // Blanks only: fine while typing, named once the field is left.
+        // Blanks only: counted as they would be sent (nothing), never
+        // interrupted, named once the field is left with the same count.
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("  "));
+        QCOMPARE(page.SystemNameCountLabel()->text(), QStringLiteral("0/64"));
         QVERIFY(box.shown.isEmpty());
         QVERIFY(!page.SystemNameProblemLabel()->isVisible());
         QTest::keyClick(edit, Qt::Key_Tab);
@@ -591,7 +593,7 @@ private slots:
             expected << QStringLiteral("Are you sure to save the configuration ?");
         QCOMPARE(box.texts(), expected);
         if (!question.isEmpty())
-            QCOMPARE(box.shown.first().buttons, msgbox::Buttons::YesNo);
+            QCOMPARE(box.shown.first().buttons, msgbox::Buttons::YesNoDefaultNo);
         QCOMPARE(backend.sent.size(), sent);
         QCOMPARE(finished.count(), sent);
         QCOMPARE(page.IpAddressCtrl()->AddressText(), address); // edits kept

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
@@ -74,6 +75,7 @@ private slots:
     void spaceBarIsRefusedPastingKeepsBlanks();
     void typingLimit_data();
     void typingLimit();
+    void refusedValueKeepsTheDialogOpen();
     void characterBubbleNeverShowsAHiddenCharacter();
     void passwordOkAndCancel_data();
     void passwordOkAndCancel();
@@ -177,11 +179,15 @@ void TestItemDialogs::typingLimit_data()
     QTest::addColumn<int>("backspaces");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("stops at the limit") << "" << 5 << 0 << "abcdefg" << "abcde";
-    QTest::newRow("no limit") << "" << 0 << 0 << QString(70, QLatin1Char('k')) << QString(70, QLatin1Char('k'));
-    QTest::newRow("a longer value stays whole") << "abcdefgh" << 5 << 0 << "" << "abcdefgh";
-    QTest::newRow("and does not grow") << "abcdefgh" << 5 << 1 << "xy" << "abcdefg";
-    QTest::newRow("below the limit again") << "abcdefgh" << 5 << 5 << "xyz" << "abcxy";
+    QTest::addColumn<QString>("count");
+    QTest::newRow("stops at the limit") << "" << 5 << 0 << "abcdefg" << "abcde" << "5/5";
+    QTest::newRow("no limit") << "" << 0 << 0 << QString(70, QLatin1Char('k')) << QString(70, QLatin1Char('k')) << "";
+    QTest::newRow("a longer value stays whole") << "abcdefgh" << 5 << 0 << "" << "abcdefgh" << "8/5";
+    QTest::newRow("and does not grow") << "abcdefgh" << 5 << 1 << "xy" << "abcdefg" << "7/5";
+    QTest::newRow("below the limit again") << "abcdefgh" << 5 << 5 << "xyz" << "abcxy" << "5/5";
+    // The limit counts bytes as the value is stored: what the check accepts.
+    QTest::newRow("two-byte letters") << "" << 31 << 0 << QString(17, QChar(0xFC)) << QString(15, QChar(0xFC)) << "30/31";
+    QTest::newRow("two-byte letter at the end") << "" << 5 << 0 << QStringLiteral("abcd\u00fc") << "abcd" << "4/5";
 }
 
 void TestItemDialogs::typingLimit()
@@ -199,8 +205,45 @@ void TestItemDialogs::typingLimit()
     QCOMPARE(edit->text(), initial);
     for (int i = 0; i < backspaces; ++i)
         QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, typed);
+    for (const QChar c : typed) {
+        // A key carrying its character, as a keyboard layout delivers it.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
     QCOMPARE(edit->text(), expected);
+    QFETCH(QString, count);
+    QCOMPARE(dialog.CountLabel() ? dialog.CountLabel()->text() : QString(), count);
+    if (dialog.CountLabel())
+        QVERIFY(dialog.CountLabel()->isVisible());
+}
+
+// A value the check refuses keeps the dialog open with what was typed; the
+// next OK with an accepted value ends it.
+void TestItemDialogs::refusedValueKeepsTheDialogOpen()
+{
+    CQELPageWLanPwSetting dialog(nullptr, 0, QStringLiteral("old-key-1"), QStringLiteral("PSK Key"), 63);
+    QStringList checked;
+    dialog.SetValueCheck([&](const QString &text) {
+        checked << text;
+        return text.size() >= 8;
+    });
+    bool openAfterRefusal = false;
+    QString shownAfterRefusal;
+    whileModal(dialog, [&] {
+        QLineEdit *edit = dialog.Edit();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("short"));
+        dialog.OkButton()->click();
+        openAfterRefusal = dialog.isVisible();
+        shownAfterRefusal = edit->text();
+        QTest::keyClicks(edit, QStringLiteral("-enough"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(openAfterRefusal);
+    QCOMPARE(shownAfterRefusal, QStringLiteral("short"));
+    QCOMPARE(checked, (QStringList{"short", "short-enough"}));
+    QCOMPARE(dialog.value(), QStringLiteral("short-enough"));
 }
 
 void TestItemDialogs::characterBubbleNeverShowsAHiddenCharacter()

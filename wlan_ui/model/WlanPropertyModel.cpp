@@ -175,6 +175,17 @@ QString withoutBlanks(const QString &text)
 // its terminating zero, 0 for an empty text.
 int ansiLength(const QString &text) { return text.isEmpty() ? 0 : int(text.toUtf8().size()) + 1; }
 
+// The stored-length limits of the text checks (bytes with the terminating
+// zero), and what typing may therefore enter.
+constexpr int kSsidStored = 32;
+constexpr int kEapStored = 32;
+constexpr int kAdminStored = 32;
+constexpr int kCommunityStored = 16;
+constexpr int kSystemNameStored = 64;
+constexpr int kSystemNameStoredMpos = 32;
+constexpr int kPskMaxCharacters = 63;
+constexpr int typedBytes(int storedLimit) { return storedLimit - 1; }
+
 constexpr int kPortDefault = 9100;
 constexpr int kPortMax = 32767;
 constexpr int kReservedPorts[] = {21, 23, 25, 80, 443, 3318};
@@ -194,9 +205,11 @@ PropertyGridAccess &WlanPropertyModel::GridOf(int id) { return id >= kFirstGrid2
 WLAN_ADVANCED_CONFIG_INFO &WlanPropertyModel::cfg() { return m_session.m_ConfigurationInfo; }
 int WlanPropertyModel::CertificateType() const { return m_session.m_nCertificateType; }
 
-void WlanPropertyModel::message(const QString &text, MessageIcon icon)
+void WlanPropertyModel::message(const QString &text, MessageIcon icon, const QString &logged)
 {
-    WriteLogText(QStringLiteral("WLAN page message : ") + text);
+    // A key's refusal names the offending character: the log gets the
+    // message without it.
+    WriteLogText(QStringLiteral("WLAN page message : ") + (logged.isNull() ? text : logged));
     if (m_message)
         m_message(text, icon);
 }
@@ -232,6 +245,7 @@ void WlanPropertyModel::BuildAll()
     LogScope scope("BuildAll");
     m_grid1.RemoveAll();
     m_grid2.RemoveAll();
+    m_passwordLockedItems.clear();
     InitGroup1Properties();
     InitGroup2Properties();
     InitGroup3Properties();
@@ -257,6 +271,7 @@ void WlanPropertyModel::InitGroup1Properties()
     PropertyGridAccess &g = m_grid1;
     g.AddGroup(QEL_GROUP1_ID, LoadResString(166));
     ItemSpec ssidItem = spec(QEL_GROUP1_PROPERTY_ID_1, ItemKind::Bss, LoadResString(173), ssid);
+    ssidItem.maxLength = typedBytes(kSsidStored);
     if (m_session.m_bMPOSModel) {
         ssidItem.kind = ItemKind::MaskedText;
         ssidItem.mask = stars(32, u'*');
@@ -372,15 +387,17 @@ void WlanPropertyModel::InitGroup2Properties()
                               codeText(kEapIds, c.byEAPMode), allOptions(kEapIds)));
     const QString eapId = TextField(c.szEAP_Id, sizeof c.szEAP_Id);
     g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_4, ItemKind::Password, LoadResString(199),
-                              TextField(c.byPSK_Key, sizeof c.byPSK_Key), {}, {}, 63));
+                              TextField(c.byPSK_Key, sizeof c.byPSK_Key), {}, {}, kPskMaxCharacters));
     g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_5, ItemKind::Password, LoadResString(269), wepKey, {}, {}, 10));
     g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_6, ItemKind::Password, LoadResString(270), wepKey, {}, {}, 26));
     g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_7, ItemKind::MaskedText, LoadResString(204), eapId, {},
-                              stars(32, u'*')));
+                              stars(32, u'*'), typedBytes(kEapStored)));
     g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_8, ItemKind::Password, LoadResString(205),
-                              TextField(c.szEAP_Password, sizeof c.szEAP_Password), {}, {}, 32));
+                              TextField(c.szEAP_Password, sizeof c.szEAP_Password), {}, {}, typedBytes(kEapStored)));
     if (eapId.isEmpty())
         enable(QEL_GROUP2_PROPERTY_ID_8, false);
+    notePasswordLocks({QEL_GROUP2_PROPERTY_ID_4, QEL_GROUP2_PROPERTY_ID_5, QEL_GROUP2_PROPERTY_ID_6,
+                       QEL_GROUP2_PROPERTY_ID_8});
 
     hideItems(QEL_GROUP2_PROPERTY_ID_3, QEL_GROUP2_PROPERTY_ID_8);
     if (auth <= 1) {
@@ -465,11 +482,13 @@ void WlanPropertyModel::InitGroup5Properties()
     PropertyGridAccess &g = m_grid1;
     g.AddGroup(QEL_GROUP5_ID, LoadResString(218));
     g.AddItem(QEL_GROUP5_ID, spec(QEL_GROUP5_PROPERTY_ID_1, ItemKind::MaskedText, LoadResString(219),
-                              TextField(c.bySystemName, sizeof c.bySystemName), {}, stars(mpos ? 32 : 63, u'*')));
+                              TextField(c.bySystemName, sizeof c.bySystemName), {}, stars(mpos ? 32 : 63, u'*'),
+                              typedBytes(systemNameStored())));
     g.AddItem(QEL_GROUP5_ID, spec(QEL_GROUP5_PROPERTY_ID_2, ItemKind::MaskedText, LoadResString(220),
-                              TextField(c.byUserName, sizeof c.byUserName), {}, stars(32, u'*')));
+                              TextField(c.byUserName, sizeof c.byUserName), {}, stars(32, u'*'), typedBytes(kAdminStored)));
     g.AddItem(QEL_GROUP5_ID, spec(QEL_GROUP5_PROPERTY_ID_3, ItemKind::Password, LoadResString(221),
-                              TextField(c.byUserPassword, sizeof c.byUserPassword), {}, {}, 32));
+                              TextField(c.byUserPassword, sizeof c.byUserPassword), {}, {}, typedBytes(kAdminStored)));
+    notePasswordLocks({QEL_GROUP5_PROPERTY_ID_3});
     if (!mpos) {
         g.AddItem(QEL_GROUP5_ID, spec(QEL_GROUP5_PROPERTY_ID_4, ItemKind::MaskedText, LoadResString(222),
                                   QString::number(U16Field(c.byIncativityTime)), {}, QStringLiteral("dddd")));
@@ -523,11 +542,11 @@ void WlanPropertyModel::InitGroup7Properties()
     PropertyGridAccess &g = m_grid2;
     g.AddGroup(QEL_GROUP7_ID, LoadResString(234));
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_1, ItemKind::MaskedText, LoadResString(235),
-                              TextField(c.bySNMPGetCommunity, 16), {}, stars(16, u'*')));
+                              TextField(c.bySNMPGetCommunity, 16), {}, stars(16, u'*'), typedBytes(kCommunityStored)));
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_2, ItemKind::MaskedText, LoadResString(236),
-                              TextField(c.bySNMPSetCommunity, 16), {}, stars(16, u'*')));
+                              TextField(c.bySNMPSetCommunity, 16), {}, stars(16, u'*'), typedBytes(kCommunityStored)));
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_3, ItemKind::MaskedText, LoadResString(237),
-                              TextField(c.bySNMPTrapCommunity, 16), {}, stars(16, u'*')));
+                              TextField(c.bySNMPTrapCommunity, 16), {}, stars(16, u'*'), typedBytes(kCommunityStored)));
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_4, ItemKind::MaskedText, LoadResString(238),
                               Ipv4Text(c.byTrapIP), {}, QStringLiteral("d") + stars(14, u'*')));
     if (!m_session.m_bSNMPSupport) {
@@ -550,6 +569,15 @@ void WlanPropertyModel::InitGroup8Properties()
     if (m_session.m_bMPOSModel) {
         enable(QEL_GROUP8_PROPERTY_ID_1, false);
         enable(QEL_GROUP8_PROPERTY_ID_2, false);
+    }
+}
+
+void WlanPropertyModel::notePasswordLocks(std::initializer_list<int> ids)
+{
+    for (int id : ids) {
+        m_passwordLockedItems.removeAll(id);
+        if (m_session.m_bRefusalMode)
+            m_passwordLockedItems.append(id);
     }
 }
 
@@ -608,7 +636,7 @@ bool WlanPropertyModel::DataValidation4SSID(const QString &text)
     const QString s = text.trimmed();
     // A name that does not fit the 65-byte conversion buffer is too long
     // like any other.
-    if (s.isEmpty() || ansiLength(s) > 32) {
+    if (s.isEmpty() || ansiLength(s) > kSsidStored) {
         message(withNumber(250, s.size()), MessageIcon::Error);
         return false;
     }
@@ -630,13 +658,13 @@ bool WlanPropertyModel::DataValidation4PSKKey(const QString &text)
 {
     LogScope scope("DataValidation4PSKKey");
     const QString s = text.trimmed();
-    if (s.size() < 8 || s.size() > 63) {
+    if (s.size() < 8 || s.size() > kPskMaxCharacters) {
         message(withNumber(253, s.size()), MessageIcon::None);
         return false;
     }
     for (QChar ch : s) {
         if (ch.unicode() >= 0x80) {
-            message(withCharacter(254, ch), MessageIcon::Error);
+            message(withCharacter(254, ch), MessageIcon::Error, LoadResString(254));
             return false;
         }
     }
@@ -670,6 +698,14 @@ QString wepKeyProblem(const QString &s, int shortLength, int lengthId, int value
     return {};
 }
 
+// A value refusal names key characters: logged as its text alone. Length
+// refusals carry only a count and are logged whole.
+QString keyProblemForLog(const QString &problem, int valueId)
+{
+    const QString valueText = LoadResString(valueId);
+    return problem.startsWith(valueText) ? valueText : problem;
+}
+
 } // namespace
 
 bool WlanPropertyModel::DataValidation4WEPKey64bit(const QString &text)
@@ -678,7 +714,7 @@ bool WlanPropertyModel::DataValidation4WEPKey64bit(const QString &text)
     const QString s = withoutBlanks(text.trimmed());
     const QString problem = wepKeyProblem(s, 5, 255, 256);
     if (!problem.isEmpty()) {
-        message(problem, MessageIcon::Error);
+        message(problem, MessageIcon::Error, keyProblemForLog(problem, 256));
         return false;
     }
     return acceptText(QEL_GROUP2_PROPERTY_ID_5, s);
@@ -690,7 +726,7 @@ bool WlanPropertyModel::DataValidation4WEPKey128bit(const QString &text)
     const QString s = withoutBlanks(text.trimmed());
     const QString problem = wepKeyProblem(s, 13, 257, 258);
     if (!problem.isEmpty()) {
-        message(problem, MessageIcon::Error);
+        message(problem, MessageIcon::Error, keyProblemForLog(problem, 258));
         return false;
     }
     return acceptText(QEL_GROUP2_PROPERTY_ID_6, s);
@@ -701,7 +737,7 @@ bool WlanPropertyModel::DataValidation4EapID(const QString &text)
     LogScope scope("DataValidation4EapID");
     // The password goes with the ID: usable only once an ID is accepted.
     enable(QEL_GROUP2_PROPERTY_ID_8, false);
-    if (!acceptStoredLength(QEL_GROUP2_PROPERTY_ID_7, text, true, 32, 251))
+    if (!acceptStoredLength(QEL_GROUP2_PROPERTY_ID_7, text, true, kEapStored, 251))
         return false;
     enable(QEL_GROUP2_PROPERTY_ID_8, true);
     return true;
@@ -710,43 +746,48 @@ bool WlanPropertyModel::DataValidation4EapID(const QString &text)
 bool WlanPropertyModel::DataValidation4EapPassword(const QString &text)
 {
     LogScope scope("DataValidation4EapPassword");
-    return acceptStoredLength(QEL_GROUP2_PROPERTY_ID_8, text, true, 32, 252);
+    return acceptStoredLength(QEL_GROUP2_PROPERTY_ID_8, text, true, kEapStored, 252);
+}
+
+int WlanPropertyModel::systemNameStored() const
+{
+    return m_session.m_bMPOSModel ? kSystemNameStoredMpos : kSystemNameStored;
 }
 
 bool WlanPropertyModel::DataValidation4SystemName(const QString &text)
 {
     LogScope scope("DataValidation4SystemName");
-    return acceptStoredLength(QEL_GROUP5_PROPERTY_ID_1, text, false, m_session.m_bMPOSModel ? 32 : 64, 259);
+    return acceptStoredLength(QEL_GROUP5_PROPERTY_ID_1, text, false, systemNameStored(), 259);
 }
 
 bool WlanPropertyModel::DataValidation4AdminID(const QString &text)
 {
     LogScope scope("DataValidation4AdminID");
-    return acceptStoredLength(QEL_GROUP5_PROPERTY_ID_2, text, true, 32, 260);
+    return acceptStoredLength(QEL_GROUP5_PROPERTY_ID_2, text, true, kAdminStored, 260);
 }
 
 bool WlanPropertyModel::DataValidation4AdminPW(const QString &text)
 {
     LogScope scope("DataValidation4AdminPW");
-    return acceptStoredLength(QEL_GROUP5_PROPERTY_ID_3, text, false, 32, 261);
+    return acceptStoredLength(QEL_GROUP5_PROPERTY_ID_3, text, false, kAdminStored, 261);
 }
 
 bool WlanPropertyModel::DataValidation4ReadCommunityName(const QString &text)
 {
     LogScope scope("DataValidation4ReadCommunityName");
-    return acceptStoredLength(QEL_GROUP7_PROPERTY_ID_1, text, false, 16, 262);
+    return acceptStoredLength(QEL_GROUP7_PROPERTY_ID_1, text, false, kCommunityStored, 262);
 }
 
 bool WlanPropertyModel::DataValidation4WriteCommunityName(const QString &text)
 {
     LogScope scope("DataValidation4WriteCommunityName");
-    return acceptStoredLength(QEL_GROUP7_PROPERTY_ID_2, text, false, 16, 263);
+    return acceptStoredLength(QEL_GROUP7_PROPERTY_ID_2, text, false, kCommunityStored, 263);
 }
 
 bool WlanPropertyModel::DataValidation4TrapCommunityName(const QString &text)
 {
     LogScope scope("DataValidation4TrapCommunityName");
-    return acceptStoredLength(QEL_GROUP7_PROPERTY_ID_3, text, false, 16, 266);
+    return acceptStoredLength(QEL_GROUP7_PROPERTY_ID_3, text, false, kCommunityStored, 266);
 }
 
 bool WlanPropertyModel::DataValidation4TrapIPAddress(const QString &text)
@@ -801,12 +842,31 @@ bool WlanPropertyModel::runValidator(int id, const QString &text)
     }
 }
 
+bool WlanPropertyModel::keepUntouched(int id)
+{
+    // A text the user did not edit goes back exactly as the module sent it
+    // (bytes that are not UTF-8, anything after the first zero) and is not
+    // checked again: a module set up elsewhere must not block every save.
+    PropertyGridAccess &g = GridOf(id);
+    if (g.IsModified(id))
+        return false;
+    const ItemField *f = itemField(id);
+    if (!f)
+        return false;
+    const auto *received = reinterpret_cast<const uint8_t *>(&m_session.m_ConfigurationInfoReceived);
+    std::memcpy(reinterpret_cast<uint8_t *>(&cfg()) + f->offset, received + f->offset, f->width);
+    WriteLog("keepUntouched : %s as received", f->name);
+    return true;
+}
+
 bool WlanPropertyModel::DataValidation4Group1()
 {
     LogScope scope("DataValidation4Group1");
     static constexpr int checked[] = {1, 5, 9, 10, 11, 12, 13, 22, 23, 24};
     for (int id : m_grid1.ItemIds()) {
         if (!m_grid1.IsShown(id) || std::find(std::begin(checked), std::end(checked), id) == std::end(checked))
+            continue;
+        if (keepUntouched(id))
             continue;
         if (!runValidator(id, m_grid1.Value(id))) {
             WriteLog("DataValidation4Group1 : item %d refused", id);
@@ -823,6 +883,8 @@ bool WlanPropertyModel::DataValidation4Group2()
         if (!m_grid2.IsShown(id) || !m_grid2.IsEnabled(id))
             continue;
         if (id < QEL_GROUP7_PROPERTY_ID_1 || id > QEL_GROUP7_PROPERTY_ID_4)
+            continue;
+        if (keepUntouched(id))
             continue;
         if (!runValidator(id, m_grid2.Value(id))) {
             WriteLog("DataValidation4Group2 : item %d refused", id);
@@ -1195,7 +1257,12 @@ bool WlanPropertyModel::UpdateCurrentConfiguration(int nBssID)
     const int encPosition = auth == 1 ? enc - 1 : (auth >= 2 ? enc - 3 : enc);
     WriteLog("UpdateCurrentConfiguration : entry %d, mode %d, security %d", nBssID, mode, security);
 
-    UpdateGroup1Properties({QEL_GROUP1_PROPERTY_ID_1, ssid, -1});
+    // All or nothing: a name the SSID check refuses (its message shown)
+    // leaves mode and security as they were.
+    if (!DataValidation4SSID(ssid)) {
+        WriteLog("UpdateCurrentConfiguration : SSID refused, nothing applied");
+        return false;
+    }
     UpdateGroup1Properties({QEL_GROUP1_PROPERTY_ID_2, {}, mode});
     UpdateGroup2Properties({QEL_GROUP2_PROPERTY_ID_1, {}, auth});
     UpdateGroup2Properties({QEL_GROUP2_PROPERTY_ID_2, {}, encPosition});
@@ -1221,9 +1288,9 @@ bool WlanPropertyModel::ApplyPasswordDialogResult(int id, const QString &text)
     return accepted;
 }
 
-bool WlanPropertyModel::PasswordShowLocked(int showPasswordPreference) const
+bool WlanPropertyModel::PasswordShowLocked(int id, int showPasswordPreference) const
 {
-    if (m_session.m_bRefusalMode)
+    if (m_passwordLockedItems.contains(id))
         return true;
     return showPasswordPreference <= 0;
 }

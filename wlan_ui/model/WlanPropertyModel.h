@@ -89,17 +89,18 @@ public:
     void UpdateGroup7Properties(const ChangedItem &item);
     void UpdateGroup8Properties(const ChangedItem &item);
     // Applies survey entry nBssID as if the user had chosen its SSID, mode,
-    // authentication and encryption in turn. False (silently) when the entry
-    // cannot be applied.
+    // authentication and encryption in turn. False when the entry cannot be
+    // applied: silently, or after the SSID check's message; nothing changed.
     bool UpdateCurrentConfiguration(int nBssID);
 
     // The password dialog was confirmed with 'text' for item 'id': checked
     // by the item's validator; on acceptance the item shows 'text'.
     bool ApplyPasswordDialogResult(int id, const QString &text);
-    // The lock of the password dialog's "Show Password" box, as the item
-    // would hand it over: locked in refusal mode, otherwise unlocked only
-    // when 'showPasswordPreference' (PREFERENCE[3]) is above 0.
-    bool PasswordShowLocked(int showPasswordPreference) const;
+    // The lock of the password dialog's "Show Password" box, as password
+    // item 'id' hands it over: locked when the item was built in refusal
+    // mode, otherwise unlocked only when 'showPasswordPreference'
+    // (PREFERENCE[3]) is above 0.
+    bool PasswordShowLocked(int id, int showPasswordPreference) const;
 
     // The three addresses the IP address items share: 0 IP address,
     // 1 subnet mask, 2 gateway.
@@ -124,7 +125,8 @@ public:
 
 private:
     WLAN_ADVANCED_CONFIG_INFO &cfg();
-    void message(const QString &text, MessageIcon icon);
+    // Shows a message; the log gets 'logged' instead of the text when given.
+    void message(const QString &text, MessageIcon icon, const QString &logged = QString());
     void setValue(int id, const QString &text);
     void show(int id, bool shown);
     void enable(int id, bool enabled);
@@ -133,6 +135,12 @@ private:
     void hideItems(int first, int last);
     bool isShownAndPresent(int id);
     bool runValidator(int id, const QString &text);
+    // At save time: an item whose text is still the one it was built with
+    // keeps the received field bytes; true when it did (nothing to check).
+    bool keepUntouched(int id);
+    int systemNameStored() const;
+    // Password items just built take the session's refusal mode as their lock.
+    void notePasswordLocks(std::initializer_list<int> ids);
 
     // Common steps of the text checks: the cleaned text into the item and
     // into the item's record field.
@@ -147,6 +155,9 @@ private:
     PropertyGridAccess &m_grid2;
     MessageSink m_message;
     Address m_sharedAddress[3] = {};
+    // Password items built while the session was in refusal mode: their
+    // "Show Password" stays locked for the item's life.
+    QList<int> m_passwordLockedItems;
 };
 
 } // namespace wlanui

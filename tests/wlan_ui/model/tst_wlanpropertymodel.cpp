@@ -2,6 +2,7 @@
 // record, the field checks, the change cascades, applying a surveyed
 // network and the record that goes back to the printer.
 #include "CWlanConfigSession.h"
+#include "LogCapture.h"
 #include "MemoryPropertyGrid.h"
 #include "WlanPropertyModel.h"
 
@@ -113,7 +114,15 @@ private slots:
     void surveyedNetwork();
     void mergeKeepsHiddenAndUninterpretedBytes();
     void groupValidationSkipsHiddenAndDisabled();
+    void untouchedTextGoesBackByteForByte_data();
+    void untouchedTextGoesBackByteForByte();
     void passwordDialogResult();
+    void typingLimitIsWhatTheCheckAccepts_data();
+    void typingLimitIsWhatTheCheckAccepts();
+    void keysNeverReachTheLog_data();
+    void keysNeverReachTheLog();
+    void passwordShowLock_data();
+    void passwordShowLock();
 };
 
 void TestWlanPropertyModel::buildsEveryItemInOrder()
@@ -565,6 +574,10 @@ void TestWlanPropertyModel::surveyedNetwork_data()
     QTest::newRow("security 5 refused") << 0 << 5 << QByteArray("Store") << false << 0 << 0;
     QTest::newRow("mode 2 refused") << 2 << 0 << QByteArray("Store") << false << 0 << 0;
     QTest::newRow("empty ssid refused") << 0 << 0 << QByteArray() << false << 0 << 0;
+    // All or nothing: an SSID the check refuses leaves the security as well.
+    QTest::newRow("32-byte ssid refused") << 0 << 8 << QByteArray(32, 'S') << false << 0 << 0;
+    QTest::newRow("16 two-byte letters refused") << 0 << 4 << QString(16, QChar(0xE9)).toUtf8() << false << 0 << 0;
+    QTest::newRow("15 two-byte letters") << 0 << 8 << QString(15, QChar(0xE9)).toUtf8() << true << 3 << 4;
 }
 
 void TestWlanPropertyModel::surveyedNetwork()
@@ -583,18 +596,96 @@ void TestWlanPropertyModel::surveyedNetwork()
     Page::setText(e.bySSID, 32, ssid.constData());
     p.session.m_nNumBSSInfo = 2;
     const WLAN_ADVANCED_CONFIG_INFO before = p.session.m_ConfigurationInfo;
+    const QStringList shownBefore{p.value(1), p.value(2), p.value(6), p.value(7)};
     QCOMPARE(p.model.UpdateCurrentConfiguration(1), applied);
-    QVERIFY(p.messages.isEmpty());
+    const bool tooLong = ssid.size() >= 32;
+    QCOMPARE(p.texts(), tooLong ? QStringList{QStringLiteral("SSID LENGTH ERROR (%1)")
+                                                 .arg(QString::fromUtf8(ssid).size())}
+                                : QStringList());
     if (!applied) {
         QVERIFY(std::memcmp(&before, &p.session.m_ConfigurationInfo, sizeof before) == 0);
+        QCOMPARE((QStringList{p.value(1), p.value(2), p.value(6), p.value(7)}), shownBefore);
         return;
     }
-    QCOMPARE(p.value(1), QString::fromLatin1(ssid));
+    QCOMPARE(p.value(1), QString::fromUtf8(ssid));
     QCOMPARE(int(p.cfg().byNetworkMode), mode);
     QTEST(int(p.cfg().byAuthentication), "wantAuth");
     QTEST(int(p.cfg().byEncryption), "wantEnc");
     QVERIFY(!p.model.UpdateCurrentConfiguration(100));
     QVERIFY(!p.model.UpdateCurrentConfiguration(-1));
+}
+
+// A module set up elsewhere may hold texts that are not UTF-8, too long for
+// the checks, or with bytes after the first zero. When only the port changes,
+// every such field goes back exactly as received and nothing is refused.
+void TestWlanPropertyModel::untouchedTextGoesBackByteForByte_data()
+{
+    QTest::addColumn<int>("auth");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("SSID in Latin-1") << 3 << 1 << QByteArray("Caf\xE9-Lager");
+    QTest::newRow("SSID with bytes after its end") << 3 << 1 << QByteArray("Shop\0\x01\x02", 7);
+    QTest::newRow("30-byte Latin-1 system name") << 3 << 22 << QByteArray(30, '\xE4');
+    QTest::newRow("user ID with a blank inside") << 3 << 23 << QByteArray("ad min");
+    QTest::newRow("user password of 32 bytes") << 3 << 24 << QByteArray(32, 'p');
+    QTest::newRow("PSK key in Latin-1") << 3 << 9 << QByteArray("schl\xFCssel-123");
+    QTest::newRow("EAP ID in Latin-1") << 4 << 12 << QByteArray("J\xF6rg");
+    QTest::newRow("community of 16 bytes") << 3 << 31 << QByteArray("0123456789abcdef");
+    QTest::newRow("trap community in Latin-1") << 3 << 33 << QByteArray("f\xE4lle");
+}
+
+void TestWlanPropertyModel::untouchedTextGoesBackByteForByte()
+{
+    QFETCH(int, auth);
+    QFETCH(int, id);
+    QFETCH(QByteArray, bytes);
+    Page p;
+    p.cfg().byAuthentication = uint8_t(auth);
+    p.cfg().byEncryption = auth == 4 ? 3 : 4;
+    Page::setText(p.cfg().bySSID, 32, "Store");
+    Page::setText(p.cfg().byPSK_Key, 64, "correct horse");
+    Page::setText(p.cfg().szEAP_Id, 32, "eap-user");
+    Page::setText(p.cfg().szEAP_Password, 32, "eap-pass");
+    Page::setText(p.cfg().bySystemName, 64, "Till");
+    Page::setText(p.cfg().byUserName, 32, "admin");
+    Page::setText(p.cfg().byUserPassword, 32, "secret");
+    const char *field = WlanPropertyModel::FieldNameOf(id);
+    QVERIFY(field);
+    struct Where { const char *name; uint8_t *at; int width; };
+    WLAN_ADVANCED_CONFIG_INFO &c = p.cfg();
+    const Where fields[] = {{"bySSID", c.bySSID, 32}, {"bySystemName", c.bySystemName, 64},
+                            {"byUserName", c.byUserName, 32}, {"byUserPassword", c.byUserPassword, 32},
+                            {"byPSK_Key", c.byPSK_Key, 64}, {"szEAP_Id", c.szEAP_Id, 32},
+                            {"bySNMPGetCommunity", c.bySNMPGetCommunity, 16},
+                            {"bySNMPTrapCommunity", c.bySNMPTrapCommunity, 16}};
+    int offset = -1, width = 0;
+    for (const Where &w : fields) {
+        if (qstrcmp(w.name, field) == 0) {
+            std::memset(w.at, 0, w.width);
+            std::memcpy(w.at, bytes.constData(), std::min<int>(w.width, int(bytes.size())));
+            offset = int(w.at - reinterpret_cast<uint8_t *>(&c));
+            width = w.width;
+        }
+    }
+    QVERIFY(offset >= 0);
+    p.build();
+    QVERIFY(p.shown(id));
+    const QByteArray received(reinterpret_cast<const char *>(&p.session.m_ConfigurationInfoReceived) + offset, width);
+
+    p.type(18, QStringLiteral("9101"));
+    QVERIFY2(p.model.DataValidation4Group1(), qPrintable(p.texts().join('|')));
+    QVERIFY2(p.model.DataValidation4Group2(), qPrintable(p.texts().join('|')));
+    p.model.SetConfigInformationToSend();
+    QCOMPARE(p.texts(), QStringList());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&p.cfg()) + offset, width), received);
+    QCOMPARE(wlan::U16Field(p.cfg().byPortNumber), 9101);
+
+    // Once the user edits the item, its text is checked and stored as typed.
+    p.type(id, QStringLiteral("abcdefgh"));
+    p.model.DataValidation4Group1();
+    p.model.DataValidation4Group2();
+    p.model.SetConfigInformationToSend();
+    QVERIFY(QByteArray(reinterpret_cast<const char *>(&p.cfg()) + offset, width) != received);
 }
 
 void TestWlanPropertyModel::mergeKeepsHiddenAndUninterpretedBytes()
@@ -685,11 +776,139 @@ void TestWlanPropertyModel::passwordDialogResult()
     QCOMPARE(p.value(9), QStringLiteral(" new-key-22 "));
     QCOMPARE(wlan::TextField(p.cfg().byPSK_Key, 64), QStringLiteral("new-key-22"));
     QVERIFY(!p.model.ApplyPasswordDialogResult(12, QStringLiteral("anything")));
+}
 
-    QVERIFY(p.model.PasswordShowLocked(0));
-    QVERIFY(!p.model.PasswordShowLocked(1));
-    p.session.m_bRefusalMode = true;
-    QVERIFY(p.model.PasswordShowLocked(1));
+// Each text item's typing limit (in UTF-8 bytes, as stored) admits exactly
+// what its check accepts: a text at the limit is taken, one byte more is not.
+void TestWlanPropertyModel::typingLimitIsWhatTheCheckAccepts_data()
+{
+    QTest::addColumn<int>("auth");
+    QTest::addColumn<bool>("mpos");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("SSID") << 3 << false << 1 << "s" << 31;
+    QTest::newRow("SSID, two-byte letters") << 3 << false << 1 << QString(QChar(0xE9)) << 31;
+    QTest::newRow("mPOS SSID") << 3 << true << 1 << "s" << 31;
+    QTest::newRow("PSK key") << 3 << false << 9 << "k" << 63;
+    QTest::newRow("EAP ID") << 4 << false << 12 << "e" << 31;
+    QTest::newRow("EAP password") << 4 << false << 13 << "p" << 31;
+    QTest::newRow("system name") << 3 << false << 22 << "n" << 63;
+    QTest::newRow("system name, three-byte letters") << 3 << false << 22 << QString(QChar(0x20AC)) << 63;
+    QTest::newRow("mPOS system name") << 3 << true << 22 << "n" << 31;
+    QTest::newRow("user ID") << 3 << false << 23 << "u" << 31;
+    QTest::newRow("user password") << 3 << false << 24 << "w" << 31;
+    QTest::newRow("read community") << 3 << false << 31 << "c" << 15;
+    QTest::newRow("write community") << 3 << false << 32 << "c" << 15;
+    QTest::newRow("trap community, two-byte letters") << 3 << false << 33 << QString(QChar(0xFC)) << 15;
+}
+
+void TestWlanPropertyModel::typingLimitIsWhatTheCheckAccepts()
+{
+    QFETCH(int, auth);
+    QFETCH(bool, mpos);
+    QFETCH(int, id);
+    QFETCH(QString, unit);
+    QFETCH(int, limit);
+    Page p;
+    p.session.m_bMPOSModel = mpos;
+    p.cfg().byAuthentication = uint8_t(auth);
+    p.cfg().byEncryption = auth == 4 ? 3 : 4;
+    Page::setText(p.cfg().szEAP_Id, 32, "eap-user");
+    p.build();
+    QCOMPARE(p.grid(id).Spec(id).maxLength, limit);
+
+    // The longest text typing admits, then one more letter.
+    const int unitBytes = int(unit.toUtf8().size());
+    const QString atLimit = unit.repeated(limit / unitBytes);
+    const QString over = atLimit + QLatin1Char('x') + (limit % unitBytes ? QStringLiteral("x") : QString());
+    QVERIFY(atLimit.toUtf8().size() <= limit && atLimit.toUtf8().size() > limit - unitBytes);
+    QVERIFY(over.toUtf8().size() > limit);
+    const auto enter = [&](const QString &text) {
+        if (p.grid(id).Kind(id) == ItemKind::Password)
+            return p.model.ApplyPasswordDialogResult(id, text);
+        p.type(id, text);
+        return p.messages.isEmpty();
+    };
+    QVERIFY2(enter(atLimit), qPrintable(p.texts().join('|')));
+    QVERIFY(!enter(over));
+}
+
+// A key's refusal shows the offending character or digit values; the log
+// gets the message without them, and never the key.
+void TestWlanPropertyModel::keysNeverReachTheLog_data()
+{
+    QTest::addColumn<int>("auth");
+    QTest::addColumn<int>("enc");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("PSK letter") << 3 << 4 << 9 << QStringLiteral("schl\u00fcssel-123")
+                                << QStringLiteral("PSK KEY VALUE ERROR (0xfc, \u00fc)") << "PSK KEY VALUE ERROR";
+    QTest::newRow("WEP-64 character") << 1 << 1 << 10 << "ab#de" << "WEP-64  KEY VALUE ERROR (0x23, #)"
+                                      << "WEP-64  KEY VALUE ERROR";
+    QTest::newRow("WEP-64 pair") << 1 << 1 << 10 << "0123456q89" << "WEP-64  KEY VALUE ERROR (60) (ffffffff)"
+                                 << "WEP-64  KEY VALUE ERROR";
+    QTest::newRow("WEP-128 character") << 1 << 2 << 11 << "abcdefghijk%m" << "WEP-128  KEY VALUE ERROR (0x25, %)"
+                                       << "WEP-128  KEY VALUE ERROR";
+    QTest::newRow("length only") << 3 << 4 << 9 << "k3y" << "PSK KEY LENGTH ERROR (3)" << "PSK KEY LENGTH ERROR (3)";
+}
+
+void TestWlanPropertyModel::keysNeverReachTheLog()
+{
+    QFETCH(int, auth);
+    QFETCH(int, enc);
+    QFETCH(int, id);
+    QFETCH(QString, key);
+    QFETCH(QString, shown);
+    QFETCH(QString, logged);
+    LogCapture log;
+    QVERIFY(log.ok());
+    Page p;
+    p.cfg().byAuthentication = uint8_t(auth);
+    p.cfg().byEncryption = uint8_t(enc);
+    // Shared Key loads as WEP-64 unless the stored key is a long one.
+    Page::setText(p.cfg().byWEP_Key0, 26, enc == 2 ? "0123456789abc" : "01234");
+    p.build();
+    QVERIFY(p.shown(id));
+    QVERIFY(!p.model.ApplyPasswordDialogResult(id, key));
+    QCOMPARE(p.texts(), QStringList{shown});
+    QVERIFY2(log.lines().contains(QStringLiteral("WLAN page message : ") + logged), qPrintable(log.text()));
+    QVERIFY(!log.text().contains(key));
+    if (shown != logged)
+        QVERIFY(!log.text().contains(shown.mid(logged.size())));
+}
+
+// The "Show Password" lock belongs to each password item: the refusal mode
+// at the time the item was built, whatever the session's flag says later.
+void TestWlanPropertyModel::passwordShowLock_data()
+{
+    QTest::addColumn<bool>("refusalAtBuild");
+    QTest::addColumn<bool>("refusalLater");
+    QTest::addColumn<int>("preference");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("no preference") << false << false << 0 << true;
+    QTest::newRow("preference set") << false << false << 1 << false;
+    QTest::newRow("refusal at build") << true << true << 1 << true;
+    QTest::newRow("refusal at build, cleared since") << true << false << 1 << true;
+    QTest::newRow("refusal only after build") << false << true << 1 << false;
+}
+
+void TestWlanPropertyModel::passwordShowLock()
+{
+    QFETCH(bool, refusalAtBuild);
+    QFETCH(bool, refusalLater);
+    QFETCH(int, preference);
+    QFETCH(bool, locked);
+    Page p;
+    p.cfg().byAuthentication = 3;
+    p.cfg().byEncryption = 4;
+    p.session.m_bRefusalMode = refusalAtBuild;
+    p.build();
+    p.session.m_bRefusalMode = refusalLater;
+    for (int id : {9, 10, 11, 13, 24})
+        QCOMPARE(p.model.PasswordShowLocked(id, preference), locked);
 }
 
 QTEST_GUILESS_MAIN(TestWlanPropertyModel)
