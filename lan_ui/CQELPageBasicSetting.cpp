@@ -568,7 +568,7 @@ void CQELPageBasicSetting::OnLanguageCommand(int nCommand)
         WriteLog("CQELPageBasicSetting::OnLanguageCommand : nothing to do");
         return;
     }
-    if (!QuestionSwitchLanguge()) {
+    if (!QuestionSwitchLanguge() || (m_restartCheck && !m_restartCheck())) {
         WriteLog("CQELPageBasicSetting::OnLanguageCommand : declined");
         return;
     }

@@ -34,6 +34,9 @@ public:
     // the operation that stores and loads a new one.
     void SetLanguageHooks(std::function<int()> currentLanguage,
                           std::function<void(int)> setLanguageResource);
+    // Asked after the user agreed to the restart a language change needs,
+    // before the choice is stored: false keeps the tool running as it is.
+    void SetRestartCheck(std::function<bool()> check) { m_restartCheck = std::move(check); }
     // Opens a URL with the user's default handler; QDesktopServices by default.
     void SetBrowserOpener(std::function<bool(const QUrl &)> opener);
     // nullptr = the process-wide network client.
@@ -133,6 +136,7 @@ private:
 
     std::function<int()> m_currentLanguage;
     std::function<void(int)> m_setLanguageResource;
+    std::function<bool()> m_restartCheck;
     std::function<bool(const QUrl &)> m_openUrl;
     LanNetworkBackend *m_pBackend = nullptr;
 };

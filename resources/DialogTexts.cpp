@@ -92,6 +92,10 @@ constexpr const char *kDialogTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs", "No permission to open the device %1. It is open to the members of the group "
                                  "\"%2\": add your user account to that group, then log in again."),
     QT_TRANSLATE_NOOP("Dialogs", "No permission to open the device %1."),
+
+    // Unsaved WLAN edits, before Close, Disconnect, File Open or a restart
+    QT_TRANSLATE_NOOP("Dialogs",
+                      "The WLAN settings you changed have not been saved. Do you want to discard the changes?"),
 };
 
 } // namespace

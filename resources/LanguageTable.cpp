@@ -41,3 +41,12 @@ int LanguageIndexFromLangId(unsigned langId)
             return e.nIndex;
     return LANGUAGE_ENGLISH;
 }
+
+QString LanguageQtCatalogueLocale(int index)
+{
+    static const char *const names[LANGUAGE_COUNT] = {"",   "de", "fr", "es", "it",    "pl",
+                                                      "hu", "ru", "ko", "ja", "zh_CN", "zh_TW"};
+    if (index <= LANGUAGE_ENGLISH || index >= LANGUAGE_COUNT)
+        return {};
+    return QString::fromLatin1(names[index]);
+}

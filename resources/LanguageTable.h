@@ -49,6 +49,10 @@ int LanguageCommandFromIndex(int index);
 QString LanguageNativeName(int index);
 // "APPCorvaneDeu.qm" for 1..11; empty for English and outside 0..11.
 QString LanguageCatalogueFileName(int index);
+// The locale name of Qt's own catalogues for the language ("de", "zh_TW"):
+// qtbase_<name>.qm translates Qt's file dialogs, context menus and standard
+// buttons. Empty for English and outside 0..11.
+QString LanguageQtCatalogueLocale(int index);
 // Index for a Windows language id (16 bits: primary in the low 10 bits,
 // sub-language above). Chinese goes by sub-language: 1 (traditional) gives
 // 11, anything else 10; an unlisted primary language gives English.

@@ -10,7 +10,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 
 namespace {
@@ -95,6 +97,7 @@ void CQelCorvane2ndApp::SetLanguageResource(int nLanguage)
         if (m_pCurrTranslator)
             QCoreApplication::removeTranslator(m_pCurrTranslator);
         m_pCurrTranslator = nullptr;
+        SetQtCatalogue(nLanguage);
         m_strCurrResource.clear();
         m_bResourceSet = true;
     } else {
@@ -112,6 +115,7 @@ void CQelCorvane2ndApp::SetLanguageResource(int nLanguage)
             m_translators.push_back(std::move(translator));
             m_strCurrResource = path;
             m_bResourceSet = true;
+            SetQtCatalogue(nLanguage);
         } else {
             // Whatever was in use stays: English at start-up, the previous
             // catalogue at run time.
@@ -120,6 +124,31 @@ void CQelCorvane2ndApp::SetLanguageResource(int nLanguage)
                      qUtf8Printable(path));
         }
     }
+}
+
+void CQelCorvane2ndApp::SetQtCatalogue(int nLanguage)
+{
+    // Qt's own texts (file dialogs and their overwrite question, context
+    // menus, standard buttons) follow the tool's language where the system
+    // has Qt's catalogue for it; otherwise they stay English.
+    if (m_pQtTranslator)
+        QCoreApplication::removeTranslator(m_pQtTranslator);
+    m_pQtTranslator = nullptr;
+    const QString locale = LanguageQtCatalogueLocale(nLanguage);
+    if (locale.isEmpty())
+        return;
+    const QString folder =
+        m_strQtCataloguesForTesting.isNull() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : m_strQtCataloguesForTesting;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_") + locale, folder)) {
+        WriteLog("SetLanguageResource : no Qt catalogue qtbase_%s in %s", qUtf8Printable(locale),
+                 qUtf8Printable(folder));
+        return;
+    }
+    WriteLog("SetLanguageResource : Qt catalogue qtbase_%s", qUtf8Printable(locale));
+    m_pQtTranslator = translator.get();
+    QCoreApplication::installTranslator(m_pQtTranslator);
+    m_translators.push_back(std::move(translator));
 }
 
 bool CQelCorvane2ndApp::Restart()

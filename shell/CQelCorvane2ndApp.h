@@ -64,6 +64,8 @@ public:
     void SetEnvironmentForTesting(const AppEnvironment &environment) { m_environmentForTesting = environment; }
     // Use this locale instead of the user's.
     void SetUserLocaleForTesting(const QLocale &locale) { m_userLocale = locale; m_bUserLocaleSet = true; }
+    // Where Qt's own catalogues are looked up; Qt's translations folder by default.
+    void SetQtCataloguesForTesting(const QString &folder) { m_strQtCataloguesForTesting = folder; }
 
     // The path of the catalogue for an index beside the executable; for
     // English and indexes outside 1..11 the Languages folder itself.
@@ -73,10 +75,14 @@ public:
     static QString FindCatalogue(const QStringList &dataDirectories, int nLanguage);
 
 private:
+    void SetQtCatalogue(int nLanguage);
+
     int m_nLanguage = 0;
     bool m_bResourceSet = false;       // SetLanguageResource has chosen a module
     QString m_strCurrResource;         // catalogue in use; empty: built-in English
     QTranslator *m_pCurrTranslator = nullptr;
+    QTranslator *m_pQtTranslator = nullptr; // Qt's own texts in the same language
+    QString m_strQtCataloguesForTesting;
     // Loaded catalogues stay alive until the process ends, as the
     // libraries they replace did.
     std::vector<std::unique_ptr<QTranslator>> m_translators;

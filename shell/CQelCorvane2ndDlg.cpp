@@ -15,6 +15,7 @@
 #include "VersionTitle.h"
 #include "WindowPositionGuard.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -35,8 +36,7 @@ std::shared_ptr<DeviceEnumerator> SystemDeviceEnumerator()
 {
     auto enumerator = std::make_shared<DeviceEnumerator>();
     enumerator->SetShowHiddenQuery([] {
-        const std::optional<QString> v = ReadPreference(QLatin1String(PREFERENCE_HIDDEN_USB));
-        return v && v->toInt() > 0;
+        return ReadPreferenceInt(QLatin1String(PREFERENCE_HIDDEN_USB), 0) > 0;
     });
     return enumerator;
 }
@@ -119,7 +119,13 @@ CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend
     connect(&m_pageNetConnection, &CQELPageNetConnectionSetting::saveFinished, this,
             [this] { M3MessageHandler(); }, Qt::QueuedConnection);
     connect(&m_pageNetConnection, &CQELPageNetConnectionSetting::cancelled, this, [this] { M4MessageHandler(); });
-    connect(&m_pageBasic, &CQELPageBasicSetting::closeRequested, this, [this] { M5MessageHandler(); });
+    // Ending the tool or restarting it would throw away unsaved WLAN edits:
+    // the WLAN page asks first (its own Close button asks by itself).
+    connect(&m_pageBasic, &CQELPageBasicSetting::closeRequested, this, [this] {
+        if (m_pWlanPage->ConfirmDiscardEdits())
+            M5MessageHandler();
+    });
+    m_pageBasic.SetRestartCheck([this] { return m_pWlanPage->ConfirmDiscardEdits(); });
     connect(m_pWlanPage, &CQELPageWLanAdvSetting::closeRequested, this, [this] { M5MessageHandler(); });
     connect(&m_pageBasic, &CQELPageBasicSetting::languageChanged, this, [this] { M6MessageHandler(); });
 
@@ -215,6 +221,16 @@ bool CQelCorvane2ndDlg::M6MessageHandler()
     WriteLog("M6MessageHandler : restart for the new language");
     done(QDialog::Accepted);
     return true;
+}
+
+void CQelCorvane2ndDlg::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window manager: the same question as the Close buttons.
+    if (!m_pWlanPage->ConfirmDiscardEdits()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void CQelCorvane2ndDlg::keyPressEvent(QKeyEvent *event)

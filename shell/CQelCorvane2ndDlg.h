@@ -69,6 +69,7 @@ public:
     bool M6MessageHandler();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

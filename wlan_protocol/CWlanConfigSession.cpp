@@ -651,7 +651,7 @@ bool CWlanConfigSession::SendConfigInformation4mPos(CPortMng *port)
 
 int CWlanConfigSession::SaveNewConfigurationToPrinter()
 {
-    LogScope scope("SaveNewConfiguration");
+    LogScope scope("SaveNewConfigurationToPrinter");
     fail(Error::None);
     CPortMng *port = choosePort();
     if (!port) {
@@ -660,7 +660,7 @@ int CWlanConfigSession::SaveNewConfigurationToPrinter()
     }
     if (!port->OpenPort()) {
         fail(Error::PortOpen, port->OpenFailureReason());
-        WriteLog("SaveNewConfiguration : OpenPort failed");
+        WriteLog("SaveNewConfigurationToPrinter : OpenPort failed");
         return SAVE_OPEN_FAILED;
     }
     PortCloser closer{port};
@@ -673,6 +673,6 @@ int CWlanConfigSession::SaveNewConfigurationToPrinter()
     } else if (!SendConfigInformation(port)) {
         code = SAVE_WRITE_FAILED;
     }
-    WriteLog("SaveNewConfiguration : code = %d", code);
+    WriteLog("SaveNewConfigurationToPrinter : code = %d", code);
     return code;
 }

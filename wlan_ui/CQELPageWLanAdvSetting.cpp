@@ -152,7 +152,10 @@ CQELPageWLanAdvSetting::CQELPageWLanAdvSetting(QWidget *parent, std::shared_ptr<
     m_timer1.setInterval(READ_RETRY_MS);
     connect(&m_timer1, &QTimer::timeout, this, &CQELPageWLanAdvSetting::OnTimer);
     connect(m_pBtnConnect, &QPushButton::clicked, this, &CQELPageWLanAdvSetting::OnBnClickedConnectBtn);
-    connect(m_pBtnDisconnect, &QPushButton::clicked, this, &CQELPageWLanAdvSetting::OnBnClickedDisconnectBtn);
+    connect(m_pBtnDisconnect, &QPushButton::clicked, this, [this] {
+        if (ConfirmDiscardEdits())
+            OnBnClickedDisconnectBtn();
+    });
     connect(m_pBtnClose, &QPushButton::clicked, this, &CQELPageWLanAdvSetting::OnBnClickedCloseBtn);
     connect(m_pBtnSaveAsFile, &QPushButton::clicked, this, &CQELPageWLanAdvSetting::OnBnClickedSaveAsFileBtn);
     connect(m_pBtnOpenFile, &QPushButton::clicked, this, &CQELPageWLanAdvSetting::OnBnClickedOpenFileBtn);
@@ -190,7 +193,9 @@ void CQELPageWLanAdvSetting::SetReadRetryTiming(int periodMs, int budgetMs)
 
 void CQELPageWLanAdvSetting::showMessage(const QString &text, MessageIcon icon)
 {
-    msgbox::show(this, text, boxIcon(icon));
+    // Over the dialog that asked for the check, when one is open.
+    QWidget *over = QApplication::activeModalWidget();
+    msgbox::show(over ? over : this, text, boxIcon(icon));
 }
 
 bool CQELPageWLanAdvSetting::RunExchange(const std::function<bool()> &work)
@@ -283,6 +288,7 @@ void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
 
 void CQELPageWLanAdvSetting::OnTimer()
 {
+    LogScope scope("CQELPageWLanAdvSetting::OnTimer");
     if (m_bReadRunning)
         return;   // the attempt before this one is still talking to the module
     m_bReadRunning = true;
@@ -378,7 +384,34 @@ void CQELPageWLanAdvSetting::OnBnClickedDisconnectBtn()
 void CQELPageWLanAdvSetting::OnBnClickedCloseBtn()
 {
     LogScope scope("CQELPageWLanAdvSetting::OnBnClickedCloseBtn");
+    if (!ConfirmDiscardEdits())
+        return;
     emit closeRequested();
+}
+
+bool CQELPageWLanAdvSetting::HasUnsavedEdits() const
+{
+    if (!m_bConnected)
+        return false;
+    for (const PropertyGrid *grid : {m_pGrid1, m_pGrid2}) {
+        for (int id : grid->ItemIds()) {
+            if (grid->IsModified(id))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool CQELPageWLanAdvSetting::ConfirmDiscardEdits()
+{
+    if (!HasUnsavedEdits())
+        return true;
+    const bool discard =
+        msgbox::show(this, DlgText("The WLAN settings you changed have not been saved. Do you want to discard the changes?"),
+                     msgbox::Icon::Question, msgbox::Buttons::YesNoDefaultNo)
+        == msgbox::Answer::Yes;
+    WriteLog("CQELPageWLanAdvSetting::ConfirmDiscardEdits : unsaved edits %s", discard ? "discarded" : "kept");
+    return discard;
 }
 
 void CQELPageWLanAdvSetting::ShowGrid(int which)
@@ -390,14 +423,23 @@ void CQELPageWLanAdvSetting::ShowGrid(int which)
     (which == 1 ? m_pBtnConfig2 : m_pBtnConfig1)->setFocus();
 }
 
-void CQELPageWLanAdvSetting::OnBnClickedConfig1Btn() { ShowGrid(1); }
-void CQELPageWLanAdvSetting::OnBnClickedConfig2Btn() { ShowGrid(2); }
+void CQELPageWLanAdvSetting::OnBnClickedConfig1Btn()
+{
+    LogScope scope("CQELPageWLanAdvSetting::OnBnClickedConfig1Btn");
+    ShowGrid(1);
+}
+
+void CQELPageWLanAdvSetting::OnBnClickedConfig2Btn()
+{
+    LogScope scope("CQELPageWLanAdvSetting::OnBnClickedConfig2Btn");
+    ShowGrid(2);
+}
 
 void CQELPageWLanAdvSetting::OnBnClickedOpenFileBtn()
 {
     LogScope scope("CQELPageWLanAdvSetting::OnBnClickedOpenFileBtn");
     const QString path = m_chooseOpenFile();
-    if (path.isEmpty())
+    if (path.isEmpty() || !ConfirmDiscardEdits())
         return;
     OnBnClickedDisconnectBtn();
     m_strConfigFilePath = path;
@@ -429,6 +471,8 @@ void CQELPageWLanAdvSetting::OnGridValueCommitted(int id)
 
 void CQELPageWLanAdvSetting::OnGridButton(int id)
 {
+    LogScope scope("CQELPageWLanAdvSetting::OnGridButton");
+    WriteLog("CQELPageWLanAdvSetting::OnGridButton : item %d", id);
     switch (m_model->GridOf(id).Kind(id)) {
     case ItemKind::Password: OnPasswordButton(id); break;
     case ItemKind::IpAddress: OnIpAddressButton(id); break;
@@ -440,14 +484,15 @@ void CQELPageWLanAdvSetting::OnGridButton(int id)
 
 void CQELPageWLanAdvSetting::OnPasswordButton(int id)
 {
-    const std::optional<QString> preference =
-        ReadPreference(QLatin1String(PREFERENCE_SHOW_PASSWORD), PREFERENCE_SHOW_PASSWORD_READ_CHARS);
-    const int lock = m_model->PasswordShowLocked(preference ? preference->toInt() : 0) ? 1 : 0;
+    const int preference =
+        ReadPreferenceInt(QLatin1String(PREFERENCE_SHOW_PASSWORD), 0, PREFERENCE_SHOW_PASSWORD_READ_CHARS);
+    const int lock = m_model->PasswordShowLocked(id, preference) ? 1 : 0;
     PropertyGridAccess &grid = m_model->GridOf(id);
     CQELPageWLanPwSetting dialog(this, lock, grid.Value(id), grid.Label(id),
                                  (id >= kFirstGrid2ItemId ? m_pGrid2 : m_pGrid1)->MaxLength(id));
-    if (dialog.exec() == QDialog::Accepted)
-        m_model->ApplyPasswordDialogResult(id, dialog.value());
+    // Checked on OK; a refusal shows over the dialog, which stays open.
+    dialog.SetValueCheck([this, id](const QString &text) { return m_model->ApplyPasswordDialogResult(id, text); });
+    dialog.exec();
 }
 
 void CQELPageWLanAdvSetting::OnIpAddressButton(int id)

@@ -60,6 +60,12 @@ public:
     void SetPrintQueueSwap(bool enabled) { m_bSwapQueues = enabled; }
 
     bool IsConnected() const { return m_bConnected; }
+    // Whether the grids show values the user changed and has not saved
+    // (drawn bold).
+    bool HasUnsavedEdits() const;
+    // Before unsaved edits would be thrown away: asks whether to discard
+    // them. True when there are none or the user lets them go.
+    bool ConfirmDiscardEdits();
     CWlanConfigSession &Session() { return m_session; }
     wlanui::WlanPropertyModel &Model() { return *m_model; }
     PropertyGrid *Grid1() const { return m_pGrid1; }

@@ -241,6 +241,10 @@
         <source>No permission to open the device %1.</source>
         <translation>没有打开设备 %1 的权限。</translation>
     </message>
+    <message>
+        <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
+        <translation>更改的 WLAN 设置尚未保存。是否放弃更改？</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

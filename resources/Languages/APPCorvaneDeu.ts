@@ -241,6 +241,10 @@
         <source>No permission to open the device %1.</source>
         <translation>Keine Berechtigung, das Gerät %1 zu öffnen.</translation>
     </message>
+    <message>
+        <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
+        <translation>Die geänderten WLAN-Einstellungen wurden nicht gespeichert. Möchten Sie die Änderungen verwerfen?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -241,6 +241,10 @@
         <source>No permission to open the device %1.</source>
         <translation>No tiene permiso para abrir el dispositivo %1.</translation>
     </message>
+    <message>
+        <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
+        <translation>Los ajustes WLAN modificados no se han guardado. ¿Desea descartar los cambios?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

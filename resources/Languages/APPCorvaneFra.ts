@@ -241,6 +241,10 @@
         <source>No permission to open the device %1.</source>
         <translation>Pas d&apos;autorisation pour ouvrir le périphérique %1.</translation>
     </message>
+    <message>
+        <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
+        <translation>Les paramètres WLAN modifiés n&apos;ont pas été enregistrés. Voulez-vous abandonner les modifications ?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

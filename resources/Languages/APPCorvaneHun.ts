@@ -241,6 +241,10 @@
         <source>No permission to open the device %1.</source>
         <translation>Nincs jogosultság a(z) %1 eszköz megnyitásához.</translation>
     </message>
+    <message>
+        <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
+        <translation>A módosított WLAN-beállítások nincsenek mentve. Elveti a módosításokat?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

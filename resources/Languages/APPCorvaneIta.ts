@@ -241,6 +241,10 @@
         <source>No permission to open the device %1.</source>
         <translation>Nessuna autorizzazione ad aprire il dispositivo %1.</translation>
     </message>
+    <message>
+        <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
+        <translation>Le impostazioni WLAN modificate non sono state salvate. Si desidera annullare le modifiche?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

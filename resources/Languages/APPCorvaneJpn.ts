@@ -241,6 +241,10 @@
         <source>No permission to open the device %1.</source>
         <translation>デバイス %1 を開く権限がありません。</translation>
     </message>
+    <message>
+        <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
+        <translation>変更した WLAN 設定は保存されていません。変更を破棄しますか?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

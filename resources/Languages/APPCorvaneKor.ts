@@ -241,6 +241,10 @@
         <source>No permission to open the device %1.</source>
         <translation>장치 %1을(를) 열 권한이 없습니다.</translation>
     </message>
+    <message>
+        <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
+        <translation>변경한 WLAN 설정이 저장되지 않았습니다. 변경 내용을 버리시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -241,6 +241,10 @@
         <source>No permission to open the device %1.</source>
         <translation>Brak uprawnień do otwarcia urządzenia %1.</translation>
     </message>
+    <message>
+        <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
+        <translation>Zmienione ustawienia WLAN nie zostały zapisane. Czy chcesz odrzucić zmiany?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

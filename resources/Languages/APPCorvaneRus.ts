@@ -241,6 +241,10 @@
         <source>No permission to open the device %1.</source>
         <translation>Нет прав на открытие устройства %1.</translation>
     </message>
+    <message>
+        <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
+        <translation>Изменённые настройки WLAN не сохранены. Отменить изменения?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

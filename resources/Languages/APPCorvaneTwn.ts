@@ -241,6 +241,10 @@
         <source>No permission to open the device %1.</source>
         <translation>沒有開啟裝置 %1 的權限。</translation>
     </message>
+    <message>
+        <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
+        <translation>變更的 WLAN 設定尚未儲存。是否放棄變更？</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -200,15 +200,15 @@ private slots:
     }
 
     // What the programs need at run time, found by dpkg-shlibdeps, plus the
-    // CJK font; nothing that only building needs.
+    // CJK font and Qt's own catalogues; nothing that only building needs.
     void dependencies_data()
     {
         QTest::addColumn<QString>("package");
         QTest::addColumn<QStringList>("needed");
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("corvane") << "corvane"
-                                 << QStringList{"libqt6core6", "libqt6gui6", "libqt6widgets6", "libcups2", "fonts-noto-cjk"}
-                                 << QStringList{"-dev", "qt6-", "cmake", "corvane-printer-sim"};
+                                 << QStringList{"libqt6core6", "libqt6gui6", "libqt6widgets6", "libcups2", "fonts-noto-cjk", "qt6-translations-l10n"}
+                                 << QStringList{"-dev", "qt6-tools", "qt6-l10n-tools", "cmake", "corvane-printer-sim"};
         QTest::newRow("corvane-printer-sim") << "corvane-printer-sim" << QStringList{"libqt6core6"}
                                              << QStringList{"-dev", "libqt6widgets6", "libcups2", "fonts-noto-cjk"};
     }

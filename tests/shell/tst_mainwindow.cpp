@@ -255,11 +255,20 @@ void TestMainWindow::endings_data()
     QTest::addColumn<bool>("closed");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("storedLanguage");
-    QTest::newRow("Close button") << "close" << true << int(QDialog::Rejected) << -1;
-    QTest::newRow("WLAN page's Close button") << "wlan close" << true << int(QDialog::Rejected) << -1;
-    QTest::newRow("Alt+F4") << "system close" << true << int(QDialog::Rejected) << -1;
-    QTest::newRow("language, Yes") << "language yes" << true << int(QDialog::Accepted) << 1;
-    QTest::newRow("language, No") << "language no" << false << 0 << -1;
+    // Unsaved WLAN edits: none, or the answer to the question about them.
+    QTest::addColumn<QString>("edits");
+    QTest::newRow("Close button") << "close" << true << int(QDialog::Rejected) << -1 << "";
+    QTest::newRow("WLAN page's Close button") << "wlan close" << true << int(QDialog::Rejected) << -1 << "";
+    QTest::newRow("Alt+F4") << "system close" << true << int(QDialog::Rejected) << -1 << "";
+    QTest::newRow("language, Yes") << "language yes" << true << int(QDialog::Accepted) << 1 << "";
+    QTest::newRow("language, No") << "language no" << false << 0 << -1 << "";
+    QTest::newRow("Close button, WLAN edits kept") << "close" << false << 0 << -1 << "keep";
+    QTest::newRow("Close button, WLAN edits dropped") << "close" << true << int(QDialog::Rejected) << -1 << "drop";
+    QTest::newRow("WLAN Close, edits kept") << "wlan close" << false << 0 << -1 << "keep";
+    QTest::newRow("WLAN Close, edits dropped") << "wlan close" << true << int(QDialog::Rejected) << -1 << "drop";
+    QTest::newRow("Alt+F4, WLAN edits kept") << "system close" << false << 0 << -1 << "keep";
+    QTest::newRow("language, WLAN edits kept") << "language yes" << false << 0 << -1 << "keep";
+    QTest::newRow("language, WLAN edits dropped") << "language yes" << true << int(QDialog::Accepted) << 1 << "drop";
 }
 
 void TestMainWindow::endings()
@@ -268,6 +277,7 @@ void TestMainWindow::endings()
     QFETCH(bool, closed);
     QFETCH(int, result);
     QFETCH(int, storedLanguage);
+    QFETCH(QString, edits);
 
     Network net;
     msgbox::ScriptedMessageBox box;
@@ -276,6 +286,19 @@ void TestMainWindow::endings()
     dlg.SetLanguageHooks([] { return 0; }, [&stored](int index) { stored = index; });
     dlg.open();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QString unsaved =
+        QStringLiteral("The WLAN settings you changed have not been saved. Do you want to discard the changes?");
+    QList<Answer> answers;
+    if (action.startsWith(QLatin1String("language")))
+        answers << (action.endsWith(QLatin1String("yes")) ? Answer::Yes : Answer::No);
+    if (!edits.isEmpty()) {
+        // A configuration read into the WLAN page and one value changed.
+        dlg.WlanPage()->ShowConfigurationRead();
+        dlg.WlanPage()->Grid1()->SetValue(22, QStringLiteral("Changed"));
+        QVERIFY(dlg.WlanPage()->HasUnsavedEdits());
+        answers << (edits == QLatin1String("drop") ? Answer::Yes : Answer::No);
+    }
+    box.setNextAnswers(answers);
     if (action == QLatin1String("close")) {
         dlg.LanPage()->CloseButton()->click();
     } else if (action == QLatin1String("wlan close")) {
@@ -284,13 +307,14 @@ void TestMainWindow::endings()
     } else if (action == QLatin1String("system close")) {
         dlg.close();
     } else {
-        box.setNextAnswers({action.endsWith(QLatin1String("yes")) ? Answer::Yes : Answer::No});
         dlg.LanPage()->OnLanguageCommand(32772); // Deutsch
-        QCOMPARE(box.shown.size(), 1);
+        QVERIFY(!box.shown.isEmpty());
         // The restart question shows no icon, as the tool's questions never do.
         QCOMPARE(box.shown.first().icon, msgbox::Icon::None);
         QCOMPARE(box.shown.first().buttons, msgbox::Buttons::YesNo);
     }
+    // Unsaved WLAN edits are asked about (No by default) before anything ends.
+    QCOMPARE(box.texts().contains(unsaved), !edits.isEmpty() && action != QLatin1String("language no"));
     QCOMPARE(!dlg.isVisible(), closed);
     QCOMPARE(dlg.result(), result);
     QCOMPARE(stored, storedLanguage);

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -108,6 +110,8 @@ private slots:
     void startupLanguage();
     void setLanguageResourceStoresAndFallsBack();
     void unwritablePreferenceKeepsIndex();
+    void qtOwnTextsFollowTheLanguage_data();
+    void qtOwnTextsFollowTheLanguage();
     void catalogueFoundInOrder_data();
     void catalogueFoundInOrder();
 
@@ -272,6 +276,53 @@ void TestStartup::setLanguageResourceStoresAndFallsBack()
     QCOMPARE(CQelCorvane2ndApp::CataloguePath(QStringLiteral("/opt/x"), 12), QStringLiteral("/opt/x/Languages"));
     QCOMPARE(CQelCorvane2ndApp::CataloguePath(QStringLiteral("/opt/x"), 9),
              QStringLiteral("/opt/x/Languages/APPCorvaneJpn.qm"));
+}
+
+// Qt's own texts (standard buttons, the edit context menu, file dialogs) come
+// from Qt's catalogue of the same language, loaded beside the tool's.
+void TestStartup::qtOwnTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("qtCatalogues");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("paste");
+    QTest::newRow("German") << 1 << true << QStringLiteral("&Ja") << QStringLiteral("Einf&\u00fcgen");
+    QTest::newRow("French") << 2 << true << QStringLiteral("&Oui") << QStringLiteral("Co&ller");
+    QTest::newRow("Russian") << 7 << true << QStringLiteral("&\u0414\u0430")
+                             << QStringLiteral("\u0412&\u0441\u0442\u0430\u0432\u0438\u0442\u044c");
+    QTest::newRow("Japanese") << 9 << true << QStringLiteral("\u306f\u3044(&Y)")
+                              << QStringLiteral("\u8cbc\u308a\u4ed8\u3051(&P)");
+    QTest::newRow("Traditional Chinese") << 11 << true << QStringLiteral("\u662f(&Y)")
+                                         << QStringLiteral("\u8cbc\u4e0a(&P)");
+    QTest::newRow("English") << 0 << true << QStringLiteral("&Yes") << QStringLiteral("&Paste");
+    QTest::newRow("German without Qt's catalogues") << 1 << false << QStringLiteral("&Yes") << QStringLiteral("&Paste");
+}
+
+void TestStartup::qtOwnTextsFollowTheLanguage()
+{
+    QFETCH(int, index);
+    QFETCH(bool, qtCatalogues);
+    if (qtCatalogues && !QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+        QSKIP("Qt's catalogues are not installed (qt6-translations-l10n)");
+    Installation inst;
+    QDir().mkpath(inst.languages());
+    const QString built = qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/Languages/");
+    for (int i = 1; i < LANGUAGE_COUNT; ++i)
+        QFile::copy(built + LanguageCatalogueFileName(i), inst.languages() + "/" + LanguageCatalogueFileName(i));
+    QTemporaryDir noQtCatalogues;
+    InitPreferencesForExecutable(inst.exe());
+    {
+        CQelCorvane2ndApp app;
+        if (!qtCatalogues)
+            app.SetQtCataloguesForTesting(noQtCatalogues.path());
+        app.SetLanguageResource(index);
+        if (index != 0)
+            QCOMPARE(app.CurrentCatalogue(), CQelCorvane2ndApp::CataloguePath(inst.dir.path(), index));
+        QTEST(QCoreApplication::translate("QPlatformTheme", "&Yes"), "yes");
+        QTEST(QCoreApplication::translate("QLineEdit", "&Paste"), "paste");
+        app.SetLanguageResource(0);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+    }
 }
 
 void TestStartup::unwritablePreferenceKeepsIndex()

@@ -76,6 +76,8 @@ private slots:
     void deviceDialogCancelledOrFailed();
     void refusedValueKeepsThePageConnected();
     void saveToFileAndOpenIt();
+    void unsavedEditsAreAskedAbout_data();
+    void unsavedEditsAreAskedAbout();
     void surveyPicksANetwork();
     void certificateUpload();
     void silentModuleRetriesUnderTheWaitingPopup();
@@ -287,6 +289,78 @@ void TestWlanPage::saveToFileAndOpenIt()
     QVERIFY(p.page.IsConnected());
     QCOMPARE(p.page.Grid1()->Value(QEL_GROUP5_PROPERTY_ID_1), QStringLiteral("Saved Name"));
     QCOMPARE(p.box.texts().last(), QStringLiteral("Success to get the WLAN information."));
+    QVERIFY(!sim.wroteConfiguration());
+}
+
+// Close, Disconnect and File Open ask before edits the module has not
+// received are thrown away; No (the default) keeps the page as it is.
+void TestWlanPage::unsavedEditsAreAskedAbout_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("proceeds");
+    QTest::newRow("close, edited, No") << "close" << true << Answer::No << false;
+    QTest::newRow("close, edited, Yes") << "close" << true << Answer::Yes << true;
+    QTest::newRow("close, nothing edited") << "close" << false << Answer::No << true;
+    QTest::newRow("disconnect, edited, No") << "disconnect" << true << Answer::No << false;
+    QTest::newRow("disconnect, edited, Yes") << "disconnect" << true << Answer::Yes << true;
+    QTest::newRow("disconnect, nothing edited") << "disconnect" << false << Answer::No << true;
+    QTest::newRow("file open, edited, No") << "open" << true << Answer::No << false;
+    QTest::newRow("file open, edited, Yes") << "open" << true << Answer::Yes << true;
+}
+
+void TestWlanPage::unsavedEditsAreAskedAbout()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, edited);
+    QFETCH(Answer, answer);
+    QFETCH(bool, proceeds);
+    const QString question =
+        QStringLiteral("The WLAN settings you changed have not been saved. Do you want to discard the changes?");
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {});
+    QVERIFY(sim.ready());
+    PageOnSimulator p(sim.link());
+    p.connect();
+    QVERIFY(p.page.IsConnected());
+    const QString file = dir.filePath("as-read.cvn");
+    p.page.SetSaveFileChooser([file] { return file; });
+    p.page.SaveAsFileButton()->click();
+    QVERIFY(QFileInfo::exists(file));
+    const QString readName = p.page.Grid1()->Value(QEL_GROUP5_PROPERTY_ID_1);
+    if (edited) {
+        p.page.Grid1()->SetValue(QEL_GROUP5_PROPERTY_ID_1, QStringLiteral("Edited Name"));
+        emit p.page.Grid1()->valueCommitted(QEL_GROUP5_PROPERTY_ID_1);
+    }
+    QCOMPARE(p.page.HasUnsavedEdits(), edited);
+    p.box.shown.clear();
+    p.box.setNextAnswers({answer});
+    QSignalSpy closed(&p.page, &CQELPageWLanAdvSetting::closeRequested);
+    if (action == QLatin1String("close")) {
+        p.page.CloseButton()->click();
+    } else if (action == QLatin1String("disconnect")) {
+        p.page.DisconnectButton()->click();
+    } else {
+        p.page.SetOpenFileChooser([file] { return file; });
+        p.page.OpenFileButton()->click();
+    }
+    if (edited) {
+        QVERIFY(!p.box.shown.isEmpty());
+        QCOMPARE(p.box.shown.first().text, question);
+        QCOMPARE(p.box.shown.first().buttons, msgbox::Buttons::YesNoDefaultNo);
+    } else {
+        QVERIFY(!p.box.texts().contains(question));
+    }
+    if (action == QLatin1String("close"))
+        QCOMPARE(closed.count(), proceeds ? 1 : 0);
+    if (action == QLatin1String("disconnect"))
+        QCOMPARE(p.page.IsConnected(), !proceeds);
+    if (action == QLatin1String("open")) {
+        QVERIFY(p.page.IsConnected());
+        QCOMPARE(p.page.Grid1()->Value(QEL_GROUP5_PROPERTY_ID_1),
+                 proceeds ? readName : QStringLiteral("Edited Name"));
+    }
     QVERIFY(!sim.wroteConfiguration());
 }
 
