@@ -133,12 +133,19 @@ bool CQELIPAddressCtrl::PasteAddressText(const QString &text)
     return true;
 }
 
+bool CQELIPAddressCtrl::IsPasteAction(const QAction *action)
+{
+    // The edit's own menu names its Paste entry, or shows Qt's text for it.
+    return action->objectName() == QLatin1String("edit-paste")
+        || action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+}
+
 void CQELIPAddressCtrl::showContextMenu(QLineEdit *field, const QPoint &globalPos)
 {
     // The field's own menu, except that Paste takes a whole address too.
     QMenu *menu = field->createStandardContextMenu();
     for (QAction *action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste"))
+        if (!IsPasteAction(action))
             continue;
         disconnect(action, &QAction::triggered, nullptr, nullptr);
         connect(action, &QAction::triggered, field, [this, field] {

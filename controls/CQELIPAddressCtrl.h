@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+class QAction;
 class QLineEdit;
 
 // Four-field IPv4 address control. A field left blank reads as 0 and is
@@ -25,6 +26,8 @@ public:
     // Fills the fields from a dotted address text (as pasted); false, and
     // nothing changed, when the text is not one.
     bool PasteAddressText(const QString &text);
+    // Whether an entry of a field's context menu is its Paste.
+    static bool IsPasteAction(const QAction *action);
 
 signals:
     void addressChanged();

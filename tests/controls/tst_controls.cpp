@@ -503,7 +503,7 @@ void TestControls::ipAddressPaste()
     ctrl.Field(field)->setFocus();
     ctrl.Field(field)->selectAll();
     QTest::keyClick(ctrl.Field(field), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(ctrl.AddressText(), address);
+    QVERIFY2(ctrl.AddressText() == address, qPrintable(QApplication::clipboard()->text() + "|" + ctrl.AddressText() + "|" + ctrl.Field(field)->text()));
 
     // The context menu's Paste does the same.
     ctrl.SetAddressText(QStringLiteral("9.9.9.9"));
@@ -511,10 +511,14 @@ void TestControls::ipAddressPaste()
     QTimer::singleShot(0, [] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
+        bool found = false;
         for (QAction *action : menu->actions()) {
-            if (action->objectName() == QLatin1String("edit-paste"))
+            if (CQELIPAddressCtrl::IsPasteAction(action)) {
+                found = true;
                 action->trigger();
+            }
         }
+        QVERIFY(found);
         menu->close();
     });
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), ctrl.Field(field)->mapToGlobal(QPoint(2, 2)));

@@ -333,7 +333,12 @@ void TestWlanPage::unsavedEditsAreAskedAbout()
         p.page.Grid1()->SetValue(QEL_GROUP5_PROPERTY_ID_1, QStringLiteral("Edited Name"));
         emit p.page.Grid1()->valueCommitted(QEL_GROUP5_PROPERTY_ID_1);
     }
-    QCOMPARE(p.page.HasUnsavedEdits(), edited);
+    QStringList modified;
+    for (PropertyGrid *g : {p.page.Grid1(), p.page.Grid2()})
+        for (int id : g->ItemIds())
+            if (g->IsModified(id))
+                modified << QString::number(id) + "=" + g->Value(id);
+    QVERIFY2(p.page.HasUnsavedEdits() == edited, qPrintable(modified.join(' ')));
     p.box.shown.clear();
     p.box.setNextAnswers({answer});
     QSignalSpy closed(&p.page, &CQELPageWLanAdvSetting::closeRequested);

@@ -516,21 +516,17 @@ void WlanPropertyModel::InitGroup6Properties()
     g.AddGroup(QEL_GROUP6_ID, LoadResString(271));
     const uint8_t codes[] = {c.byWebSSL, c.byTelnet, c.byFTP, c.bySNMP};
     const int labels[] = {228, 229, 230, 231};
+    if (c.bySNMP > 1)
+        m_session.m_bSNMPSupport = false;
     for (int i = 0; i < 4; ++i) {
         const int id = QEL_GROUP6_PROPERTY_ID_1 + i;
-        const bool known = codes[i] <= 1;
+        // Built with the text it shows, so that it is not drawn as changed.
+        const bool known = codes[i] <= 1 && (id != QEL_GROUP6_PROPERTY_ID_4 || m_session.m_bSNMPSupport);
         g.AddItem(QEL_GROUP6_ID, spec(id, ItemKind::DropDown, LoadResString(labels[i]),
                                   known ? codeText(kSwitchIds, codes[i]) : LoadResString(kNotSupported),
                                   allOptions(kSwitchIds)));
-        if (!known) {
+        if (!known)
             enable(id, false);
-            if (id == QEL_GROUP6_PROPERTY_ID_4)
-                m_session.m_bSNMPSupport = false;
-        }
-    }
-    if (!m_session.m_bSNMPSupport) {
-        setValue(QEL_GROUP6_PROPERTY_ID_4, LoadResString(kNotSupported));
-        enable(QEL_GROUP6_PROPERTY_ID_4, false);
     }
     WriteLog("InitGroup6Properties : SNMP support = %d", int(m_session.m_bSNMPSupport));
 }
@@ -541,19 +537,21 @@ void WlanPropertyModel::InitGroup7Properties()
     const WLAN_ADVANCED_CONFIG_INFO &c = cfg();
     PropertyGridAccess &g = m_grid2;
     g.AddGroup(QEL_GROUP7_ID, LoadResString(234));
+    // Without SNMP the items are built showing "Not Supported" (not drawn
+    // as changed) and disabled.
+    const bool snmp = m_session.m_bSNMPSupport;
+    const auto shown = [snmp](const QString &text) { return snmp ? text : LoadResString(kNotSupported); };
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_1, ItemKind::MaskedText, LoadResString(235),
-                              TextField(c.bySNMPGetCommunity, 16), {}, stars(16, u'*'), typedBytes(kCommunityStored)));
+                              shown(TextField(c.bySNMPGetCommunity, 16)), {}, stars(16, u'*'), typedBytes(kCommunityStored)));
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_2, ItemKind::MaskedText, LoadResString(236),
-                              TextField(c.bySNMPSetCommunity, 16), {}, stars(16, u'*'), typedBytes(kCommunityStored)));
+                              shown(TextField(c.bySNMPSetCommunity, 16)), {}, stars(16, u'*'), typedBytes(kCommunityStored)));
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_3, ItemKind::MaskedText, LoadResString(237),
-                              TextField(c.bySNMPTrapCommunity, 16), {}, stars(16, u'*'), typedBytes(kCommunityStored)));
+                              shown(TextField(c.bySNMPTrapCommunity, 16)), {}, stars(16, u'*'), typedBytes(kCommunityStored)));
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_4, ItemKind::MaskedText, LoadResString(238),
-                              Ipv4Text(c.byTrapIP), {}, QStringLiteral("d") + stars(14, u'*')));
-    if (!m_session.m_bSNMPSupport) {
-        for (int id = QEL_GROUP7_PROPERTY_ID_1; id <= QEL_GROUP7_PROPERTY_ID_4; ++id) {
-            setValue(id, LoadResString(kNotSupported));
+                              shown(Ipv4Text(c.byTrapIP)), {}, QStringLiteral("d") + stars(14, u'*')));
+    if (!snmp) {
+        for (int id = QEL_GROUP7_PROPERTY_ID_1; id <= QEL_GROUP7_PROPERTY_ID_4; ++id)
             enable(id, false);
-        }
     }
 }
 

@@ -94,6 +94,8 @@ class TestWlanPropertyModel : public QObject
 
 private slots:
     void buildsEveryItemInOrder();
+    void nothingIsChangedAfterBuilding_data();
+    void nothingIsChangedAfterBuilding();
     void securityNormalisation_data();
     void securityNormalisation();
     void groupOneValues_data();
@@ -154,6 +156,37 @@ void TestWlanPropertyModel::buildsEveryItemInOrder()
     // Rebuilding empties the grids first.
     p.build();
     QCOMPARE(p.grid1.ItemIds(), expected1);
+}
+
+// Every item is built with the text it shows: nothing is drawn as changed
+// before the user changes it, also where a value is not supported.
+void TestWlanPropertyModel::nothingIsChangedAfterBuilding_data()
+{
+    QTest::addColumn<bool>("snmp");
+    QTest::addColumn<int>("snmpSwitch");
+    QTest::newRow("SNMP supported") << true << 1;
+    QTest::newRow("SNMP switch code 2") << true << 2;
+    QTest::newRow("communities not supported") << false << 0;
+}
+
+void TestWlanPropertyModel::nothingIsChangedAfterBuilding()
+{
+    QFETCH(bool, snmp);
+    QFETCH(int, snmpSwitch);
+    Page p;
+    p.cfg().bySNMP = uint8_t(snmpSwitch);
+    if (!snmp) {
+        Page::setText(p.cfg().bySNMPGetCommunity, 16, "Not supported");
+        Page::setText(p.cfg().bySNMPSetCommunity, 16, "Not supported");
+        Page::setText(p.cfg().bySNMPTrapCommunity, 16, "Not supported");
+    }
+    p.build();
+    for (MemoryPropertyGrid *g : {&p.grid1, &p.grid2})
+        for (int id : g->ItemIds())
+            QVERIFY2(!g->IsModified(id), qPrintable(QString::number(id)));
+    const bool supported = snmp && snmpSwitch <= 1;
+    QCOMPARE(p.value(31) == QStringLiteral("Not Supported"), !supported);
+    QCOMPARE(p.enabled(34), supported);
 }
 
 void TestWlanPropertyModel::securityNormalisation_data()
