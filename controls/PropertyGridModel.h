@@ -29,6 +29,7 @@ public:
         MaskRole,
         ChosenIndexRole,           // setData: a pick from the option list
         HasButtonRole,
+        MaxLengthRole,             // ItemSpec::maxLength
     };
 
     static bool HasButton(ItemKind kind);
