@@ -92,6 +92,10 @@ constexpr const char *kDialogTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs", "No permission to open the device %1. It is open to the members of the group "
                                  "\"%2\": add your user account to that group, then log in again."),
     QT_TRANSLATE_NOOP("Dialogs", "No permission to open the device %1."),
+
+    // Print queues a restore could not give their devices back
+    QT_TRANSLATE_NOOP("Dialogs", "These print queues are still on file:/dev/null: %1\n"
+                                 "They get their devices back at the next Connect."),
 };
 
 } // namespace

@@ -241,6 +241,12 @@
         <source>No permission to open the device %1.</source>
         <translation>没有打开设备 %1 的权限。</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>以下打印队列仍指向 file:/dev/null：%1
+下次“连接”时将恢复它们的设备。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

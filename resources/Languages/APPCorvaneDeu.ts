@@ -241,6 +241,12 @@
         <source>No permission to open the device %1.</source>
         <translation>Keine Berechtigung, das Gerät %1 zu öffnen.</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Diese Druckwarteschlangen stehen noch auf file:/dev/null: %1
+Beim nächsten „Verbinden“ erhalten sie ihre Geräte zurück.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

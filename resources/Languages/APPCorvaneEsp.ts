@@ -241,6 +241,12 @@
         <source>No permission to open the device %1.</source>
         <translation>No tiene permiso para abrir el dispositivo %1.</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Estas colas de impresión siguen en file:/dev/null: %1
+Recuperarán sus dispositivos en el próximo «Conectar».</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

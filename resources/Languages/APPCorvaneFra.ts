@@ -241,6 +241,12 @@
         <source>No permission to open the device %1.</source>
         <translation>Pas d&apos;autorisation pour ouvrir le périphérique %1.</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Ces files d’impression sont encore sur file:/dev/null : %1
+Elles retrouvent leurs périphériques au prochain « Connecter ».</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -241,6 +241,12 @@
         <source>No permission to open the device %1.</source>
         <translation>Nincs jogosultság a(z) %1 eszköz megnyitásához.</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Ezek a nyomtatási sorok még mindig a file:/dev/null eszközre mutatnak: %1
+A következő „Csatlakozás” visszaadja az eszközeiket.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -241,6 +241,12 @@
         <source>No permission to open the device %1.</source>
         <translation>Nessuna autorizzazione ad aprire il dispositivo %1.</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Queste code di stampa sono ancora su file:/dev/null: %1
+Riavranno i loro dispositivi al prossimo «Connetti».</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

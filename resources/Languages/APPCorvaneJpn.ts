@@ -241,6 +241,12 @@
         <source>No permission to open the device %1.</source>
         <translation>デバイス %1 を開く権限がありません。</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>次の印刷キューはまだ file:/dev/null を指しています: %1
+次回の「接続」でデバイスが元に戻ります。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

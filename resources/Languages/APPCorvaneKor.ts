@@ -241,6 +241,12 @@
         <source>No permission to open the device %1.</source>
         <translation>장치 %1을(를) 열 권한이 없습니다.</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>다음 인쇄 대기열이 아직 file:/dev/null에 있습니다: %1
+다음 &quot;연결&quot; 때 장치가 복원됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -241,6 +241,12 @@
         <source>No permission to open the device %1.</source>
         <translation>Brak uprawnień do otwarcia urządzenia %1.</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Te kolejki wydruku nadal wskazują na file:/dev/null: %1
+Przy następnym „Połącz” odzyskają swoje urządzenia.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

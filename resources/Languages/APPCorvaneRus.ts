@@ -241,6 +241,12 @@
         <source>No permission to open the device %1.</source>
         <translation>Нет прав на открытие устройства %1.</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Эти очереди печати всё ещё направлены на file:/dev/null: %1
+При следующем «Подключить» им будут возвращены их устройства.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

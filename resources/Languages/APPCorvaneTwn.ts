@@ -241,6 +241,12 @@
         <source>No permission to open the device %1.</source>
         <translation>沒有開啟裝置 %1 的權限。</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>下列列印佇列仍指向 file:/dev/null：%1
+下次「連線」時將還原它們的裝置。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
