@@ -6,6 +6,8 @@
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 
+#include <QVBoxLayout>
+
 CQELWaitingDlg::CQELWaitingDlg(QWidget *parent)
     : BusyPopup(parent, DlgText("Waiting for"), MINIMUM_WIDTH)
 {
