@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +100,11 @@ void WriteLogText(const QString &message)
                              LOG_TEXT_CHARS);
     QStringEncoder encode(QStringEncoder::Utf16LE);
     QByteArray bytes = encode(line);
+    // Another process (the window and corvanectl) may create the day's file
+    // at the same moment: the size is looked at and the line written under a
+    // lock on the file, so exactly one byte-order mark begins it.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_size == 0)
         bytes.prepend("\xFF\xFE", 2);

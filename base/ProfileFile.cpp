@@ -1,5 +1,6 @@
 #include "ProfileFile.h"
 
+#include "DiagnosticLog.h"
 #include "SafeFile.h"
 
 #include <QFile>
@@ -7,6 +8,12 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -48,13 +55,9 @@ struct LoadedProfile
     QByteArray lineBreak() const { return utf16 ? QByteArray("\r\0\n\0", 4) : QByteArray("\r\n"); }
 };
 
-LoadedProfile loadProfile(const QString &path)
+LoadedProfile parseProfile(const QByteArray &bytes)
 {
     LoadedProfile profile;
-    // A FIFO or a device at the path reads as no file rather than hanging.
-    QByteArray bytes;
-    if (!safefile::ReadRegularFile(path, MAX_PROFILE_BYTES, &bytes))
-        return profile;
     qsizetype pos = 0;
     if (bytes.startsWith("\xFF\xFE")) {
         profile.utf16 = true;
@@ -86,6 +89,52 @@ LoadedProfile loadProfile(const QString &path)
     }
     return profile;
 }
+
+LoadedProfile loadProfile(const QString &path)
+{
+    // A FIFO or a device at the path reads as no file rather than hanging.
+    QByteArray bytes;
+    if (!safefile::ReadRegularFile(path, MAX_PROFILE_BYTES, &bytes))
+        return {};
+    return parseProfile(bytes);
+}
+
+// Writes over the file's own bytes instead of truncating it first: the file
+// is grown to its new size before anything is overwritten, so a write that
+// fails (a full disk, a size limit) leaves the old contents whole.
+bool rewriteInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    const qint64 oldSize = file.size();
+    if (bytes.size() > oldSize) {
+        if (!file.seek(oldSize) || file.write(bytes.mid(oldSize)) != bytes.size() - oldSize || !file.flush()) {
+            file.resize(oldSize);
+            return false;
+        }
+    }
+    const QByteArray head = bytes.left(qMin<qint64>(oldSize, bytes.size()));
+    if (!file.seek(0) || file.write(head) != head.size() || !file.flush())
+        return false;
+    if (bytes.size() < oldSize && !file.resize(bytes.size()))
+        return false;
+    return true;
+}
+
+#ifdef Q_OS_UNIX
+// The new file takes the old one's owner, group and mode, so that a write
+// made as another user (root, once) does not take the file from its owner.
+void keepOwnerAndMode(int fd, const QString &path)
+{
+    struct stat old;
+    if (::stat(safefile::EncodeName(path).constData(), &old) != 0)
+        return;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        WriteLog("ProfileFile::write : owner of %s not kept (%d)", qUtf8Printable(path), errno);
+    ::fchmod(fd, old.st_mode & 07777);
+}
+#endif
 
 // "[name]" with optional blanks around; returns the trimmed name.
 std::optional<QString> sectionName(const QString &line)
@@ -167,7 +216,21 @@ bool ProfileFile::write(const QString &path, const QString &section, const QStri
 {
     if (section.isEmpty() || key.isEmpty())
         return false;
-    LoadedProfile profile = loadProfile(path);
+    const safefile::Kind kind = safefile::KindAt(path);
+    if (kind == safefile::Kind::Other)
+        return false; // never write into a FIFO, a device or a folder
+    LoadedProfile profile;
+    if (kind != safefile::Kind::Missing) {
+        // A file that is there but cannot be read (no permission, too large)
+        // is left as it is: writing would replace it with one section.
+        QByteArray existing;
+        QString error;
+        if (!safefile::ReadRegularFile(path, MAX_PROFILE_BYTES, &existing, &error)) {
+            WriteLog("ProfileFile::write : %s left alone: %s", qUtf8Printable(path), qUtf8Printable(error));
+            return false;
+        }
+        profile = parseProfile(existing);
+    }
     QList<RawLine> &lines = profile.lines;
     const QStringList texts = profile.texts();
     auto newLine = [&](const QString &text) { return RawLine{profile.encode(text), profile.lineBreak(), text}; };
@@ -203,18 +266,18 @@ bool ProfileFile::write(const QString &path, const QString &section, const QStri
         bytes += line.content + line.eol;
 
     // Replaced whole through a new file in the same folder where that folder
-    // lets us; an INI file that is writable in a folder that is not is
-    // rewritten in place.
-    if (safefile::KindAt(path) == safefile::Kind::Other)
-        return false; // never write into a FIFO, a device or a folder
+    // lets us, keeping the old file's owner and mode; an INI file that is
+    // writable in a folder that is not is rewritten in place.
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
+#ifdef Q_OS_UNIX
+        if (kind != safefile::Kind::Missing)
+            keepOwnerAndMode(file.handle(), path);
+#endif
         file.write(bytes);
         return file.commit();
     }
-    QFile inPlace(path);
-    if (!inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (kind == safefile::Kind::Missing)
         return false;
-    const bool written = inPlace.write(bytes) == bytes.size();
-    return inPlace.flush() && written;
+    return rewriteInPlace(path, bytes);
 }

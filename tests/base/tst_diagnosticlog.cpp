@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestDiagnosticLog : public QObject
 {
@@ -148,6 +150,41 @@ private slots:
         WriteLog("fresh");
         QVERIFY(logBytes(path).startsWith("\xFF\xFE"));
         QCOMPARE(logText(path), QStringLiteral("09:05:03:007: fresh \r\n"));
+    }
+
+    // The window and corvanectl are two processes: started on a new day's
+    // file at the same moment, the file still begins with one mark only.
+    void processesStartingTheFileTogetherWriteOneMark()
+    {
+        const QString path = CurrentLogFilePath();
+        for (int round = 0; round < 30; ++round) {
+            QFile::remove(path);
+            int go[2];
+            QCOMPARE(::pipe(go), 0);
+            QList<pid_t> children;
+            for (int c = 0; c < 6; ++c) {
+                const pid_t child = ::fork();
+                if (child == 0) {
+                    ::close(go[1]);
+                    char byte;
+                    // Returns (0, end of file) once the parent closes its end.
+                    [[maybe_unused]] const ssize_t n = ::read(go[0], &byte, 1);
+                    WriteLog("writer %d", c);
+                    ::_exit(0);
+                }
+                children << child;
+            }
+            ::close(go[0]);
+            ::close(go[1]); // every child wakes at once (end of file)
+            for (pid_t child : children) {
+                int status = 0;
+                QCOMPARE(::waitpid(child, &status, 0), child);
+            }
+            const QByteArray bytes = logBytes(path);
+            QVERIFY(bytes.startsWith("\xFF\xFE"));
+            QCOMPARE(bytes.count(QByteArray("\xFF\xFE", 2)), 1);
+            QCOMPARE(logText(path).count(QStringLiteral(" \r\n")), 6);
+        }
     }
 
     void twoThreadsNeverInterleave()

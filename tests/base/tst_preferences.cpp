@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -227,6 +229,115 @@ private slots:
                  QStringLiteral("7"));
         QCOMPARE(readFile(ini).startsWith("\xFF\xFE"), utf16);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"corvane.INI"});
+    }
+
+    // A key written as root into a user's INI leaves the file the user's:
+    // owner, group and mode as they were.
+    void writeKeepsOwnerGroupAndMode_data()
+    {
+        QTest::addColumn<int>("uid");
+        QTest::addColumn<int>("gid");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("user's, private") << 65534 << 65534 << 0600;
+        QTest::newRow("user's, readable") << 65534 << 65534 << 0644;
+        QTest::newRow("group writable") << 0 << 65534 << 0664;
+    }
+    void writeKeepsOwnerGroupAndMode()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to hand the file to another user");
+        QFETCH(int, uid);
+        QFETCH(int, gid);
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("corvane.INI"));
+        writeFile(ini, "[corvane]\r\nPREFERENCE[1]=2\r\n");
+        const QByteArray name = QFile::encodeName(ini);
+        QCOMPARE(::chown(name.constData(), uid_t(uid), gid_t(gid)), 0);
+        QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        QVERIFY(ProfileFile::write(ini, QStringLiteral("corvane"), QStringLiteral("PREFERENCE[1]"), QStringLiteral("5")));
+        struct stat after;
+        QCOMPARE(::stat(name.constData(), &after), 0);
+        QCOMPARE(int(after.st_uid), uid);
+        QCOMPARE(int(after.st_gid), gid);
+        QCOMPARE(int(after.st_mode & 07777), mode);
+        QCOMPARE(ProfileFile::read(ini, QStringLiteral("corvane"), QStringLiteral("PREFERENCE[1]")), QStringLiteral("5"));
+    }
+
+    // An INI that is there but cannot be read is never replaced by a file
+    // holding only the key written.
+    void unreadableFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("over the size limit") << "large";
+        QTest::newRow("no read permission") << "permission";
+    }
+    void unreadableFileIsLeftAlone()
+    {
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+        const QString ini = dir.filePath(QStringLiteral("corvane.INI"));
+        QByteArray original = "[corvane]\r\nPREFERENCE[3]=1\r\n";
+        if (why == QLatin1String("large"))
+            original += "; " + QByteArray(4400 * 1024, 'x') + "\r\n";
+        writeFile(ini, original);
+        bool written = true;
+        if (why == QLatin1String("large")) {
+            written = ProfileFile::write(ini, QStringLiteral("corvane"), QStringLiteral("PREFERENCE[1]"),
+                                         QStringLiteral("5"));
+        } else {
+            const QByteArray name = QFile::encodeName(ini);
+            QCOMPARE(::chmod(name.constData(), 0222), 0);
+            if (::geteuid() == 0) {
+                const pid_t child = ::fork();
+                if (child == 0) {
+                    const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+                    ::_exit(dropped && ProfileFile::write(ini, QStringLiteral("corvane"),
+                                                          QStringLiteral("PREFERENCE[1]"), QStringLiteral("5"))
+                                ? 0
+                                : 1);
+                }
+                int status = 0;
+                QCOMPARE(::waitpid(child, &status, 0), child);
+                QVERIFY(WIFEXITED(status));
+                written = WEXITSTATUS(status) == 0;
+            } else {
+                written = ProfileFile::write(ini, QStringLiteral("corvane"), QStringLiteral("PREFERENCE[1]"),
+                                             QStringLiteral("5"));
+            }
+            ::chmod(name.constData(), 0644);
+        }
+        QVERIFY(!written);
+        QCOMPARE(readFile(ini), original);
+    }
+
+    // Written in place (the folder is read-only) and stopped midway by the
+    // file size limit: the old contents stay whole, never an empty file.
+    void inPlaceWriteThatFailsKeepsTheFile()
+    {
+        if (::geteuid() != 0)
+            QSKIP("the size limit is set in a child process run as another user");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("app");
+        QVERIFY(QDir().mkpath(folder));
+        const QString ini = folder + QStringLiteral("/corvane.INI");
+        const QByteArray original = "[corvane]\r\nPREFERENCE[0]=1\r\nPREFERENCE[1]=2\r\n";
+        writeFile(ini, original);
+        QVERIFY(QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                               | QFileDevice::WriteOther | QFileDevice::ReadGroup
+                                               | QFileDevice::WriteGroup));
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        const qint64 limit = original.size() + 8;
+        const bool written = writeInReadOnlyFolder(folder, [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit r = {rlim_t(limit), rlim_t(limit)};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+            return ProfileFile::write(ini, QStringLiteral("corvane"), QStringLiteral("PREFERENCE[2]"),
+                                      QStringLiteral("1234567890"));
+        });
+        QVERIFY(!written);
+        QCOMPARE(readFile(ini), original);
     }
 
     void writeCreatesFileAndSection()
