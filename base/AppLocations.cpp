@@ -98,3 +98,10 @@ bool MakePrivateFolder(const QString &path)
     }
     return QFileInfo(clean).isDir();
 }
+
+QString MovedQueuesFilePath(const AppLocations &locations)
+{
+    if (locations.logParentDirectory.isEmpty())
+        return {};
+    return locations.logParentDirectory + QStringLiteral("/corvane-moved-queues");
+}

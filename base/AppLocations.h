@@ -43,6 +43,10 @@ struct AppEnvironment
 // The folder under the XDG base folders.
 inline constexpr char APP_FOLDER_NAME[] = "corvane";
 
+// The file that keeps print queues moved aside and not yet given back (the
+// state folder: the log's parent); empty when there is no such folder.
+QString MovedQueuesFilePath(const AppLocations &locations);
+
 AppLocations ResolveAppLocations(const QString &executablePath, const AppEnvironment &environment);
 
 // Creates the folder and any missing parents, the new ones readable by the

@@ -512,7 +512,7 @@ int runWlan(const QStringList &input)
     if (moveQueues && !CPortUtility::RestoreWinDrvPortName() && !CPortUtility::QueuesLeftMoved().isEmpty()) {
         QTextStream(stderr) << "corvanectl wlan: print queues left on " << CPortUtility::kMovedAsideUri
                             << " (their jobs go nowhere): " << CPortUtility::QueuesLeftMoved().join(QStringLiteral(", "))
-                            << "; run the command again with --move-queues once the print system answers\n";
+                            << "; the next command with --move-queues gives them their devices back\n";
     }
     return result;
 }

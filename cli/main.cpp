@@ -2,6 +2,7 @@
 #include "CommandRegistry.h"
 
 #include "AppLocations.h"
+#include "CPortUtility.h"
 #include "DeviceIds.h"
 #include "Preferences.h"
 #include "SafeFile.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     InitPreferences();
     DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(ApplicationLocations().configDirectories));
+    CPortUtility::SetMovedQueuesFile(MovedQueuesFilePath(ApplicationLocations()));
     // The arguments as the bytes the user gave: a file name that is not
     // valid UTF-8 must still name the same file.
     QStringList args;

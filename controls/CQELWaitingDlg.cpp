@@ -1,13 +1,25 @@
 #include "CQELWaitingDlg.h"
 
+#include "CButtonST.h"
 #include "CQELBusyProgressCtrl.h"
 #include "DialogText.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 
+#include <QVBoxLayout>
+
 CQELWaitingDlg::CQELWaitingDlg(QWidget *parent)
     : BusyPopup(parent, DlgText("Waiting for"), MINIMUM_WIDTH)
 {
+    m_pBtnCancel = new CButtonST(DlgText("Cancel"), this);
+    m_pBtnCancel->SetIcon(CButtonST::ICON_CANCEL);
+    m_pBtnCancel->setObjectName(QStringLiteral("btnCancel2"));
+    m_pBtnCancel->setAutoDefault(false);
+    m_pBtnCancel->setCursor(Qt::ArrowCursor); // the rest of the pop-up shows the busy one
+    m_pBtnCancel->hide();
+    ContentLayout()->addWidget(m_pBtnCancel, 0, Qt::AlignHCenter);
+    connect(m_pBtnCancel, &QPushButton::clicked, this, &CQELWaitingDlg::reject);
+
     m_timer.setInterval(WAITING_TICK_MS);
     connect(&m_timer, &QTimer::timeout, this, [this] { setCursor(Qt::WaitCursor); });
 }
@@ -23,6 +35,13 @@ void CQELWaitingDlg::SetConnectMode(bool bConnect)
     m_bConnectMode = bConnect;
 }
 
+void CQELWaitingDlg::SetCancelable(bool cancelable)
+{
+    m_pBtnCancel->setVisible(cancelable);
+    adjustSize();
+    resize(qMax(300, width()), height());
+}
+
 void CQELWaitingDlg::OnInitDialog()
 {
     LogScope scope("CQELWaitingDlg::OnInitDialog");
@@ -31,6 +50,8 @@ void CQELWaitingDlg::OnInitDialog()
                                                : CQELBusyProgressCtrl::Variant::Sweep);
     m_timer.start();
     BusyIndicator()->Start();
+    if (!m_pBtnCancel->isHidden())
+        m_pBtnCancel->setFocus();
     WriteLog("CQELWaitingDlg::OnInitDialog : connect mode %d", m_bConnectMode ? 1 : 0);
 }
 
@@ -57,5 +78,12 @@ void CQELWaitingDlg::CloseWaiting()
 
 void CQELWaitingDlg::reject()
 {
-    // Only the owner ends this dialog (CloseWaiting).
+    // Only the owner ends this dialog (CloseWaiting), unless it offers Cancel.
+    if (m_pBtnCancel->isHidden())
+        return;
+    LogScope scope("CQELWaitingDlg::OnCancel");
+    m_timer.stop();
+    BusyIndicator()->Stop();
+    unsetCursor();
+    QDialog::reject();
 }

@@ -4,8 +4,12 @@
 
 #include <QTimer>
 
+class CButtonST;
+
 // Modal "Waiting for" pop-up shown while a device operation runs. It never
-// ends by itself: the owner calls CloseWaiting from its own polling.
+// ends by itself: the owner calls CloseWaiting from its own polling. When
+// the owner allows it, a Cancel button (and Escape) ends the wait early:
+// exec() then returns QDialog::Rejected.
 class CQELWaitingDlg : public BusyPopup
 {
     Q_OBJECT
@@ -20,6 +24,9 @@ public:
     // true before the dialog runs: the connecting-to-a-device animation.
     void SetConnectMode(bool bConnect);
     bool ConnectMode() const { return m_bConnectMode; }
+    // Before the dialog runs: whether the user may end the wait.
+    void SetCancelable(bool cancelable);
+    CButtonST *CancelButton() const { return m_pBtnCancel; }
 
     // Shows the dialog and starts the animation (the modal run is exec()).
     void OnInitDialog();
@@ -29,9 +36,10 @@ public:
     void open() override;
 
 public slots:
-    void reject() override; // Escape does not end it
+    void reject() override; // Escape ends it only when it may be cancelled
 
 private:
+    CButtonST *m_pBtnCancel = nullptr;
     bool m_bConnectMode = false;
     QTimer m_timer;
 };

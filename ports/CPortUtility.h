@@ -23,7 +23,10 @@ public:
     // queues whose device can answer back; 1 serial: all) aside and remembers
     // its device. False only when the queues cannot be listed; then the saved
     // list from the previous call stays. A queue that cannot be changed is
-    // logged and skipped.
+    // logged and skipped. Queues an earlier restore had to leave moved aside
+    // (in this process, or in an earlier one that kept the moved-queues file)
+    // get their devices back first, when they are still on the moved-aside
+    // device; those that still refuse stay remembered.
     static bool ChangeWinDrvPortName(uint32_t interfaceType);
     // Gives each remembered queue that still exists its device back (asking
     // for each by name, one retry). False when nothing is remembered or when
@@ -44,7 +47,16 @@ public:
     // Replaces the print system (tests, other platforms); null restores CUPS.
     static void SetPrintQueueSystem(std::shared_ptr<PrintQueueSystem> system);
 
+    // A file that keeps the queues moved aside and not yet given back, with
+    // their devices, so that a later run finds them (empty: none kept).
+    // Written after every change and restore, removed once nothing is left.
+    static void SetMovedQueuesFile(const QString &path);
+    static QString MovedQueuesFile();
+
 protected:
+    static void saveMovedQueues();
+    static QMap<QString, QString> loadMovedQueues();
+
     static QMap<QString, QString> m_DrvInfo;
     static QStringList m_leftMoved;
     static QSet<QString> m_movedAside; // changed by the last ChangeWinDrvPortName, not yet restored

@@ -2,15 +2,10 @@
 
 #include <cups/cups.h>
 #include <cups/ipp.h>
+#include <cerrno>
 #include <cstring>
 
 namespace {
-
-void takeLastError(PrintQueueError *error)
-{
-    if (error)
-        *error = {int(cupsLastError()), QString::fromUtf8(cupsLastErrorString())};
-}
 
 // ipp://localhost/printers/NAME, the address of one queue on the server.
 bool queueUri(const QString &queue, char (&uri)[HTTP_MAX_URI], PrintQueueError *error)
@@ -35,6 +30,49 @@ const char *noPassword(const char *, http_t *, const char *, const char *, void 
     return nullptr;
 }
 
+// A print server that takes the connection and then never answers (stopped,
+// overloaded, a remote one gone) must not hold the exchange it surrounds for
+// minutes: every request gets its own connection with bounded waits.
+constexpr int CONNECT_TIMEOUT_MS = 5000;
+constexpr double ANSWER_TIMEOUT_S = 5.0;
+
+int giveUpWaiting(http_t *, void *)
+{
+    return 0;
+}
+
+// The outcome of one request: the server's status and words, or why there
+// was no answer.
+struct Outcome
+{
+    ipp_status_t status = IPP_STATUS_OK;
+    QString text;
+    bool failed() const { return status > IPP_STATUS_OK_EVENTS_COMPLETE; }
+    void report(PrintQueueError *error) const
+    {
+        if (error)
+            *error = {int(status), text};
+    }
+};
+
+// Sends one request (which it always frees) and returns the answer, or null.
+ipp_t *doRequest(ipp_t *request, const char *resource, Outcome *outcome)
+{
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, CONNECT_TIMEOUT_MS,
+                                nullptr);
+    if (!http) {
+        const int code = errno;
+        ippDelete(request);
+        *outcome = {IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, QString::fromLocal8Bit(strerror(code))};
+        return nullptr;
+    }
+    httpSetTimeout(http, ANSWER_TIMEOUT_S, giveUpWaiting, nullptr);
+    ipp_t *response = cupsDoRequest(http, request, resource);
+    *outcome = {cupsLastError(), QString::fromUtf8(cupsLastErrorString())};
+    httpClose(http);
+    return response;
+}
+
 bool isTrue(const char *text)
 {
     return text && (!strcasecmp(text, "true") || !strcasecmp(text, "yes") || !strcmp(text, "1")
@@ -54,14 +92,16 @@ bool CupsPrintQueues::listQueues(std::vector<PrintQueue> &queues, PrintQueueErro
                  cupsUser());
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   int(sizeof requested / sizeof requested[0]), nullptr, requested);
-    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    const ipp_status_t status = cupsLastError();
-    if (!response || status > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    Outcome outcome;
+    ipp_t *response = doRequest(request, "/", &outcome);
+    if (!response || outcome.failed()) {
         ippDelete(response);
         // A server without queues answers "not found": that is an empty list.
-        if (status == IPP_STATUS_ERROR_NOT_FOUND)
+        if (outcome.status == IPP_STATUS_ERROR_NOT_FOUND)
             return true;
-        takeLastError(error);
+        if (!response && !outcome.failed())
+            outcome.status = IPP_STATUS_ERROR_INTERNAL;
+        outcome.report(error);
         return false;
     }
 
@@ -120,12 +160,12 @@ bool CupsPrintQueues::queueExists(const QString &queue, bool *exists, PrintQueue
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, requested);
-    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
-    const ipp_status_t status = cupsLastError();
-    if (status == IPP_STATUS_ERROR_NOT_FOUND)
+    Outcome outcome;
+    ippDelete(doRequest(request, "/", &outcome));
+    if (outcome.status == IPP_STATUS_ERROR_NOT_FOUND)
         return true;
-    if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        takeLastError(error);
+    if (outcome.failed()) {
+        outcome.report(error);
         return false;
     }
     *exists = true;
@@ -144,9 +184,10 @@ bool CupsPrintQueues::setDeviceUri(const QString &queue, const QString &deviceUr
                  cupsUser());
     ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr,
                  deviceUri.toUtf8().constData());
-    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
-    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        takeLastError(error);
+    Outcome outcome;
+    ippDelete(doRequest(request, "/admin/", &outcome));
+    if (outcome.failed()) {
+        outcome.report(error);
         return false;
     }
     return true;

@@ -96,6 +96,10 @@ constexpr const char *kDialogTexts[] = {
     // Unsaved WLAN edits, before Close, Disconnect, File Open or a restart
     QT_TRANSLATE_NOOP("Dialogs",
                       "The WLAN settings you changed have not been saved. Do you want to discard the changes?"),
+
+    // Print queues a restore could not give their devices back
+    QT_TRANSLATE_NOOP("Dialogs", "These print queues are still on file:/dev/null: %1\n"
+                                 "They get their devices back at the next Connect."),
 };
 
 } // namespace

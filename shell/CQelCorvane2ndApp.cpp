@@ -1,6 +1,7 @@
 #include "CQelCorvane2ndApp.h"
 
 #include "AppLocations.h"
+#include "CPortUtility.h"
 #include "DeviceIds.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
@@ -175,6 +176,9 @@ bool CQelCorvane2ndApp::InitInstance()
     // system's folder (or where the environment points); the device list and
     // the WLAN exchanges use them.
     DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(ApplicationLocations().configDirectories));
+    // Print queues a run could not give back are kept on file, so the next
+    // run (window or corvanectl) finds them.
+    CPortUtility::SetMovedQueuesFile(MovedQueuesFilePath(ApplicationLocations()));
     LogScope scope("InitInstance");
 
     const int nLanguage = ChooseLanguageIndex();

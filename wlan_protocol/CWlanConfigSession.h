@@ -69,6 +69,8 @@ public:
     void SetPortResolver(PortResolver resolver) { m_portResolver = std::move(resolver); }
     void SetSleeper(Sleeper sleeper) { m_sleep = std::move(sleeper); }
     void SetClock(Clock clock) { m_clock = std::move(clock); }
+    const PortResolver &GetPortResolver() const { return m_portResolver; }
+    const Sleeper &GetSleeper() const { return m_sleep; }
     // Lower-case "vid_xxxx&pid_xxxx" texts of the maker's mPOS models.
     void SetMposIdentifiers(const QStringList &identifiers) { m_mposIdentifiers = identifiers; }
     // The connection as left by the device connection dialog.

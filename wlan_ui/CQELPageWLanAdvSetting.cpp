@@ -1,6 +1,7 @@
 #include "CQELPageWLanAdvSetting.h"
 
 #include "CButtonST.h"
+#include "CancellablePort.h"
 #include "CPortUtility.h"
 #include "CQELPageWLanAdvBssList.h"
 #include "CQELPageWLanAdvConnectDevice.h"
@@ -19,13 +20,14 @@
 #include "WlanConfigFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 using namespace wlanui;
@@ -46,6 +48,16 @@ constexpr int IDS_UPLOAD_FAILED = 245;
 constexpr int IDS_SAVE = 267;
 constexpr int IDS_CONNECT = 268;
 constexpr int IDS_NO_SURVEY = 273;
+
+// The busy cursor for as long as an exchange runs, also when the page goes
+// away meanwhile.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
 
 msgbox::Icon boxIcon(MessageIcon icon)
 {
@@ -136,6 +148,8 @@ CQELPageWLanAdvSetting::CQELPageWLanAdvSetting(QWidget *parent, std::shared_ptr<
 
     m_pDeviceDlg = new CQELPageWLanAdvConnectDevice(this, std::move(enumerator));
     m_pWaiting = new CQELWaitingDlg(this);
+    m_runner = std::make_unique<WlanExchangeRunner>();
+    connect(m_runner.get(), &WlanExchangeRunner::finished, this, &CQELPageWLanAdvSetting::OnExchangeFinished);
 
     m_chooseOpenFile = [this] {
         return QFileDialog::getOpenFileName(this, DlgText("File Open"), QString(), QStringLiteral("*.cvn (*.cvn);;*.* (*)"));
@@ -151,6 +165,15 @@ CQELPageWLanAdvSetting::CQELPageWLanAdvSetting(QWidget *parent, std::shared_ptr<
 
     m_timer1.setInterval(READ_RETRY_MS);
     connect(&m_timer1, &QTimer::timeout, this, &CQELPageWLanAdvSetting::OnTimer);
+    m_waitDeadline.setSingleShot(true);
+    connect(&m_waitDeadline, &QTimer::timeout, this, [this] {
+        WriteLog("CQELPageWLanAdvSetting::OnTimer : attempt given up %lld ms into the wait", m_waitClock.elapsed());
+        m_runner->CancelAll();
+        m_retryTicket = 0;
+        m_bReadDone = false;
+        m_timer1.stop();
+        m_pWaiting->CloseWaiting();
+    });
     connect(m_pBtnConnect, &QPushButton::clicked, this, &CQELPageWLanAdvSetting::OnBnClickedConnectBtn);
     connect(m_pBtnDisconnect, &QPushButton::clicked, this, [this] {
         if (ConfirmDiscardEdits())
@@ -183,6 +206,14 @@ CQELPageWLanAdvSetting::CQELPageWLanAdvSetting(QWidget *parent, std::shared_ptr<
 CQELPageWLanAdvSetting::~CQELPageWLanAdvSetting()
 {
     m_timer1.stop();
+    m_waitDeadline.stop();
+    // Give up what still talks to the module, give the print queues their
+    // devices back after it, and wait for both: no thread outlives the page.
+    m_runner->CancelAll();
+    RestoreQueues();
+    for (QEventLoop *loop : std::as_const(m_exchangeLoops))
+        loop->quit();
+    m_runner.reset();
 }
 
 void CQELPageWLanAdvSetting::SetReadRetryTiming(int periodMs, int budgetMs)
@@ -198,25 +229,98 @@ void CQELPageWLanAdvSetting::showMessage(const QString &text, MessageIcon icon)
     msgbox::show(over ? over : this, text, boxIcon(icon));
 }
 
-bool CQELPageWLanAdvSetting::RunExchange(const std::function<bool()> &work)
+std::optional<WlanExchangeResult> CQELPageWLanAdvSetting::RunExchange(WlanExchangeRunner::Job job, bool cancellable)
 {
-    bool result = false;
-    QThread *worker = QThread::create([&result, &work] { result = work(); });
+    QPointer<CQELPageWLanAdvSetting> self(this);
+    const quint64 ticket = m_runner->Post(std::move(job), cancellable);
+    std::optional<WlanExchangeResult> result;
     QEventLoop loop;
-    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
+    connect(m_runner.get(), &WlanExchangeRunner::finished, &loop,
+            [&result, &loop, ticket](quint64 done, const WlanExchangeResult &r) {
+                if (done == ticket) {
+                    result = r;
+                    loop.quit();
+                }
+            });
+    m_exchangeLoops.append(&loop);
     // Paint and timers go on; clicks and keys wait until the exchange ended.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-    delete worker;
+    if (!self)
+        return std::nullopt;
+    m_exchangeLoops.removeOne(&loop);
     return result;
+}
+
+WlanExchangeRunner::Job CQELPageWLanAdvSetting::SessionJob(
+    std::function<WlanExchangeResult(CWlanConfigSession &)> body) const
+{
+    auto session = std::make_shared<CWlanConfigSession>(m_session);
+    return [session, body = std::move(body)](const WlanExchangeRunner::CancelFlag &cancelled) {
+        const CWlanConfigSession::PortResolver resolve = session->GetPortResolver();
+        const CWlanConfigSession::Sleeper sleep = session->GetSleeper();
+        std::unique_ptr<CancellablePort> ports[2];
+        session->SetPortResolver([&resolve, &ports, &cancelled](uint32_t type) -> CPortMng * {
+            CPortMng *port = resolve && type < 2 ? resolve(type) : nullptr;
+            if (!port)
+                return nullptr;
+            if (!ports[type])
+                ports[type] = std::make_unique<CancellablePort>(*port, cancelled);
+            return ports[type].get();
+        });
+        session->SetSleeper([&sleep, &cancelled](int ms) {
+            if (!sleep)
+                SleepUnlessCancelled(ms, cancelled);
+            else if (!cancelled.load())
+                sleep(ms);
+        });
+        WlanExchangeResult result = body(*session);
+        session->SetPortResolver(resolve);
+        session->SetSleeper(sleep);
+        result.session = session;
+        return result;
+    };
+}
+
+WlanExchangeRunner::Job CQELPageWLanAdvSetting::ReadJob() const
+{
+    return SessionJob([](CWlanConfigSession &session) {
+        WlanExchangeResult result;
+        result.ok = session.GetCurrentConfiguration(&result.value);
+        return result;
+    });
+}
+
+void CQELPageWLanAdvSetting::ApplySession(const WlanExchangeResult &result)
+{
+    if (!result.session)
+        return;
+    const CWlanConfigSession::PortResolver resolve = m_session.GetPortResolver();
+    const CWlanConfigSession::Sleeper sleep = m_session.GetSleeper();
+    m_session = *result.session;
+    m_session.SetPortResolver(resolve);
+    m_session.SetSleeper(sleep);
+}
+
+bool CQELPageWLanAdvSetting::WaitForExchanges()
+{
+    if (m_runner->Pending() == 0)
+        return true;
+    return RunExchange([](const WlanExchangeRunner::CancelFlag &) { return WlanExchangeResult{}; }, false)
+        .has_value();
 }
 
 void CQELPageWLanAdvSetting::ChangeQueues()
 {
     if (!m_bSwapQueues)
         return;
-    CPortUtility::ChangeWinDrvPortName(m_pDeviceDlg->InterfaceType());
+    // The print system may be slow to answer, or not at all: the runner
+    // asks it, ahead of the exchange that needs the port.
+    const uint32_t type = m_pDeviceDlg->InterfaceType();
+    m_runner->Post([type](const WlanExchangeRunner::CancelFlag &) {
+        WlanExchangeResult result;
+        result.ok = CPortUtility::ChangeWinDrvPortName(type);
+        return result;
+    }, false);
     m_bQueuesSwapped = true;
 }
 
@@ -225,15 +329,71 @@ void CQELPageWLanAdvSetting::RestoreQueues()
     if (!m_bQueuesSwapped)
         return;
     m_bQueuesSwapped = false;
-    CPortUtility::RestoreWinDrvPortName();
+    // After the exchange, whether it ended or was given up: never cancelled.
+    m_restoreTickets << m_runner->Post([](const WlanExchangeRunner::CancelFlag &) {
+        WlanExchangeResult result;
+        result.ok = CPortUtility::RestoreWinDrvPortName();
+        result.queuesLeftMoved = CPortUtility::QueuesLeftMoved();
+        return result;
+    }, false);
+}
+
+void CQELPageWLanAdvSetting::ReportQueuesLeftMoved(const QStringList &queues)
+{
+    m_queuesLeftMoved = queues;
+    if (queues.isEmpty())
+        return;
+    WriteLog("CQELPageWLanAdvSetting : print queues left on %s: %s", CPortUtility::kMovedAsideUri,
+             qUtf8Printable(queues.join(QStringLiteral(", "))));
+    showMessage(DlgText("These print queues are still on file:/dev/null: %1\n"
+                        "They get their devices back at the next Connect.")
+                    .arg(queues.join(QStringLiteral(", "))),
+                MessageIcon::Error);
+}
+
+void CQELPageWLanAdvSetting::OnExchangeFinished(quint64 ticket, const WlanExchangeResult &result)
+{
+    if (m_restoreTickets.removeOne(ticket)) {
+        ReportQueuesLeftMoved(result.queuesLeftMoved);
+        return;
+    }
+    if (ticket != m_retryTicket || ticket == 0)
+        return;
+    m_retryTicket = 0;
+    if (result.cancelled)
+        return;
+    ApplySession(result);
+    m_bReadDone = result.ok;
+    // The budget is time, not attempts: a USB attempt alone takes seconds.
+    const qint64 elapsed = m_waitClock.elapsed();
+    m_nWaitRemaining = int(std::max<qint64>(m_nRetryBudgetMs - elapsed, 0));
+    WriteLog("CQELPageWLanAdvSetting::OnTimer : read %d, %d ms left", int(m_bReadDone), m_nWaitRemaining);
+    if (m_nWaitRemaining <= 0 || m_bReadDone) {
+        m_timer1.stop();
+        m_waitDeadline.stop();
+        WriteLog("CQELPageWLanAdvSetting::OnTimer : KillTimer after %d attempts, %lld ms", m_nRetryAttempts, elapsed);
+        m_pWaiting->CloseWaiting();
+    } else if (elapsed - m_lastAttemptStartMs >= m_timer1.interval()) {
+        // The attempt outlasted the period: the next one starts at once.
+        m_timer1.start();
+        StartRetryAttempt();
+    }
 }
 
 void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
 {
     LogScope scope("CQELPageWLanAdvSetting::OnBnClickedConnectBtn");
+    QPointer<CQELPageWLanAdvSetting> self(this);
+    // An exchange given up a moment ago may still be finishing its last
+    // transfer: the port is used here only once it has ended.
+    if (!WaitForExchanges())
+        return;
     ChangeQueues();
     if (m_bConnected) {
-        if (SaveNewConfiguration(false)) {
+        const bool saved = SaveNewConfiguration(false);
+        if (!self)
+            return;
+        if (saved) {
             showMessage(LoadResString(IDS_SAVED_RESET), MessageIcon::Information);
             OnBnClickedDisconnectBtn();
         }
@@ -245,12 +405,16 @@ void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
     m_session.m_bMPOSModel = false;
     if (m_strConfigFilePath.isEmpty()) {
         const int result = m_pDeviceDlg->exec();
+        if (!self)
+            return;
         WriteLog("CQELPageWLanAdvSetting::OnBnClickedConnectBtn : device dialog %d", result);
         if (result != CQELPageWLanAdvConnectDevice::RESULT_CONNECTED) {
             if (result == CQELPageWLanAdvConnectDevice::RESULT_NOT_OPENED) {
                 // A node this user may not open: say which group opens it.
                 const QString permission = DeviceOpenFailureText(m_pDeviceDlg->Connection().OpenFailure());
                 showMessage(permission.isEmpty() ? LoadResString(IDS_READ_FAILED) : permission, MessageIcon::Error);
+                if (!self)
+                    return;
             }
             RestoreQueues();
             return;
@@ -258,56 +422,81 @@ void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
         m_session.SetConnection(m_pDeviceDlg->InterfaceType(), m_pDeviceDlg->Port());
     }
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_session.SetConfigFilePath(m_strConfigFilePath);
-    int startBytes = 0;
-    const bool first = RunExchange([this, &startBytes] { return m_session.GetCurrentConfiguration(&startBytes); });
-    WriteLog("CQELPageWLanAdvSetting::OnBnClickedConnectBtn : first read %d, start reply bytes %d", int(first),
-             startBytes);
-    m_nRetryAttempts = 0;
-    if (!first && (startBytes == 0 || startBytes >= 3)) {
-        // A module that is still starting up: try again every period until
-        // it answers or the budget is spent, under the waiting pop-up.
-        m_nWaitRemaining = m_nRetryBudgetMs;
-        m_timer1.start();
-        m_pWaiting->SetConnectMode(true);
-        m_pWaiting->exec();
-        m_timer1.stop();
+    bool first = false;
+    bool fileRefused = false;
+    bool cancelled = false;
+    {
+        std::optional<WaitCursor> busy(std::in_place);
+        m_session.SetConfigFilePath(m_strConfigFilePath);
+        const std::optional<WlanExchangeResult> read = RunExchange(ReadJob());
+        if (!read)
+            return;
+        ApplySession(*read);
+        first = read->ok;
+        const int startBytes = read->value;
+        WriteLog("CQELPageWLanAdvSetting::OnBnClickedConnectBtn : first read %d, start reply bytes %d", int(first),
+                 startBytes);
+        // A file that turned out unusable stays so: no retries for it.
+        fileRefused = !first && !m_strConfigFilePath.isEmpty()
+            && m_session.LastError() == CWlanConfigSession::Error::File;
+        m_nRetryAttempts = 0;
+        if (!first && !fileRefused && (startBytes == 0 || startBytes >= 3)) {
+            // A module that is still starting up: try again every period
+            // until it answers or the budget is spent, under the waiting
+            // pop-up, whose Cancel ends the wait at once.
+            m_nWaitRemaining = m_nRetryBudgetMs;
+            m_waitClock.start();
+            m_lastAttemptStartMs = 0;
+            m_timer1.start();
+            m_waitDeadline.start(m_nRetryBudgetMs + READ_RETRY_GRACE_MS);
+            m_pWaiting->SetConnectMode(true);
+            m_pWaiting->SetCancelable(true);
+            busy.reset(); // the pop-up shows its own, and Cancel the arrow
+            const int waited = m_pWaiting->exec();
+            if (!self)
+                return;
+            m_timer1.stop();
+            m_waitDeadline.stop();
+            if (waited != QDialog::Accepted) {
+                cancelled = true;
+                m_bReadDone = false;
+                m_retryTicket = 0;
+                m_runner->CancelAll();
+                WriteLog("CQELPageWLanAdvSetting::OnBnClickedConnectBtn : wait cancelled after %d attempts, %lld ms",
+                         m_nRetryAttempts, m_waitClock.elapsed());
+            }
+        }
+        m_session.SetConfigFilePath({});
     }
-    m_session.SetConfigFilePath({});
-    QApplication::restoreOverrideCursor();
 
-    if (first || m_bReadDone) {
+    if (cancelled) {
+        // Nothing was read and nothing written: the page stays unconnected.
+    } else if (first || m_bReadDone) {
         ShowConfigurationRead();
         showMessage(LoadResString(IDS_READ_SUCCESS), MessageIcon::Information);
+    } else if (fileRefused) {
+        showMessage(m_session.LastErrorDetail(), MessageIcon::Error);
     } else {
         showMessage(LoadResString(IDS_READ_FAILED), MessageIcon::Error);
     }
+    if (!self)
+        return;
     RestoreQueues();
+}
+
+void CQELPageWLanAdvSetting::StartRetryAttempt()
+{
+    ++m_nRetryAttempts;
+    m_lastAttemptStartMs = m_waitClock.elapsed();
+    m_retryTicket = m_runner->Post(ReadJob());
 }
 
 void CQELPageWLanAdvSetting::OnTimer()
 {
     LogScope scope("CQELPageWLanAdvSetting::OnTimer");
-    if (m_bReadRunning)
+    if (m_retryTicket != 0)
         return;   // the attempt before this one is still talking to the module
-    m_bReadRunning = true;
-    ++m_nRetryAttempts;
-    // The worker writes m_bReadDone; this thread reads it only once the
-    // worker has finished.
-    QThread *worker = QThread::create([this] { m_bReadDone = m_session.GetCurrentConfiguration(nullptr); });
-    connect(worker, &QThread::finished, this, [this, worker] {
-        worker->deleteLater();
-        m_bReadRunning = false;
-        m_nWaitRemaining -= m_timer1.interval();
-        WriteLog("CQELPageWLanAdvSetting::OnTimer : read %d, %d ms left", int(m_bReadDone), m_nWaitRemaining);
-        if (m_nWaitRemaining <= 0 || m_bReadDone) {
-            m_timer1.stop();
-            WriteLog("CQELPageWLanAdvSetting::OnTimer : KillTimer after %d attempts", m_nRetryAttempts);
-            m_pWaiting->CloseWaiting();
-        }
-    });
-    worker->start();
+    StartRetryAttempt();
 }
 
 void CQELPageWLanAdvSetting::ShowConfigurationRead()
@@ -347,12 +536,19 @@ bool CQELPageWLanAdvSetting::SaveNewConfiguration(bool toFile)
         return false;
     m_model->SetConfigInformationToSend();
     int code = CWlanConfigSession::SAVE_OK;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    RunExchange([this, &code] {
-        code = m_session.SaveNewConfigurationToPrinter();
-        return code == CWlanConfigSession::SAVE_OK;
-    });
-    QApplication::restoreOverrideCursor();
+    {
+        WaitCursor busy;
+        const std::optional<WlanExchangeResult> saved = RunExchange(SessionJob([](CWlanConfigSession &session) {
+            WlanExchangeResult result;
+            result.value = session.SaveNewConfigurationToPrinter();
+            result.ok = result.value == CWlanConfigSession::SAVE_OK;
+            return result;
+        }));
+        if (!saved)
+            return false;
+        ApplySession(*saved);
+        code = saved->value;
+    }
     WriteLog("SaveNewConfiguration : result %d", code);
     if (code != CWlanConfigSession::SAVE_OK) {
         msgbox::show(this, QStringLiteral("%1 (%2)").arg(LoadResString(IDS_SAVE_FAILED)).arg(code));
@@ -441,10 +637,31 @@ void CQELPageWLanAdvSetting::OnBnClickedOpenFileBtn()
     const QString path = m_chooseOpenFile();
     if (path.isEmpty() || !ConfirmDiscardEdits())
         return;
+    // A file that cannot be read or holds no configuration is said at once,
+    // before the module is asked for anything and while the page keeps what
+    // it shows.
+    QByteArray raw;
+    QString error;
+    if (wlan::ReadWiFiConfigurationDataFromFile(path, &raw, &error) == 0) {
+        const QString reason = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
+        WriteLog("CQELPageWLanAdvSetting::OnBnClickedOpenFileBtn : %s", qUtf8Printable(reason));
+        showMessage(reason, MessageIcon::Error);
+        return;
+    }
+    const wlan::DecodedConfiguration decoded = wlan::DecodeConfigurationMessage(raw);
+    if (decoded.status != wlan::ConfigDecodeStatus::Ok) {
+        const QString reason = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                                            QString::fromUtf8(wlan::ConfigDecodeStatusText(decoded.status)));
+        WriteLog("CQELPageWLanAdvSetting::OnBnClickedOpenFileBtn : %s", qUtf8Printable(reason));
+        showMessage(reason, MessageIcon::Error);
+        return;
+    }
+    QPointer<CQELPageWLanAdvSetting> self(this);
     OnBnClickedDisconnectBtn();
     m_strConfigFilePath = path;
     OnBnClickedConnectBtn();
-    m_strConfigFilePath.clear();
+    if (self)
+        m_strConfigFilePath.clear();
 }
 
 void CQELPageWLanAdvSetting::OnBnClickedSaveAsFileBtn()
@@ -509,21 +726,34 @@ void CQELPageWLanAdvSetting::OnSiteSurveyButton()
 {
     WriteLogText(QStringLiteral("\r\n"));
     LogScope scope("CBSSInfoProperty::OnClickButton");
+    QPointer<CQELPageWLanAdvSetting> self(this);
+    if (!WaitForExchanges())
+        return;
     ChangeQueues();
     BSS_INFO table[wlan::BSS_MAX_ENTRIES] = {};
     int count = 0;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    RunExchange([this, &table, &count] {
-        m_session.GetBSSInfoList();
+    {
+        WaitCursor busy;
+        const std::optional<WlanExchangeResult> survey = RunExchange(SessionJob([](CWlanConfigSession &session) {
+            BSS_INFO found[wlan::BSS_MAX_ENTRIES] = {};
+            WlanExchangeResult result;
+            session.GetBSSInfoList();
+            session.GetBSSInfoData(found, &result.value);
+            if (result.value <= 1) {
+                // A module that was still scanning: one more survey.
+                if (const auto &sleep = session.GetSleeper())
+                    sleep(SURVEY_REPEAT_WAIT_MS);
+                session.GetBSSInfoList();
+                session.GetBSSInfoData(found, &result.value);
+            }
+            result.ok = result.value > 0;
+            return result;
+        }));
+        if (!survey)
+            return;
+        ApplySession(*survey);
         m_session.GetBSSInfoData(table, &count);
-        if (count <= 1) {
-            QThread::msleep(SURVEY_REPEAT_WAIT_MS);
-            m_session.GetBSSInfoList();
-            m_session.GetBSSInfoData(table, &count);
-        }
-        return count > 0;
-    });
-    QApplication::restoreOverrideCursor();
+    }
     WriteLog("CBSSInfoProperty::OnClickButton : %d networks", count);
     if (count < 1) {
         showMessage(LoadResString(IDS_NO_SURVEY), MessageIcon::Information);
@@ -534,6 +764,8 @@ void CQELPageWLanAdvSetting::OnSiteSurveyButton()
             WriteLog("CBSSInfoProperty::OnClickButton : chosen %d", dialog.LastDbClickItemID());
             m_model->UpdateCurrentConfiguration(dialog.LastDbClickItemID());
         }
+        if (!self)
+            return;
     }
     RestoreQueues();
 }
@@ -555,9 +787,22 @@ void CQELPageWLanAdvSetting::OnCertificateButton()
         showMessage(LoadResString(IDS_INVALID_CERTIFICATE), MessageIcon::Error);
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool uploaded = RunExchange([this] { return m_session.UploadCertificateDocument(); });
-    QApplication::restoreOverrideCursor();
+    QPointer<CQELPageWLanAdvSetting> self(this);
+    if (!WaitForExchanges())
+        return;
+    bool uploaded = false;
+    {
+        WaitCursor busy;
+        const std::optional<WlanExchangeResult> upload = RunExchange(SessionJob([](CWlanConfigSession &session) {
+            WlanExchangeResult result;
+            result.ok = session.UploadCertificateDocument();
+            return result;
+        }));
+        if (!upload)
+            return;
+        ApplySession(*upload);
+        uploaded = upload->ok;
+    }
     if (uploaded)
         showMessage(LoadResString(IDS_UPLOAD_DONE), MessageIcon::Information);
     else

@@ -2,27 +2,34 @@
 
 #include "CWlanConfigSession.h"
 #include "WidgetPropertyGridAccess.h"
+#include "WlanExchangeRunner.h"
 #include "WlanPropertyModel.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CButtonST;
 class CQELPageWLanAdvConnectDevice;
 class CQELWaitingDlg;
 class DeviceEnumerator;
 class PropertyGrid;
+class QEventLoop;
 class QPushButton;
 
 // The WLAN (Advanced) page: connects to a printer's WLAN module over USB or
 // a serial line, shows its configuration in two property grids, lets the
 // user edit it under the field rules, writes it back, and saves it to or
-// loads it from a .cvn file. Every exchange with the printer runs on a
-// worker thread while the window keeps repainting; the grids are rebuilt
-// on this thread from the result.
+// loads it from a .cvn file. Every exchange with the printer, and every move
+// of the print queues around it, runs on the page's exchange runner while
+// the window keeps repainting; the page applies each result, and rebuilds
+// the grids, on its own thread. Destroying the page gives up a running
+// exchange, gives moved print queues their devices back and waits for the
+// runner's thread to end.
 class CQELPageWLanAdvSetting : public QWidget
 {
     Q_OBJECT
@@ -31,6 +38,9 @@ public:
     static constexpr int READ_RETRY_MS = 1000;
     static constexpr int READ_RETRY_BUDGET_MS = 17500;
     static constexpr int SURVEY_REPEAT_WAIT_MS = 100;
+    // How long past the budget the attempt under way may still take before
+    // the wait gives it up (a silent module's USB attempt takes seconds).
+    static constexpr int READ_RETRY_GRACE_MS = 2500;
 
     explicit CQELPageWLanAdvSetting(QWidget *parent = nullptr,
                                     std::shared_ptr<DeviceEnumerator> enumerator = nullptr);
@@ -49,8 +59,9 @@ public:
     // state, as a successful read does.
     void ShowConfigurationRead();
 
-    // For tests: the retry timer's period and budget (the product keeps
-    // 1000 and 17500 ms), and the file choosers (empty text: cancelled).
+    // For tests: the retry timer's period and the wait's budget in elapsed
+    // milliseconds (the product keeps 1000 and 17500 ms), and the file
+    // choosers (empty text: cancelled).
     void SetReadRetryTiming(int periodMs, int budgetMs);
     using FileChooser = std::function<QString()>;
     void SetOpenFileChooser(FileChooser chooser) { m_chooseOpenFile = std::move(chooser); }
@@ -81,17 +92,32 @@ public:
     QPushButton *Config2Button() const { return m_pBtnConfig2; }
     // Read attempts made by the retry timer in the last Connect.
     int RetryAttempts() const { return m_nRetryAttempts; }
-
-    // Runs 'work' on a worker thread and returns its result once it ended;
-    // the event loop keeps running meanwhile (input to the window is held
-    // back), so the window repaints and the waiting pop-up animates.
-    bool RunExchange(const std::function<bool()> &work);
+    WlanExchangeRunner &Runner() const { return *m_runner; }
+    // The print queues the last restore had to leave moved aside.
+    QStringList QueuesLeftMoved() const { return m_queuesLeftMoved; }
 
 signals:
     // The Close button: the main window decides what that means.
     void closeRequested();
 
 private:
+    // Runs a job on the runner and returns its result once it ended; the
+    // event loop keeps running meanwhile (input to the window is held back),
+    // so the window repaints. Empty when the page was destroyed meanwhile:
+    // the caller returns at once without touching the page.
+    std::optional<WlanExchangeResult> RunExchange(WlanExchangeRunner::Job job, bool cancellable = true);
+    // A job that works on a copy of the session, through ports and waits
+    // that give up once the job is cancelled; the copy comes back with the
+    // result.
+    WlanExchangeRunner::Job SessionJob(std::function<WlanExchangeResult(CWlanConfigSession &)> body) const;
+    WlanExchangeRunner::Job ReadJob() const;
+    // Takes the protocol state an exchange left, keeping this session's wiring.
+    void ApplySession(const WlanExchangeResult &result);
+    void OnExchangeFinished(quint64 ticket, const WlanExchangeResult &result);
+    // Waits for exchanges still running (one given up a moment ago) before
+    // the port is used from this thread. False when the page went meanwhile.
+    bool WaitForExchanges();
+    void StartRetryAttempt();
     void OnTimer();
     void OnGridValueCommitted(int id);
     void OnGridButton(int id);
@@ -105,6 +131,7 @@ private:
     void ShowGrid(int which);
     void ChangeQueues();
     void RestoreQueues();
+    void ReportQueuesLeftMoved(const QStringList &queues);
     void showMessage(const QString &text, wlanui::MessageIcon icon);
 
     CWlanConfigSession m_session;
@@ -124,11 +151,19 @@ private:
     QPushButton *m_pBtnConfig1 = nullptr;
     QPushButton *m_pBtnConfig2 = nullptr;
 
+    std::unique_ptr<WlanExchangeRunner> m_runner;
+    QList<QEventLoop *> m_exchangeLoops;   // RunExchange loops under way, innermost last
+    quint64 m_retryTicket = 0;             // the retry attempt under way
+    QList<quint64> m_restoreTickets;
+    QStringList m_queuesLeftMoved;
+    QElapsedTimer m_waitClock;
+    qint64 m_lastAttemptStartMs = 0;
+
     QTimer m_timer1;
+    QTimer m_waitDeadline;
     int m_nRetryBudgetMs = READ_RETRY_BUDGET_MS;
     bool m_bConnected = false;
     bool m_bReadDone = false;
-    bool m_bReadRunning = false;
     int m_nWaitRemaining = 0;
     int m_nRetryAttempts = 0;
     QString m_strConfigFilePath;

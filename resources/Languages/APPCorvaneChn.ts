@@ -245,6 +245,12 @@
         <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
         <translation>更改的 WLAN 设置尚未保存。是否放弃更改？</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>以下打印队列仍指向 file:/dev/null：%1
+下次“连接”时将恢复它们的设备。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -245,6 +245,12 @@
         <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
         <translation>Die geänderten WLAN-Einstellungen wurden nicht gespeichert. Möchten Sie die Änderungen verwerfen?</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Diese Druckwarteschlangen stehen noch auf file:/dev/null: %1
+Beim nächsten „Verbinden“ erhalten sie ihre Geräte zurück.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -245,6 +245,12 @@
         <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
         <translation>Los ajustes WLAN modificados no se han guardado. ¿Desea descartar los cambios?</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Estas colas de impresión siguen en file:/dev/null: %1
+Recuperarán sus dispositivos en el próximo «Conectar».</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

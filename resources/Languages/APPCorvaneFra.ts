@@ -245,6 +245,12 @@
         <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
         <translation>Les paramètres WLAN modifiés n&apos;ont pas été enregistrés. Voulez-vous abandonner les modifications ?</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Ces files d’impression sont encore sur file:/dev/null : %1
+Elles retrouvent leurs périphériques au prochain « Connecter ».</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -245,6 +245,12 @@
         <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
         <translation>A módosított WLAN-beállítások nincsenek mentve. Elveti a módosításokat?</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Ezek a nyomtatási sorok még mindig a file:/dev/null eszközre mutatnak: %1
+A következő „Csatlakozás” visszaadja az eszközeiket.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -245,6 +245,12 @@
         <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
         <translation>Le impostazioni WLAN modificate non sono state salvate. Si desidera annullare le modifiche?</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Queste code di stampa sono ancora su file:/dev/null: %1
+Riavranno i loro dispositivi al prossimo «Connetti».</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -245,6 +245,12 @@
         <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
         <translation>変更した WLAN 設定は保存されていません。変更を破棄しますか?</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>次の印刷キューはまだ file:/dev/null を指しています: %1
+次回の「接続」でデバイスが元に戻ります。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -245,6 +245,12 @@
         <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
         <translation>변경한 WLAN 설정이 저장되지 않았습니다. 변경 내용을 버리시겠습니까?</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>다음 인쇄 대기열이 아직 file:/dev/null에 있습니다: %1
+다음 &quot;연결&quot; 때 장치가 복원됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

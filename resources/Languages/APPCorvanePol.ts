@@ -245,6 +245,12 @@
         <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
         <translation>Zmienione ustawienia WLAN nie zostały zapisane. Czy chcesz odrzucić zmiany?</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Te kolejki wydruku nadal wskazują na file:/dev/null: %1
+Przy następnym „Połącz” odzyskają swoje urządzenia.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -245,6 +245,12 @@
         <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
         <translation>Изменённые настройки WLAN не сохранены. Отменить изменения?</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>Эти очереди печати всё ещё направлены на file:/dev/null: %1
+При следующем «Подключить» им будут возвращены их устройства.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -245,6 +245,12 @@
         <source>The WLAN settings you changed have not been saved. Do you want to discard the changes?</source>
         <translation>變更的 WLAN 設定尚未儲存。是否放棄變更？</translation>
     </message>
+    <message>
+        <source>These print queues are still on file:/dev/null: %1
+They get their devices back at the next Connect.</source>
+        <translation>下列列印佇列仍指向 file:/dev/null：%1
+下次「連線」時將還原它們的裝置。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

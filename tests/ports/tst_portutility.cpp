@@ -63,6 +63,17 @@ private:
     QMap<QString, int> m_attempts;
 };
 
+// The remembered queues as a new process finds them: nothing in memory.
+struct FreshProcess : CPortUtility
+{
+    static void forget()
+    {
+        m_DrvInfo.clear();
+        m_movedAside.clear();
+        m_leftMoved.clear();
+    }
+};
+
 } // namespace
 
 class TestPortUtility : public QObject
@@ -86,6 +97,8 @@ private slots:
     void refusedChangeDoesNotStopTheOthers();
     void restoreRetriesOnce();
     void printSystemDownAtRestore();
+    void queueLeftMovedIsRestoredByTheNextChange_data();
+    void queueLeftMovedIsRestoredByTheNextChange();
     void neverAsksForAPassword();
 
 private:
@@ -311,6 +324,66 @@ void TestPortUtility::printSystemDownAtRestore()
     QVERIFY(CPortUtility::QueuesLeftMoved().isEmpty());
     QCOMPARE(m_cups.devices()["usbq"], kUsbUri);
     QCOMPARE(m_cups.devices()["oneway"], kOneWayUri);
+}
+
+void TestPortUtility::queueLeftMovedIsRestoredByTheNextChange_data()
+{
+    QTest::addColumn<bool>("newProcess");     // the next change comes from another run
+    QTest::addColumn<bool>("keepFile");       // that run knows the moved-queues file
+    QTest::addColumn<QString>("setMeanwhile"); // a device someone set meanwhile
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("same process") << false << true << QString() << kUsbUri;
+    QTest::newRow("same process, no file") << false << false << QString() << kUsbUri;
+    QTest::newRow("next run") << true << true << QString() << kUsbUri;
+    QTest::newRow("next run, no file: unknown") << true << false << QString() << "file:/dev/null";
+    QTest::newRow("set by someone meanwhile") << true << true << QStringLiteral("socket://127.0.0.1:10")
+                                               << QStringLiteral("socket://127.0.0.1:10");
+}
+
+void TestPortUtility::queueLeftMovedIsRestoredByTheNextChange()
+{
+    QFETCH(bool, newProcess);
+    QFETCH(bool, keepFile);
+    QFETCH(QString, setMeanwhile);
+    QFETCH(QString, expected);
+    QTemporaryDir state;
+    const QString file = state.filePath(QStringLiteral("state/moved-queues"));
+    CPortUtility::SetMovedQueuesFile(keepFile ? file : QString());
+
+    QVERIFY(CPortUtility::ChangeWinDrvPortName(0));
+    QCOMPARE(m_cups.devices()["usbq"], QStringLiteral("file:/dev/null"));
+    m_cups.stop();
+    QVERIFY(!CPortUtility::RestoreWinDrvPortName());
+    QCOMPARE(CPortUtility::QueuesLeftMoved(), QStringList{"usbq"});
+    QString why;
+    QVERIFY2(m_cups.start(&why), qPrintable(why));
+    if (keepFile) {
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("usbq\t") + kUsbUri.toUtf8() + '\n');
+        QCOMPARE(kept.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    }
+    if (newProcess)
+        FreshProcess::forget();
+    if (!setMeanwhile.isEmpty())
+        QVERIFY(m_cups.lpadmin({"-p", "usbq", "-v", setMeanwhile}));
+
+    // A change for the other interface type: the queue left moved gets its
+    // device back first, the serial queue is moved aside as usual.
+    QVERIFY(CPortUtility::ChangeWinDrvPortName(1));
+    QMap<QString, QString> devices = m_cups.devices();
+    QCOMPARE(devices["usbq"], expected);
+    QCOMPARE(devices["serialq"], QStringLiteral("file:/dev/null"));
+    QVERIFY(CPortUtility::RestoreWinDrvPortName());
+    devices = m_cups.devices();
+    QCOMPARE(devices["usbq"], expected);
+    QCOMPARE(devices["serialq"], kSerialUri);
+    QVERIFY(CPortUtility::QueuesLeftMoved().isEmpty());
+    QVERIFY(!QFile::exists(file));
+
+    CPortUtility::SetMovedQueuesFile({});
+    if (expected != kUsbUri)
+        QVERIFY(m_cups.lpadmin({"-p", "usbq", "-v", kUsbUri}));
 }
 
 namespace {

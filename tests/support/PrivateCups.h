@@ -84,7 +84,24 @@ public:
         }
     }
 
-    ~PrivateCups() { stop(); }
+    ~PrivateCups()
+    {
+        resume();
+        stop();
+    }
+
+    // A print server that takes connections and never answers: stopped,
+    // not ended, until resume().
+    void pause()
+    {
+        if (m_process.state() == QProcess::Running)
+            ::kill(pid_t(m_process.processId()), SIGSTOP);
+    }
+    void resume()
+    {
+        if (m_process.state() == QProcess::Running)
+            ::kill(pid_t(m_process.processId()), SIGCONT);
+    }
 
     QString socket() const { return m_socket; }
 

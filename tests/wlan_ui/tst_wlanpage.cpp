@@ -1,9 +1,11 @@
 // The WLAN page against the module simulator on a real pseudo-terminal:
 // connect through the device dialog, read into the grids, edit, save to the
-// printer (checking the bytes it received) and to a file, open the file,
-// the retry window of a silent module, the dialog's cancel and failure, and
-// a window that keeps repainting during a slow read.
+// printer (checking the bytes it received) and to a file, open the file
+// (and refuse an unusable one at once), the retry window of a silent module,
+// the dialog's cancel and failure, a window that keeps repainting during a
+// slow read, and a page destroyed in the middle of an exchange.
 #include "CButtonST.h"
+#include "CPortCom.h"
 #include "CQELPageWLanAdvBssList.h"
 #include "CQELPageWLanAdvConnectDevice.h"
 #include "CQELPageWLanAdvSetting.h"
@@ -20,6 +22,7 @@
 #include "WlanSimProcess.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -31,6 +34,12 @@ using namespace wlanui;
 using msgbox::Answer;
 
 namespace {
+
+// Threads of this process, as the kernel lists them.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
 
 // A page whose device dialog offers the simulator's pty as a serial port.
 struct PageOnSimulator
@@ -81,9 +90,14 @@ private slots:
     void surveyPicksANetwork();
     void certificateUpload();
     void silentModuleRetriesUnderTheWaitingPopup();
+    void retryBudgetCountsElapsedTime();
+    void fileOpenRefusesAnUnusableFileAtOnce_data();
+    void fileOpenRefusesAnUnusableFileAtOnce();
     void windowRepaintsDuringASlowRead();
     void readsAModuleAtLineRate_data();
     void readsAModuleAtLineRate();
+    void destroyedDuringAnExchange_data();
+    void destroyedDuringAnExchange();
 };
 
 void TestWlanPage::initialState()
@@ -471,10 +485,97 @@ void TestWlanPage::silentModuleRetriesUnderTheWaitingPopup()
     probe.start(20);
     p.connect();
     QVERIFY(waitingShown);
-    QCOMPARE(p.page.RetryAttempts(), 3);
+    QVERIFY(p.page.RetryAttempts() >= 1);
     QCOMPARE(p.box.texts(), QStringList{"Failed to get the WLAN information."});
     QVERIFY(!p.page.IsConnected());
     QVERIFY(!p.page.WaitingDialog()->isVisible());
+}
+
+// The wait's budget is time: attempts that each take longer than the
+// period (a silent module's read) end the wait once the budget is spent,
+// not after as many attempts as the budget has periods.
+void TestWlanPage::retryBudgetCountsElapsedTime()
+{
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {"--fault", "silent", "--fault-on", "start"});
+    QVERIFY(sim.ready());
+    PageOnSimulator p(sim.link());
+    const int period = 100, budget = 1500;
+    p.page.SetReadRetryTiming(period, budget);
+    QElapsedTimer clock;
+    qint64 waitStart = -1, waitEnd = -1;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const bool shown = p.page.WaitingDialog()->isVisible();
+        if (shown && waitStart < 0)
+            waitStart = clock.elapsed();
+        if (!shown && waitStart >= 0 && waitEnd < 0)
+            waitEnd = clock.elapsed();
+    });
+    clock.start();
+    probe.start(10);
+    p.connect();
+    probe.stop();
+    if (waitEnd < 0)
+        waitEnd = clock.elapsed();
+    QVERIFY(waitStart >= 0);
+    // Each attempt (16 reads of a silent serial module) takes longer than
+    // the period; the first read, before the wait, is one such attempt.
+    const qint64 attempt = waitStart;
+    const qint64 waited = waitEnd - waitStart;
+    qInfo("first read %lld ms, wait %lld ms, %d attempts", attempt, waited, p.page.RetryAttempts());
+    QVERIFY2(attempt > period, qPrintable(QString::number(attempt)));
+    QVERIFY2(waited >= budget - 2 * period, qPrintable(QString::number(waited)));
+    QVERIFY2(waited <= budget + 2 * attempt + 500, qPrintable(QString::number(waited)));
+    QVERIFY(p.page.RetryAttempts() <= budget / attempt + 2);
+    QCOMPARE(p.box.texts(), QStringList{"Failed to get the WLAN information."});
+}
+
+// File Open with a file that cannot be used: its reason at once, no module
+// asked, no waiting pop-up, and the page keeps its state.
+void TestWlanPage::fileOpenRefusesAnUnusableFileAtOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");   // empty with no name: not created
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.cvn" << QByteArray() << "No such file or directory";
+    QTest::newRow("a folder") << "." << QByteArray() << "not a regular file";
+    QTest::newRow("empty") << "empty.cvn" << QByteArray("") << "file is empty";
+    QTest::newRow("no end byte") << "cut.cvn" << QByteArray(40, 'x') << "";
+    QTest::newRow("too long") << "long.cvn" << QByteArray(3000, '\x03') << "larger than";
+}
+
+void TestWlanPage::fileOpenRefusesAnUnusableFileAtOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = name == QLatin1String(".") ? dir.path() : dir.filePath(name);
+    if (QTest::currentDataTag() != QByteArray("missing") && name != QLatin1String(".")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    // No simulator: a file refused up front never reaches for a port.
+    PageOnSimulator p(dir.filePath("no-link"));
+    bool waitingShown = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { waitingShown |= p.page.WaitingDialog()->isVisible(); });
+    probe.start(5);
+    p.page.SetOpenFileChooser([path] { return path; });
+    QElapsedTimer clock;
+    clock.start();
+    p.page.OpenFileButton()->click();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!waitingShown);
+    QCOMPARE(p.box.shown.size(), 1);
+    QCOMPARE(p.box.shown.first().icon, msgbox::Icon::Error);
+    QVERIFY2(p.box.texts().first().startsWith(QDir::toNativeSeparators(path) + ": "), qPrintable(p.box.texts().first()));
+    QVERIFY2(p.box.texts().first().contains(reason), qPrintable(p.box.texts().first()));
+    QVERIFY(!p.page.IsConnected());
+    QCOMPARE(p.page.Runner().Pending(), 0);
+    QVERIFY(!p.page.Runner().ThreadRunning());
 }
 
 void TestWlanPage::windowRepaintsDuringASlowRead()
@@ -534,6 +635,70 @@ void TestWlanPage::readsAModuleAtLineRate()
     QCOMPARE(p.box.texts(), QStringList{"Success to get the WLAN information."});
     QCOMPARE(dialog->Connection().m_stDevOption.dwBaudRate, uint32_t(baud));
     QVERIFY(p.page.IsConnected());
+}
+
+// Closing the page (or the window that holds it) while it talks to the
+// module: no crash, the exchange given up, the port closed, no thread left
+// behind, nothing written to the module.
+void TestWlanPage::destroyedDuringAnExchange_data()
+{
+    QTest::addColumn<QStringList>("simArgs");
+    QTest::addColumn<int>("afterMs");   // when to destroy; -1: once the waiting pop-up shows
+    QTest::newRow("paced read") << QStringList{"--pace", "2400"} << 400;
+    QTest::newRow("retry wait") << QStringList{"--fault", "silent", "--fault-on", "start"} << -1;
+}
+
+void TestWlanPage::destroyedDuringAnExchange()
+{
+    QFETCH(QStringList, simArgs);
+    QFETCH(int, afterMs);
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), simArgs);
+    QVERIFY(sim.ready());
+    SysfsFixture sys;
+    msgbox::ScriptedMessageBox box;
+    QPointer<CQELPageWLanAdvSetting> page =
+        new CQELPageWLanAdvSetting(nullptr, std::make_shared<DeviceEnumerator>(sys.root()));
+    page->SetPrintQueueSwap(false);
+    page->DeviceDialog()->Connection().SetExtraSerialPorts({sim.link()});
+    page->resize(620, 560);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const int threadsBefore = threadCount();
+
+    QElapsedTimer destroyTime;
+    qint64 destroyMs = -1;
+    const auto destroy = [&] {
+        if (!page || destroyTime.isValid())
+            return;
+        destroyTime.start();
+        delete page;
+        destroyMs = destroyTime.elapsed();
+    };
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (page && afterMs < 0 && page->WaitingDialog()->isVisible())
+            destroy();
+    });
+    CQELPageWLanAdvConnectDevice *dialog = page->DeviceDialog();
+    whileModal(*dialog, [&, dialog] {
+        dialog->SerialRadio()->click();
+        if (afterMs >= 0)
+            QTimer::singleShot(afterMs, destroy);
+        else
+            probe.start(20);
+        dialog->ConnectButton()->click();
+    });
+    page->ConnectButton()->click();
+    QVERIFY(page.isNull());
+    qInfo("destroying the page took %lld ms", destroyMs);
+    QVERIFY2(destroyMs >= 0 && destroyMs < 5000, qPrintable(QString::number(destroyMs)));
+    QCOMPARE(threadCount(), threadsBefore);
+    QVERIFY(!CPortCom::GetInstance()->IsOpen());
+    QVERIFY(box.texts().isEmpty());
+    QVERIFY(!sim.wroteConfiguration());
+    // Whatever the runner still handed back went with the page.
+    QTest::qWait(50);
 }
 
 QTEST_MAIN(TestWlanPage)

@@ -1,0 +1,109 @@
+#include "WlanExchangeRunner.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+constexpr int CANCEL_POLL_MS = 10;
+}
+
+WlanExchangeRunner::WlanExchangeRunner(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<WlanExchangeResult>();
+}
+
+WlanExchangeRunner::~WlanExchangeRunner()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        if (m_current)
+            m_current->store(true);
+        for (Entry &e : m_queue)
+            if (e.cancellable)
+                e.cancelled->store(true);
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    // Results posted meanwhile go with this object: nobody is left to take them.
+}
+
+quint64 WlanExchangeRunner::Post(Job job, bool cancellable)
+{
+    std::lock_guard lock(m_mutex);
+    const quint64 ticket = m_nextTicket++;
+    m_queue.push_back(Entry{ticket, std::move(job), cancellable, std::make_shared<CancelFlag>(false)});
+    ++m_pending;
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { run(); });
+    m_wake.notify_one();
+    return ticket;
+}
+
+void WlanExchangeRunner::CancelAll()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_current)
+        m_current->store(true);
+    for (Entry &e : m_queue)
+        if (e.cancellable)
+            e.cancelled->store(true);
+}
+
+int WlanExchangeRunner::Pending() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_pending;
+}
+
+void WlanExchangeRunner::run()
+{
+    for (;;) {
+        Entry entry;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_queue.empty())
+                return; // stopping, and nothing left that must still run
+            entry = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_current = entry.cancellable ? entry.cancelled : nullptr;
+        }
+        WlanExchangeResult result;
+        if (!entry.cancelled->load())
+            result = entry.job(*entry.cancelled);
+        result.cancelled = entry.cancelled->load();
+        entry.job = nullptr; // whatever the job held goes on this thread
+        {
+            std::lock_guard lock(m_mutex);
+            m_current.reset();
+        }
+        const quint64 ticket = entry.ticket;
+        QMetaObject::invokeMethod(
+            this,
+            [this, ticket, result] {
+                {
+                    std::lock_guard lock(m_mutex);
+                    --m_pending;
+                }
+                emit finished(ticket, result);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void SleepUnlessCancelled(int milliseconds, const WlanExchangeRunner::CancelFlag &cancelled)
+{
+    using namespace std::chrono;
+    const auto end = steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!cancelled.load()) {
+        const auto left = duration_cast<std::chrono::milliseconds>(end - steady_clock::now()).count();
+        if (left <= 0)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<long long>(left, CANCEL_POLL_MS)));
+    }
+}
