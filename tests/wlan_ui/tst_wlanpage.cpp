@@ -4,6 +4,7 @@
 // (and refuse an unusable one at once), the retry window of a silent module,
 // the dialog's cancel and failure, a window that keeps repainting during a
 // slow read, and a page destroyed in the middle of an exchange.
+#include "EventLoopStall.h"
 #include "CButtonST.h"
 #include "CPortCom.h"
 #include "CQELPageWLanAdvBssList.h"
@@ -604,7 +605,7 @@ void TestWlanPage::windowRepaintsDuringASlowRead()
     QVERIFY2(p.page.IsConnected(), qPrintable(p.box.texts().join('|')));
     qInfo("connect took %lld ms, %d ticks, longest gap %lld ms", total.elapsed(), ticks, longest);
     QVERIFY(total.elapsed() > 300);
-    QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+    QVERIFY2(longest < eventloop::kLongestStallMs, qPrintable(QString::number(longest)));
 }
 
 // The page reads a module that answers at the pace of the line chosen in

@@ -3,6 +3,7 @@
 // the waiting pop-up (queues back, port closed, nothing written), a print
 // server that does not answer (the window keeps running), and a restore the
 // print server refuses (said, kept, finished at the next Connect).
+#include "EventLoopStall.h"
 #include "CButtonST.h"
 #include "CPortCom.h"
 #include "CPortUtility.h"
@@ -219,7 +220,7 @@ void TestWlanPageQueues::silentPrintServerKeepsTheWindowRunning()
     m_cups.resume();
     qInfo("Connect with a silent print server: %lld ms, longest event-loop stall %lld ms (ending at %lld ms)",
           clock.elapsed(), beat.longest, beat.longestAt);
-    QVERIFY2(beat.longest < 100, qPrintable(QString::number(beat.longest)));
+    QVERIFY2(beat.longest < eventloop::kLongestStallMs, qPrintable(QString::number(beat.longest)));
     QVERIFY2(p.page.IsConnected(), qPrintable(p.box.texts().join('|')));
 }
 
