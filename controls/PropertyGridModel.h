@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridItemSpec.h"
+#include "GridItemDescription.h"
 
 #include <QAbstractItemModel>
 #include <QHash>
@@ -16,7 +16,7 @@ class PropertyGridModel : public QAbstractItemModel
     Q_OBJECT
 public:
     using ItemKind = GridItemKind;
-    using ItemSpec = GridItemSpec;
+    using ItemSpec = GridItemDescription;
 
     enum Column { LabelColumn = 0, ValueColumn = 1, ColumnCount = 2 };
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 // The WLAN logic's grid interface over the PropertyGrid widget: one call for
-// one call; both describe items with the same GridItemSpec. The page hands
+// one call; both describe items with the same GridItemDescription. The page hands
 // one of these per grid to the builders and change handlers; the widget's
 // valueCommitted and buttonClicked signals stay the page's to connect.
 class WidgetPropertyGridAccess : public wlanui::PropertyGridAccess

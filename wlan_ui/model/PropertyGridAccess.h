@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridItemSpec.h"
+#include "GridItemDescription.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +14,7 @@
 namespace wlanui {
 
 using ItemKind = GridItemKind;
-using ItemSpec = GridItemSpec;
+using ItemSpec = GridItemDescription;
 
 // Whether an item kind has a "..." button.
 constexpr bool HasButton(ItemKind kind)

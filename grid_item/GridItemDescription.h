@@ -25,7 +25,7 @@ constexpr bool GridItemHasButton(GridItemKind kind)
         || kind == GridItemKind::File;
 }
 
-struct GridItemSpec
+struct GridItemDescription
 {
     int id = 0;
     GridItemKind kind = GridItemKind::Plain;
