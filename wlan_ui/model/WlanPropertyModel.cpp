@@ -3,11 +3,13 @@
 #include "CWlanConfigSession.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
+#include "SecurityRules.h"
 #include "StringTable.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 using namespace wlan;
 
@@ -91,6 +93,15 @@ QStringList optionTexts(const int (&ids)[N], std::initializer_list<int> codes)
     QStringList list;
     for (int c : codes)
         list << LoadResString(ids[c]);
+    return list;
+}
+
+template <size_t N>
+QStringList codeTexts(const int (&ids)[N], const std::vector<int> &codes)
+{
+    QStringList list;
+    for (int c : codes)
+        list << codeText(ids, c);
     return list;
 }
 
@@ -226,6 +237,16 @@ void WlanPropertyModel::hideItems(int first, int last)
         show(id, false);
 }
 
+void WlanPropertyModel::showSecretItems(unsigned items)
+{
+    hideItems(QEL_GROUP2_PROPERTY_ID_3, QEL_GROUP2_PROPERTY_ID_8);
+    show(QEL_GROUP2_PROPERTY_ID_4, (items & SECRET_PSK) != 0);
+    show(QEL_GROUP2_PROPERTY_ID_5, (items & SECRET_WEP64) != 0);
+    show(QEL_GROUP2_PROPERTY_ID_6, (items & SECRET_WEP128) != 0);
+    for (int id : {QEL_GROUP2_PROPERTY_ID_3, QEL_GROUP2_PROPERTY_ID_7, QEL_GROUP2_PROPERTY_ID_8})
+        show(id, (items & SECRET_EAP) != 0);
+}
+
 bool WlanPropertyModel::isShownAndPresent(int id)
 {
     PropertyGridAccess &g = GridOf(id);
@@ -316,61 +337,14 @@ void WlanPropertyModel::InitGroup2Properties()
     uint8_t &enc = c.byEncryption;
     WriteLog("InitGroup2Properties : stored authentication = %d, encryption = %d", auth, enc);
 
-    const auto outsideWpa = [&] { return enc < 3 || enc > 5; };
-    if (mode == 0) {
-        if (auth <= 1) {
-            if (enc > 2)
-                enc = 1;
-        } else if (auth == 2) {
-            if (outsideWpa())
-                enc = 3;
-        } else if (auth == 3) {
-            if (outsideWpa())
-                enc = 4;
-        } else if (auth <= 5) {
-            if (enc < 3)
-                enc = 3;
-        }
-    } else if (mode == 3) {
-        if (auth == 0) {
-            enc = 0;
-        } else if (auth == 1 || auth == 4 || auth == 5) {
-            auth = 0;
-            enc = 0;
-        } else if (auth == 2) {
-            if (outsideWpa())
-                enc = 3;
-        } else if (auth == 3) {
-            if (outsideWpa())
-                enc = 4;
-        }
-    } else {
-        if (auth > 1) {
-            auth = 1;
-            enc = 1;
-        } else if (enc > 2) {
-            enc = 1;
-        }
-    }
-    if (auth == 1)
-        enc = 1;
+    const SecurityChoice stored = NormaliseStoredSecurity(mode, auth, enc);
+    auth = uint8_t(stored.authentication);
+    enc = uint8_t(stored.encryption);
 
-    QStringList authOptions;
-    if (mode == 0)
-        authOptions = allOptions(kAuthIds);
-    else if (mode == 3)
-        authOptions = optionTexts(kAuthIds, {0, 2, 3});
-    else
-        authOptions = optionTexts(kAuthIds, {0, 1});
+    const QStringList authOptions = codeTexts(kAuthIds, OfferedAuthentications(mode));
+    // A code above the known ones shows as Shared Key.
     const QString authText = auth <= 5 ? codeText(kAuthIds, auth) : LoadResString(kAuthIds[1]);
-
-    QStringList encOptions;
-    if (auth == 0)
-        encOptions = mode == 3 ? optionTexts(kEncIds, {0}) : optionTexts(kEncIds, {0, 1, 2});
-    else if (auth == 1)
-        encOptions = optionTexts(kEncIds, {1, 2});
-    else if (auth <= 5)
-        encOptions = optionTexts(kEncIds, {3, 4, 5});
+    const QStringList encOptions = codeTexts(kEncIds, AllowedEncryptions(mode, auth));
 
     const QString wepKey = TextField(c.byWEP_Key0, sizeof c.byWEP_Key0);
     if (enc == 1 && wepKey.size() > 12)
@@ -399,26 +373,7 @@ void WlanPropertyModel::InitGroup2Properties()
     notePasswordLocks({QEL_GROUP2_PROPERTY_ID_4, QEL_GROUP2_PROPERTY_ID_5, QEL_GROUP2_PROPERTY_ID_6,
                        QEL_GROUP2_PROPERTY_ID_8});
 
-    hideItems(QEL_GROUP2_PROPERTY_ID_3, QEL_GROUP2_PROPERTY_ID_8);
-    if (auth <= 1) {
-        show(QEL_GROUP2_PROPERTY_ID_5, true);
-        show(QEL_GROUP2_PROPERTY_ID_6, true);
-    } else if (auth <= 3) {
-        show(QEL_GROUP2_PROPERTY_ID_4, true);
-    } else if (auth <= 5) {
-        show(QEL_GROUP2_PROPERTY_ID_3, true);
-        show(QEL_GROUP2_PROPERTY_ID_7, true);
-        show(QEL_GROUP2_PROPERTY_ID_8, true);
-    }
-    if (enc == 0) {
-        hideItems(QEL_GROUP2_PROPERTY_ID_3, QEL_GROUP2_PROPERTY_ID_8);
-    } else if (enc == 1) {
-        show(QEL_GROUP2_PROPERTY_ID_5, true);
-        show(QEL_GROUP2_PROPERTY_ID_6, false);
-    } else if (enc == 2) {
-        show(QEL_GROUP2_PROPERTY_ID_5, false);
-        show(QEL_GROUP2_PROPERTY_ID_6, true);
-    }
+    showSecretItems(SecretItemsFor(auth, enc));
 }
 
 void WlanPropertyModel::InitGroup3Properties()
@@ -958,26 +913,26 @@ void WlanPropertyModel::UpdateGroup1Properties(const ChangedItem &item)
         WriteLog("UpdateGroup1Properties : position %d, mode %d", item.position, code);
         if (code >= 0 && code <= 3) {
             c.byNetworkMode = uint8_t(code);
+            // A new mode starts its security over at Open System / None.
+            setOptions(QEL_GROUP2_PROPERTY_ID_1, codeTexts(kAuthIds, OfferedAuthentications(code)));
+            setValue(QEL_GROUP2_PROPERTY_ID_1, LoadResString(kAuthIds[0]));
+            const QStringList encryptions = codeTexts(kEncIds, AllowedEncryptions(code, 0));
+            setOptions(QEL_GROUP2_PROPERTY_ID_2, encryptions);
+            enable(QEL_GROUP2_PROPERTY_ID_2, encryptions.size() > 1);
             if (code == 0) {
-                setOptions(QEL_GROUP2_PROPERTY_ID_1, allOptions(kAuthIds));
                 enable(QEL_GROUP3_PROPERTY_ID_1, true);
             } else if (code == 1) {
                 c.byIPConfigMode = 0;
-                setOptions(QEL_GROUP2_PROPERTY_ID_1, optionTexts(kAuthIds, {0, 1}));
                 show(QEL_GROUP1_PROPERTY_ID_3, true);
                 enable(QEL_GROUP3_PROPERTY_ID_1, false);
             } else if (code == 2) {
-                setOptions(QEL_GROUP2_PROPERTY_ID_1, optionTexts(kAuthIds, {0, 1}));
                 show(QEL_GROUP1_PROPERTY_ID_4, true);
                 show(QEL_GROUP1_PROPERTY_ID_5, true);
                 enable(QEL_GROUP3_PROPERTY_ID_1, true);
             } else {
                 c.byIPConfigMode = 0;
-                setOptions(QEL_GROUP2_PROPERTY_ID_1, optionTexts(kAuthIds, {0, 2, 3}));
-                enable(QEL_GROUP2_PROPERTY_ID_2, false);
                 enable(QEL_GROUP3_PROPERTY_ID_1, false);
             }
-            setValue(QEL_GROUP2_PROPERTY_ID_1, LoadResString(kAuthIds[0]));
         }
         if (c.byNetworkMode <= 3)
             setValue(QEL_GROUP1_PROPERTY_ID_2, codeText(kModeIds, c.byNetworkMode));
@@ -1022,72 +977,29 @@ void WlanPropertyModel::UpdateGroup2Properties(const ChangedItem &item)
     const int enc7 = QEL_GROUP2_PROPERTY_ID_2;
     switch (item.id) {
     case QEL_GROUP2_PROPERTY_ID_1: {
-        if (item.position < 0)
+        const std::vector<int> offered = OfferedAuthentications(c.byNetworkMode);
+        if (item.position < 0 || item.position >= int(offered.size()))
             break;
-        hideItems(QEL_GROUP2_PROPERTY_ID_3, QEL_GROUP2_PROPERTY_ID_8);
-        int code = item.position;
-        if (c.byNetworkMode == 3 && code != 0)
-            ++code;   // Soft AP offers no "Shared Key"
+        const int code = offered[size_t(item.position)];
+        const int encryption = StartingEncryption(c.byNetworkMode, code);
         c.byAuthentication = uint8_t(code);
+        c.byEncryption = uint8_t(encryption);
         setValue(QEL_GROUP2_PROPERTY_ID_1, codeText(kAuthIds, code));
-        enable(enc7, true);
+        setOptions(enc7, codeTexts(kEncIds, AllowedEncryptions(c.byNetworkMode, code)));
+        setValue(enc7, codeText(kEncIds, encryption));
+        showSecretItems(SecretItemsFor(code, encryption));
         WriteLog("UpdateGroup2Properties : authentication %d", code);
-        if (code == 0) {
-            if (c.byNetworkMode == 3) {
-                setOptions(enc7, optionTexts(kEncIds, {0}));
-                setValue(enc7, LoadResString(kEncIds[0]));
-                enable(enc7, false);
-                c.byEncryption = 0;
-            } else {
-                setOptions(enc7, optionTexts(kEncIds, {0, 1, 2}));
-                setValue(enc7, LoadResString(kEncIds[1]));
-                c.byEncryption = 1;
-            }
-            if (GridOf(enc7).IsEnabled(enc7))
-                show(QEL_GROUP2_PROPERTY_ID_5, true);
-        } else if (code == 1) {
-            setOptions(enc7, optionTexts(kEncIds, {1, 2}));
-            setValue(enc7, LoadResString(kEncIds[1]));
-            c.byEncryption = 1;
-            show(QEL_GROUP2_PROPERTY_ID_5, true);
-        } else if (code >= 2 && code <= 5) {
-            setOptions(enc7, optionTexts(kEncIds, {3, 4, 5}));
-            setValue(enc7, LoadResString(kEncIds[code == 3 ? 4 : 3]));
-            c.byEncryption = code == 3 ? 4 : 3;
-            if (code <= 3) {
-                show(QEL_GROUP2_PROPERTY_ID_4, true);
-            } else {
-                show(QEL_GROUP2_PROPERTY_ID_3, true);
-                show(QEL_GROUP2_PROPERTY_ID_7, true);
-                show(QEL_GROUP2_PROPERTY_ID_8, true);
-            }
-        }
         break;
     }
     case QEL_GROUP2_PROPERTY_ID_2: {
-        if (item.position < 0)
-            break;
-        hideItems(QEL_GROUP2_PROPERTY_ID_3, QEL_GROUP2_PROPERTY_ID_8);
-        int code = item.position;
         const int auth = c.byAuthentication;
-        if (auth == 1)
-            ++code;
-        if (auth <= 1) {
-            if (code == 1)
-                show(QEL_GROUP2_PROPERTY_ID_5, true);
-            else if (code == 2)
-                show(QEL_GROUP2_PROPERTY_ID_6, true);
-        } else if (auth <= 3) {
-            code += 3;
-            show(QEL_GROUP2_PROPERTY_ID_4, true);
-        } else if (auth <= 5) {
-            show(QEL_GROUP2_PROPERTY_ID_3, true);
-            show(QEL_GROUP2_PROPERTY_ID_7, true);
-            show(QEL_GROUP2_PROPERTY_ID_8, true);
-            code += 3;
-        }
+        const std::vector<int> allowed = AllowedEncryptions(c.byNetworkMode, auth);
+        if (item.position < 0 || item.position >= int(allowed.size()))
+            break;
+        const int code = allowed[size_t(item.position)];
         c.byEncryption = uint8_t(code);
         setValue(enc7, codeText(kEncIds, code));
+        showSecretItems(SecretItemsFor(auth, code));
         WriteLog("UpdateGroup2Properties : encryption %d", code);
         break;
     }

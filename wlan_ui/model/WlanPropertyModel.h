@@ -133,6 +133,8 @@ private:
     void setOptions(int id, const QStringList &options);
     QString value(int id);
     void hideItems(int first, int last);
+    // Group 2's secret items: those of the SecretItem bits shown, the rest hidden.
+    void showSecretItems(unsigned items);
     bool isShownAndPresent(int id);
     bool runValidator(int id, const QString &text);
     // At save time: an item whose text is still the one it was built with

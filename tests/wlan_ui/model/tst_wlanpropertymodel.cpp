@@ -4,9 +4,11 @@
 #include "CWlanConfigSession.h"
 #include "LogCapture.h"
 #include "MemoryPropertyGrid.h"
+#include "SecurityRules.h"
 #include "WlanPropertyModel.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 
 using namespace wlanui;
@@ -98,6 +100,7 @@ private slots:
     void nothingIsChangedAfterBuilding();
     void securityNormalisation_data();
     void securityNormalisation();
+    void securityRulesAgree();
     void groupOneValues_data();
     void groupOneValues();
     void unsupportedSnmpAndFrequency();
@@ -443,6 +446,40 @@ void TestWlanPropertyModel::eapIdRefusalKeepsPasswordDisabled()
     QCOMPARE(p.texts(), QStringList{"EAP ID LENGTH ERROR (0)"});
     QVERIFY(!p.enabled(13));
     QCOMPARE(wlan::TextField(p.cfg().szEAP_Id, 32), QStringLiteral("tech"));
+}
+
+void TestWlanPropertyModel::securityRulesAgree()
+{
+    // Whatever a module stored, the builder ends on a pair a pick could give
+    // (or on a code above the known ones, left for the user to replace), and
+    // every pick is a pair the builder keeps as it is.
+    for (int mode : {0, 1, 2, 3, 9}) {
+        const std::vector<int> offered = OfferedAuthentications(mode);
+        QVERIFY(!offered.empty());
+        for (int auth : offered) {
+            const int start = StartingEncryption(mode, auth);
+            const std::vector<int> allowed = AllowedEncryptions(mode, auth);
+            QVERIFY2(std::find(allowed.begin(), allowed.end(), start) != allowed.end(),
+                     qPrintable(QStringLiteral("mode %1 auth %2").arg(mode).arg(auth)));
+            const SecurityChoice again = NormaliseStoredSecurity(mode, auth, start);
+            QCOMPARE(again.authentication, auth);
+            QCOMPARE(again.encryption, start);
+            QCOMPARE(SecretItemsFor(auth, start) == 0, start == 0);
+        }
+        for (int auth = 0; auth <= 7; ++auth) {
+            for (int enc = 0; enc <= 7; ++enc) {
+                const SecurityChoice n = NormaliseStoredSecurity(mode, auth, enc);
+                const QString where = QStringLiteral("mode %1 stored %2/%3").arg(mode).arg(auth).arg(enc);
+                const SecurityChoice twice = NormaliseStoredSecurity(mode, n.authentication, n.encryption);
+                QVERIFY2(twice.authentication == n.authentication && twice.encryption == n.encryption, qPrintable(where));
+                if (n.authentication > 5) {
+                    QVERIFY2(n.authentication == auth && n.encryption == enc, qPrintable(where));
+                    continue;
+                }
+                QVERIFY2(std::find(offered.begin(), offered.end(), n.authentication) != offered.end(), qPrintable(where));
+            }
+        }
+    }
 }
 
 void TestWlanPropertyModel::modeCascade()
