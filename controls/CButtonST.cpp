@@ -1,13 +1,17 @@
 #include "CButtonST.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CANVAS = 64;
+constexpr int FOCUS_INSET = 3;
 const QColor kInk(58, 64, 74);
 const QColor kAccent(235, 110, 20);
 const QColor kBlue(40, 110, 200);
@@ -152,6 +156,16 @@ void drawArrow(QPainter &p, bool down)
     }
 }
 
+// A window with a default button gives Enter to that button wherever the
+// focus is (the dialogs' OK); only a window without one lets the focused
+// button take it.
+bool windowHasDefaultButton(const QWidget *widget)
+{
+    const QList<QPushButton *> buttons = widget->window()->findChildren<QPushButton *>();
+    return std::any_of(buttons.cbegin(), buttons.cend(),
+                       [](const QPushButton *b) { return b->isDefault() && b->isVisible(); });
+}
+
 } // namespace
 
 CButtonST::CButtonST(QWidget *parent)
@@ -174,6 +188,31 @@ void CButtonST::SetIcon(const QIcon &icon)
 void CButtonST::SetIcon(int toolIconId)
 {
     setIcon(ToolIcon(toolIconId));
+}
+
+void CButtonST::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && !autoDefault() && !isDefault()
+        && !windowHasDefaultButton(this)) {
+        if (!event->isAutoRepeat())
+            animateClick();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void CButtonST::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    QPen dots(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+    p.setPen(dots);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(FOCUS_INSET, FOCUS_INSET, -FOCUS_INSET - 1, -FOCUS_INSET - 1));
 }
 
 void CButtonST::SetTooltipText(const QString &text)

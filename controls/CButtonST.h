@@ -5,7 +5,9 @@
 
 // Icon button: a push button with an icon left of its text and a flat look
 // until hovered. Icons are drawn by the tool itself, so they look the same
-// on every platform and need no image files.
+// on every platform and need no image files. The button with the keyboard
+// focus shows it plainly and is pressed by Space, and by Enter where the
+// window has no default button.
 class CButtonST : public QPushButton
 {
     Q_OBJECT
@@ -38,4 +40,12 @@ public:
     static QIcon ToolIcon(int toolIconId);
 
     static constexpr int ICON_SIZE = 20;
+
+protected:
+    // Enter presses the button that has the focus, as Space does, in a
+    // window without a default button.
+    void keyPressEvent(QKeyEvent *event) override;
+    // A dotted focus rectangle inside the face: the style's own mark is a
+    // faint outline that keyboard users miss.
+    void paintEvent(QPaintEvent *event) override;
 };

@@ -190,6 +190,11 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
     UpdateNetworkInformation(-1);
 }
 
+void CQELPageBasicSetting::TakeStartFocus()
+{
+    m_pBtnSearch->setFocus();
+}
+
 CQELPageBasicSetting::~CQELPageBasicSetting() = default;
 
 void CQELPageBasicSetting::SetLanguageHooks(std::function<int()> currentLanguage,

@@ -44,6 +44,8 @@ public:
 
     // Called by the main window.
     void OnBnClickedSearchRefreshBtn();
+    // Nothing is listed at the start: the keyboard starts on Search.
+    void TakeStartFocus();
     void SetListControlFocus(const QString &strMacAddress);
     QString SelectedMac() const { return m_strSelectedMac; }
 

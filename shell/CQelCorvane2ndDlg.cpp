@@ -134,6 +134,7 @@ CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend
         m_pWlanPage->DeviceDialog()->Connection().SetExtraSerialPorts(extraPorts.split(u':', Qt::SkipEmptyParts));
 
     ShowView(VIEW_LAN);
+    m_pageBasic.TakeStartFocus();
 }
 
 CQelCorvane2ndDlg::~CQelCorvane2ndDlg() = default;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QMenu>
 #include <QTimer>
 #include <QLineEdit>
@@ -53,6 +54,7 @@ private slots:
     void typingStopsAtTheByteLimit();
 
     void toolIcons();
+    void focusedButtonIsMarkedAndPressedByKeys();
     void messageBoxCaptionAndButtons();
     void messageBoxEnterTakesTheDefault_data();
     void messageBoxEnterTakesTheDefault();
@@ -604,6 +606,65 @@ void TestControls::toolIcons()
     QSignalSpy clicked(&button, &QPushButton::clicked);
     button.click();
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestControls::focusedButtonIsMarkedAndPressedByKeys()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new CButtonST(QStringLiteral("Search"), &window);
+    auto *second = new CButtonST(QStringLiteral("Close"), &window);
+    for (CButtonST *b : {first, second}) {
+        b->setAutoDefault(false);
+        layout->addWidget(b);
+    }
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    second->setFocus();
+    QTRY_VERIFY(second->hasFocus());
+    const QImage unfocused = first->grab().toImage();
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    const QImage focused = first->grab().toImage();
+    // Inside the face, away from the style's own outline.
+    const QRect face = focused.rect().adjusted(3, 3, -3, -3);
+    QVERIFY2(focused.copy(face) != unfocused.copy(face), "the focused button looks like the others");
+
+    // Enter and Space press the focused button only, once per key press.
+    QSignalSpy firstClicked(first, &QPushButton::clicked);
+    QSignalSpy secondClicked(second, &QPushButton::clicked);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        const int before = firstClicked.count();
+        QTest::keyClick(first, key);
+        QTRY_COMPARE(firstClicked.count(), before + 1);
+    }
+    QCOMPARE(secondClicked.count(), 0);
+    // Disabled, it takes no key.
+    first->setEnabled(false);
+    QTest::keyClick(first, Qt::Key_Return);
+    QTest::qWait(50);
+    QCOMPARE(firstClicked.count(), 3);
+
+    // In a dialog with a default button, Enter stays that button's.
+    QDialog dialog;
+    auto *dialogLayout = new QVBoxLayout(&dialog);
+    auto *ok = new CButtonST(QStringLiteral("OK"), &dialog);
+    auto *cancel = new CButtonST(QStringLiteral("Cancel"), &dialog);
+    ok->setDefault(true);
+    cancel->setAutoDefault(false);
+    dialogLayout->addWidget(ok);
+    dialogLayout->addWidget(cancel);
+    connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    cancel->setFocus();
+    QTRY_VERIFY(cancel->hasFocus());
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 // ---- language menu ----

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QtTest>
 
 using msgbox::Answer;
@@ -78,6 +79,7 @@ private slots:
     void endings_data();
     void endings();
     void enterAndEscapeNeverClose();
+    void keyboardAloneFromTheStart();
     void onlyTheTopBarDrags();
 };
 
@@ -348,6 +350,33 @@ void TestMainWindow::enterAndEscapeNeverClose()
     QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_CONFIGURATION);
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.result(), 0);
+}
+
+void TestMainWindow::keyboardAloneFromTheStart()
+{
+    // A fresh window: the keyboard is on Search, Enter searches, the list
+    // takes the focus with the first printer, and Enter there configures it.
+    Network net;
+    msgbox::ScriptedMessageBox box;
+    CQelCorvane2ndDlg dlg(nullptr, &net.backend);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    auto *search = dlg.LanPage()->findChild<QPushButton *>(QStringLiteral("btnSearch1159"));
+    QVERIFY(search);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(search));
+
+    const qsizetype searchesBefore = net.backend.searchCalls.size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(net.backend.searchCalls.size() > searchesBefore);
+    QTRY_COMPARE(dlg.LanPage()->ListControl()->rowCount(), 3);
+    // The window manager gives the window back its activation when the
+    // search dialog closes; the offscreen platform leaves that to us.
+    QApplication::setActiveWindow(&dlg);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dlg.LanPage()->ListControl()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_CONFIGURATION);
+    QVERIFY(box.shown.isEmpty());
 }
 
 void TestMainWindow::onlyTheTopBarDrags()
