@@ -1,6 +1,7 @@
 #include "BusyPopup.h"
 
 #include "CQELBusyProgressCtrl.h"
+#include "FormParts.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -19,12 +20,7 @@ BusyPopup::BusyPopup(QWidget *parent, const QString &text, int minimumWidth)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setModal(true);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *frame = new QFrame(this);
-    frame->setFrameShape(QFrame::Box);
-    frame->setLineWidth(1);
-    outer->addWidget(frame);
+    QFrame *frame = AddBoxFrame(this);
     m_pContent = new QVBoxLayout(frame);
     m_pContent->setContentsMargins(FRAME_PADDING, FRAME_PADDING, FRAME_PADDING, FRAME_PADDING);
     m_pBusy = new CQELBusyProgressCtrl(frame);

@@ -3,6 +3,7 @@
 #include "CButtonST.h"
 #include "CQELStaticControl.h"
 #include "DialogText.h"
+#include "FormParts.h"
 
 #include <QFrame>
 #include <QVBoxLayout>
@@ -16,12 +17,7 @@ CaptionedDialog::CaptionedDialog(QWidget *parent)
     setPalette(white);
     setAutoFillBackground(true);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *frame = new QFrame(this);
-    frame->setFrameShape(QFrame::Box);
-    frame->setLineWidth(1);
-    outer->addWidget(frame);
+    QFrame *frame = AddBoxFrame(this);
     auto *inner = new QVBoxLayout(frame);
     inner->setContentsMargins(1, 1, 1, 1);
     inner->setSpacing(0);

@@ -3,8 +3,10 @@
 #include "CQELIPAddressCtrl.h"
 #include "DialogText.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 QLabel *PlainLabel(const QString &text, QWidget *parent)
 {
@@ -29,4 +31,15 @@ AddressRows AddAddressRows(QGridLayout *grid, QWidget *parent, int row, int colu
     grid->addWidget(PlainLabel(DlgText("GateWay:"), parent), row + 2, column);
     grid->addWidget(rows.pGateway, row + 2, column + 1);
     return rows;
+}
+
+QFrame *AddBoxFrame(QWidget *window)
+{
+    auto *outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new QFrame(window);
+    frame->setFrameShape(QFrame::Box);
+    frame->setLineWidth(1);
+    outer->addWidget(frame);
+    return frame;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class CQELIPAddressCtrl;
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QWidget;
@@ -22,3 +23,7 @@ struct AddressRows
     CQELIPAddressCtrl *pGateway = nullptr;
 };
 AddressRows AddAddressRows(QGridLayout *grid, QWidget *parent, int row, int column);
+
+// The one-pixel box that outlines a frameless pop-up: a frame filling
+// `window` edge to edge, for the pop-up's content to be laid out in.
+QFrame *AddBoxFrame(QWidget *window);
