@@ -4,7 +4,6 @@
 // (and refuse an unusable one at once), the retry window of a silent module,
 // the dialog's cancel and failure, a window that keeps repainting during a
 // slow read, and a page destroyed in the middle of an exchange.
-#include "EventLoopStall.h"
 #include "CButtonST.h"
 #include "CPortCom.h"
 #include "CQELPageWLanAdvBssList.h"
@@ -13,6 +12,7 @@
 #include "CQELWaitingDlg.h"
 #include "DeviceEnumerator.h"
 #include "DeviceNodes.h"
+#include "EventLoopStall.h"
 #include "MessageBox.h"
 #include "ModalSteps.h"
 #include "PropertyGrid.h"

@@ -3,7 +3,6 @@
 // the waiting pop-up (queues back, port closed, nothing written), a print
 // server that does not answer (the window keeps running), and a restore the
 // print server refuses (said, kept, finished at the next Connect).
-#include "EventLoopStall.h"
 #include "CButtonST.h"
 #include "CPortCom.h"
 #include "CPortUtility.h"
@@ -12,6 +11,7 @@
 #include "CQELWaitingDlg.h"
 #include "CupsPrintQueues.h"
 #include "DeviceEnumerator.h"
+#include "EventLoopStall.h"
 #include "MessageBox.h"
 #include "ModalSteps.h"
 #include "PrivateCups.h"
