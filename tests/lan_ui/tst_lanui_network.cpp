@@ -8,6 +8,7 @@
 #include "CQELNetworkClient.h"
 #include "CQELPageBasicSetting.h"
 #include "CQELPageNetConnectionSetting.h"
+#include "EventLoopStall.h"
 #include "MessageBox.h"
 
 #include <QApplication>
@@ -348,7 +349,9 @@ private slots:
         const qint64 sendingMs = clock.elapsed();
         ticker.stop();
         QCOMPARE(box.texts(), QStringList{"Are you sure to save the configuration ?"}); // no failure message
-        QVERIFY2(longestStall < 250, qPrintable(QStringLiteral("stalled %1 ms of %2").arg(longestStall).arg(sendingMs)));
+        qInfo("setting took %lld ms, longest event-loop stall %lld ms", sendingMs, longestStall);
+        QVERIFY2(longestStall < eventloop::kLongestStallMs,
+                 qPrintable(QStringLiteral("stalled %1 ms of %2").arg(longestStall).arg(sendingMs)));
         QVERIFY(!enabledWhileSending);
         QVERIFY(page.SaveButton()->isEnabled());
         QVERIFY(capture.waitForFinished(8000));
