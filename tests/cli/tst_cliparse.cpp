@@ -5,6 +5,7 @@
 
 #include "CommandLine.h"
 #include "CommandDefinitions.h"
+#include "ListedRecord.h"
 #include "NetworkSettingRules.h"
 #include "SetRequest.h"
 #include "WlanCliSupport.h"
@@ -24,37 +25,21 @@ namespace {
 
 const QString kMac = QStringLiteral("02:C0:06:00:00:00");
 
-// Printers as the search lists them: 10.250.0.20, 255.255.255.0, gateway
-// 10.250.0.1, port 9100, 300 s.
-template<typename Record>
-void fill(Record &r, quint8 last, quint8 dhcp, const quint8 ip[4])
-{
-    const quint8 mac[6] = {0x02, 0xC0, 0x06, 0x00, 0x00, last};
-    const quint8 mask[4] = {255, 255, 255, 0};
-    const quint8 gateway[4] = {10, 250, 0, 1};
-    std::memcpy(r.MacAddr, mac, 6);
-    std::memcpy(r.Ip, ip, 4);
-    std::memcpy(r.Subnet, mask, 4);
-    std::memcpy(r.Gateway, gateway, 4);
-    WriteBigEndian16(9100, r.Port);
-    WriteBigEndian16(300, r.I_activeTime);
-    r.Dhcp = dhcp;
-}
-
+// Printers as the search lists them (FillListedRecord): at 10.250.0.20.
 const quint8 kPrinterIp[4] = {10, 250, 0, 20};
 const quint8 kNoAddress[4] = {0, 0, 0, 0};
 
 _PRINTER_NETWORK_INFO_ wired(quint8 dhcp = 0, const quint8 ip[4] = kPrinterIp)
 {
     _ETHERNET_INFO_ e{};
-    fill(e, 0x00, dhcp, ip);
+    FillListedRecord(e, 0x00, dhcp, ip);
     return MakePrinterNetworkInfo(e, QStringLiteral("wired"));
 }
 
 _PRINTER_NETWORK_INFO_ wireless(quint8 mask0)
 {
     _WLAN_INFO_ w{};
-    fill(w, 0x01, 0, kPrinterIp);
+    FillListedRecord(w, 0x01, 0, kPrinterIp);
     w.Mask[0] = mask0;
     std::memcpy(w.SystemName, "Drucker", 7);
     return MakePrinterNetworkInfo(w, QStringLiteral("wireless"));

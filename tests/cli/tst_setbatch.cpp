@@ -4,6 +4,7 @@
 // refused), the other rows unaffected.
 
 #include "CommandDefinitions.h"
+#include "ListedRecord.h"
 #include "SetBatch.h"
 #include "SetRequest.h"
 #include "SettingPlan.h"
@@ -36,20 +37,12 @@ QString describe(const SetRequest &r)
 // The printers of one search: A wired, manual; B wireless on DHCP whose
 // name a spreadsheet would run; C wireless, manual, its name not UTF-8;
 // D wired, reporting DHCP with a value other than 1.
+// Each at 10.250.0.(19 + its number).
 template<typename Record>
 void fill(Record &r, quint8 last, quint8 dhcp)
 {
-    const quint8 mac[6] = {0x02, 0xC0, 0x06, 0x00, 0x00, last};
     const quint8 ip[4] = {10, 250, 0, quint8(19 + last)};
-    const quint8 mask[4] = {255, 255, 255, 0};
-    const quint8 gateway[4] = {10, 250, 0, 1};
-    std::memcpy(r.MacAddr, mac, 6);
-    std::memcpy(r.Ip, ip, 4);
-    std::memcpy(r.Subnet, mask, 4);
-    std::memcpy(r.Gateway, gateway, 4);
-    WriteBigEndian16(9100, r.Port);
-    WriteBigEndian16(300, r.I_activeTime);
-    r.Dhcp = dhcp;
+    FillListedRecord(r, last, dhcp, ip);
 }
 
 SearchView searchView()

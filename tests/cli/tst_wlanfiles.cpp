@@ -38,16 +38,7 @@ Run shell(const QString &script, const QStringList &args, const QString &program
     QProcess p;
     p.start(QStringLiteral("/bin/sh"),
             QStringList{QStringLiteral("-c"), script + QStringLiteral("; exec \"$0\" \"$@\""), program} + args);
-    Run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return collectRun(p);
 }
 
 QStringList leftovers(const QString &dir)

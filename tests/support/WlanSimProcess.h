@@ -76,14 +76,10 @@ private:
     bool m_ready = false;
 };
 
-inline Run corvanectl(const QStringList &args, const QStringList &env = {})
+// Waits up to a minute for a started process and collects what it left;
+// exit code -1 when it had to be killed, -2 when it crashed.
+inline Run collectRun(QProcess &p)
 {
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    for (const QString &kv : env)
-        e.insert(kv.section('=', 0, 0), kv.section('=', 1));
-    p.setProcessEnvironment(e);
-    p.start(binDir() + "/corvanectl", args);
     Run r;
     if (!p.waitForFinished(60000)) {
         p.kill();
@@ -94,6 +90,17 @@ inline Run corvanectl(const QStringList &args, const QStringList &env = {})
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     return r;
+}
+
+inline Run corvanectl(const QStringList &args, const QStringList &env = {})
+{
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const QString &kv : env)
+        e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    p.setProcessEnvironment(e);
+    p.start(binDir() + "/corvanectl", args);
+    return collectRun(p);
 }
 
 inline QJsonObject json(const Run &r)
