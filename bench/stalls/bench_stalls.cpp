@@ -17,6 +17,7 @@
 #include "CQELPageWLanAdvConnectDevice.h"
 #include "CQELPageWLanAdvSetting.h"
 #include "DeviceEnumerator.h"
+#include "EventLoopStall.h"
 #include "MessageBox.h"
 #include "PrivateCups.h"
 #include "SysfsFixture.h"
@@ -35,25 +36,6 @@
 namespace {
 
 QTextStream out(stdout);
-
-// The longest gap between two ticks of a 10 ms timer while it runs.
-struct Heartbeat
-{
-    QElapsedTimer clock;
-    QTimer timer;
-    qint64 last = -1, longest = 0;
-    Heartbeat()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 now = clock.elapsed();
-            if (last >= 0)
-                longest = std::max(longest, now - last);
-            last = now;
-        });
-        clock.start();
-        timer.start(10);
-    }
-};
 
 void report(const char *what, QList<qint64> stalls)
 {
@@ -84,7 +66,7 @@ int benchSetting(int runs)
         // Always a change from the searched record, so every run sends.
         page.PortEdit()->setText(i % 2 ? QStringLiteral("9102") : QStringLiteral("9101"));
         box.shown.clear();
-        Heartbeat beat;
+        eventloop::Heartbeat beat;
         page.OnBnClickedBtnSave();
         const qint64 took = beat.clock.elapsed();
         beat.timer.stop();
@@ -137,7 +119,7 @@ int benchSwap(int runs)
             cups.pause(); // silent from here on
             dialog->ConnectButton()->click();
         });
-        Heartbeat beat;
+        eventloop::Heartbeat beat;
         page.ConnectButton()->click();
         QElapsedTimer wait;
         wait.start();

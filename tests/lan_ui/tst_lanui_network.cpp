@@ -331,23 +331,15 @@ private slots:
         // The window keeps running while the command goes out and its
         // confirmation is awaited (up to about 1.3 s): a 10 ms timer never
         // waits long for its turn, and the page takes no input meanwhile.
-        QElapsedTimer clock;
-        qint64 lastTick = 0;
-        qint64 longestStall = 0;
         bool enabledWhileSending = false;
-        QTimer ticker;
-        ticker.setInterval(10);
-        connect(&ticker, &QTimer::timeout, this, [&] {
-            const qint64 now = clock.elapsed();
-            longestStall = qMax(longestStall, now - lastTick);
-            lastTick = now;
+        eventloop::Heartbeat beat;
+        connect(&beat.timer, &QTimer::timeout, this, [&] {
             enabledWhileSending = enabledWhileSending || page.SaveButton()->isEnabled();
         });
-        clock.start();
-        ticker.start();
         page.OnBnClickedBtnSave();
-        const qint64 sendingMs = clock.elapsed();
-        ticker.stop();
+        const qint64 sendingMs = beat.clock.elapsed();
+        const qint64 longestStall = beat.longest;
+        beat.timer.stop();
         QCOMPARE(box.texts(), QStringList{"Are you sure to save the configuration ?"}); // no failure message
         qInfo("setting took %lld ms, longest event-loop stall %lld ms", sendingMs, longestStall);
         QVERIFY2(longestStall < eventloop::kLongestStallMs,

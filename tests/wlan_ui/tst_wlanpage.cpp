@@ -585,27 +585,14 @@ void TestWlanPage::windowRepaintsDuringASlowRead()
     Simulator sim(dir.path(), {"--pace", "38400"});
     QVERIFY(sim.ready());
     PageOnSimulator p(sim.link());
-    // The event loop's heartbeat: the longest gap between two ticks.
-    QElapsedTimer clock;
-    qint64 last = 0, longest = 0;
-    int ticks = 0;
-    QTimer heartbeat;
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        if (ticks++ > 0)
-            longest = std::max(longest, now - last);
-        last = now;
-    });
-    QElapsedTimer total;
-    total.start();
-    clock.start();
-    heartbeat.start(10);
+    eventloop::Heartbeat beat;
     p.connect();
-    heartbeat.stop();
+    beat.timer.stop();
+    const qint64 total = beat.clock.elapsed();
     QVERIFY2(p.page.IsConnected(), qPrintable(p.box.texts().join('|')));
-    qInfo("connect took %lld ms, %d ticks, longest gap %lld ms", total.elapsed(), ticks, longest);
-    QVERIFY(total.elapsed() > 300);
-    QVERIFY2(longest < eventloop::kLongestStallMs, qPrintable(QString::number(longest)));
+    qInfo("connect took %lld ms, %d ticks, longest gap %lld ms", total, beat.ticks, beat.longest);
+    QVERIFY(total > 300);
+    QVERIFY2(beat.longest < eventloop::kLongestStallMs, qPrintable(QString::number(beat.longest)));
 }
 
 // The page reads a module that answers at the pace of the line chosen in

@@ -85,27 +85,6 @@ struct Page
     }
 };
 
-// The longest gap between two ticks of a 10 ms timer while it runs.
-struct Heartbeat
-{
-    QElapsedTimer clock;
-    QTimer timer;
-    qint64 last = -1, longest = 0, longestAt = 0;
-    Heartbeat()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 now = clock.elapsed();
-            if (last >= 0 && now - last > longest) {
-                longest = now - last;
-                longestAt = now;
-            }
-            last = now;
-        });
-        clock.start();
-        timer.start(10);
-    }
-};
-
 } // namespace
 
 class TestWlanPageQueues : public QObject
@@ -210,7 +189,7 @@ void TestWlanPageQueues::silentPrintServerKeepsTheWindowRunning()
     QVERIFY(sim.ready());
     Page p(sim.link());
     // The print server takes the connection and never answers.
-    Heartbeat beat;
+    eventloop::Heartbeat beat;
     QElapsedTimer clock;
     clock.start();
     p.connect([this] { m_cups.pause(); });
