@@ -175,7 +175,8 @@ const CommandDefinition &WlanWriteDefinition()
     static const CommandDefinition definition = [] {
         CommandDefinition d = wlanDefinition(
             QStringLiteral("wlan write CONNECTION --from FILE.cvn [--force]\n"
-                           "       corvanectl wlan write CONNECTION --set FIELD=VALUE... [--network SSID] [--from FILE.cvn]\n"
+                           "       corvanectl wlan write CONNECTION --set FIELD=VALUE... [--set-from FILE|-] [--network SSID]\n"
+                           "                                       [--from FILE.cvn]\n"
                            "                                       [--dry-run [--show-secrets] [--json]]"),
             QStringLiteral("Writes a saved configuration to the printer, or edits the printer's configuration\n"
                            "(or a saved one) as on the WLAN page and writes it."),
@@ -186,6 +187,10 @@ const CommandDefinition &WlanWriteDefinition()
               QStringLiteral("change a field as the page would (repeatable, applied in order); FIELD as wlan read "
                              "--json names it, VALUE its code or its text"),
               QStringLiteral("--set needs FIELD=VALUE")},
+             {QStringLiteral("set-from"), QStringLiteral("FILE"),
+              QStringLiteral("more FIELD=VALUE changes, one a line, after the --set ones; - for standard input. "
+                             "Give keys and passwords this way: a command line is seen by every user"),
+              QStringLiteral("--set-from needs a file name, or - for standard input")},
              {QStringLiteral("network"), QStringLiteral("SSID"),
               QStringLiteral("survey and take a network's name, mode and security first, as picking it in the "
                              "network list does"),

@@ -82,7 +82,7 @@ QString VersionText();
 // wlan read and wlan write --dry-run, and the exit codes). It goes up by one
 // whenever a key, a value's form or an exit code that scripts read changes
 // meaning or goes away; new keys alone do not raise it.
-constexpr int INTERFACE_LEVEL = 1;
+constexpr int INTERFACE_LEVEL = 2;
 
 // {"version": "1.0.1.0", "interface": INTERFACE_LEVEL}, for programs that
 // drive corvanectl and need to know what it speaks.

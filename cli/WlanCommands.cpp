@@ -5,6 +5,7 @@
 #include "CommandDefinitions.h"
 #include "WlanCliSupport.h"
 #include "WlanFieldEdits.h"
+#include "InputFile.h"
 #include "SavedConfigurationCheck.h"
 
 #include "CPortCom.h"
@@ -226,10 +227,20 @@ int runRead(const CommandLine &line, const Connection &c)
 // written as the page's Save does.
 int runWriteEdits(const CommandLine &line, const Connection &c)
 {
-    const QStringList sets = line.values(QStringLiteral("set"));
+    QStringList sets = line.values(QStringLiteral("set"));
     const bool dryRun = line.isSet(QStringLiteral("dry-run"));
     if (!line.positionalArguments().isEmpty())
         return refuseArguments(line);
+    if (line.isSet(QStringLiteral("set-from"))) {
+        // After the --set values, in the file's order.
+        const QString path = line.value(QStringLiteral("set-from"));
+        QString error;
+        if (!ReadAssignments(path, &sets, &error)) {
+            QTextStream(stderr) << "corvanectl wlan: cannot read " << PrintableText(path) << ": "
+                                << PrintableText(error) << "; nothing written\n";
+            return ExitBadFile;
+        }
+    }
     if (line.isSet(QStringLiteral("json")) && !dryRun)
         return usageError(line, "--json goes with --dry-run");
     if (line.isSet(QStringLiteral("force")) && !line.isSet(QStringLiteral("from")))
@@ -312,11 +323,12 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
 
 int runWrite(const CommandLine &line, const Connection &c)
 {
-    if (line.isSet(QStringLiteral("set")) || line.isSet(QStringLiteral("network")))
+    if (line.isSet(QStringLiteral("set")) || line.isSet(QStringLiteral("set-from"))
+        || line.isSet(QStringLiteral("network")))
         return runWriteEdits(line, c);
     if (line.isSet(QStringLiteral("dry-run")) || line.isSet(QStringLiteral("show-secrets"))
         || line.isSet(QStringLiteral("json")))
-        return usageError(line, "--dry-run, --show-secrets and --json go with --set or --network");
+        return usageError(line, "--dry-run, --show-secrets and --json go with --set, --set-from or --network");
     if (!line.isSet(QStringLiteral("from")))
         return usageError(line, "write needs --from FILE.cvn");
     const QString from = line.value(QStringLiteral("from"));

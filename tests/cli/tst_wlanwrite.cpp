@@ -38,6 +38,8 @@ private slots:
     void secretNotesMasked();
     void rowsApplyAsPicksInOrder_data();
     void rowsApplyAsPicksInOrder();
+    void assignmentsFromFileOrInput_data();
+    void assignmentsFromFileOrInput();
 };
 
 void TestWlanWrite::editsGoThroughThePageRules()
@@ -216,6 +218,52 @@ void TestWlanWrite::rowsApplyAsPicksInOrder()
     QCOMPARE(int(r->byAuthentication), auth);
     QCOMPARE(int(r->byEncryption), enc);
     QCOMPARE(TextField(r->byPSK_Key, 64), QStringLiteral("sim-psk-secret-1"));
+}
+
+
+void TestWlanWrite::assignmentsFromFileOrInput_data()
+{
+    QTest::addColumn<bool>("standardInput");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<int>("exitCode");
+
+    // After the --set values, in order; blank lines, comments and CRLF ends.
+    const QByteArray good = "# shop key\r\nbyPSK_Key=fed-key-2468\r\n\nbyPortNumber=9101\n";
+    QTest::newRow("file") << false << good << 0;
+    QTest::newRow("standard input") << true << good << 0;
+    QTest::newRow("line without a field") << true << QByteArray("byPortNumber=9101\nfed-key-2468\n") << 15;
+    QTest::newRow("unknown field") << false << QByteArray("byPSK_Kee=fed-key-2468\n") << 2;
+}
+
+void TestWlanWrite::assignmentsFromFileOrInput()
+{
+    QFETCH(bool, standardInput);
+    QFETCH(QByteArray, lines);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {});
+    QVERIFY(sim.ready());
+    const QString file = dir.path() + "/changes";
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(lines);
+    f.close();
+
+    const QStringList args{"wlan", "write", "--serial", sim.link(), "--set", "byPortNumber=9102",
+                           "--set-from", standardInput ? QStringLiteral("-") : file};
+    const Run w = standardInput ? corvanectlFed(args, lines) : corvanectl(args);
+    QVERIFY2(w.exitCode == exitCode, w.err.constData());
+    // Whatever went wrong, the key is not repeated back.
+    QVERIFY(!w.err.contains("fed-key-2468"));
+    if (exitCode != 0) {
+        QVERIFY(!sim.wroteConfiguration());
+        return;
+    }
+    const QByteArray b = sim.storedConfig();
+    QCOMPARE(b.size(), CONFIG_SIZE);
+    const auto *r = reinterpret_cast<const WLAN_ADVANCED_CONFIG_INFO *>(b.constData());
+    QCOMPARE(TextField(r->byPSK_Key, 64), QStringLiteral("fed-key-2468"));
+    QCOMPARE(int(U16Field(r->byPortNumber)), 9101);
 }
 
 QTEST_GUILESS_MAIN(TestWlanWrite)

@@ -103,6 +103,16 @@ inline Run corvanectl(const QStringList &args, const QStringList &env = {})
     return collectRun(p);
 }
 
+// corvanectl with the given bytes on its standard input.
+inline Run corvanectlFed(const QStringList &args, const QByteArray &input)
+{
+    QProcess p;
+    p.start(binDir() + "/corvanectl", args);
+    p.write(input);
+    p.closeWriteChannel();
+    return collectRun(p);
+}
+
 inline QJsonObject json(const Run &r)
 {
     return QJsonDocument::fromJson(r.out).object();
