@@ -52,6 +52,8 @@ def argument_spec_of(name):
 
     real = basic.AnsibleModule
     basic.AnsibleModule = Catcher
+    # Arguments of no task, for a module that reads them before AnsibleModule.
+    basic._ANSIBLE_ARGS = b'{"ANSIBLE_MODULE_ARGS": {}}'
     try:
         module = importlib.import_module('ansible_collections.corvane.printers.plugins.modules.' + name)
         try:
@@ -156,8 +158,8 @@ def check_refusals(env, scratch):
     that says so; nothing else runs."""
     cases = [
         ('old', 'echo "corvanectl 1.0.0.0"', 'too old for the collection corvane.printers'),
-        ('newer', 'echo \'{"version": "9.0.0.0", "interface": 2}\'', 'newer than this collection'),
-        ('older level', 'echo \'{"version": "0.9.0.0", "interface": 0}\'', 'too old for the collection'),
+        ('newer', 'echo \'{"version": "9.0.0.0", "interface": 3}\'', 'newer than this collection'),
+        ('older level', 'echo \'{"version": "1.0.1.0", "interface": 1}\'', 'too old for the collection'),
     ]
     for name, answer, expected in cases:
         fake = os.path.join(scratch, 'corvanectl-' + name.replace(' ', '-'))
@@ -227,13 +229,174 @@ def check_filters():
         {'inventory_hostname': 'shop-2', 'corvane_printers': []},
         {'inventory_hostname': 'shop-3'},
     ]
-    fleet = filters.fleet_csv(sites)
-    if not fleet.startswith('site,mac,address,type,name,firmware\r\n'):
+    fleet = filters.fleet_csv(sites + [{'inventory_hostname': 'shop-4', 'corvane_site_status': 'unreachable'},
+                                       {'inventory_hostname': 'shop-5', 'corvane_site_status': 'failed: no network'}])
+    if not fleet.startswith('site,mac,address,type,name,firmware,status\r\n'):
         fault('fleet_csv header: %r' % fleet)
     rows = list(csv.reader(io.StringIO(fleet, newline='')))
-    if rows[1:] != [['shop-1', '02:C0:01:00:00:00', '10.0.0.5', 'wired', '', '2.14'],
-                    ['shop-1', '02:C0:01:01:00:00', '10.0.0.6', 'wireless', ' a "b",\nc ', '3.0']]:
+    # Every site has a line: the empty, the unsearched, the unreachable and
+    # the failed ones say so.
+    if rows[1:] != [['shop-1', '02:C0:01:00:00:00', '10.0.0.5', 'wired', '', '2.14', 'ok'],
+                    ['shop-1', '02:C0:01:01:00:00', '10.0.0.6', 'wireless', ' a "b",\nc ', '3.0', 'ok'],
+                    ['shop-2', '', '', '', '', '', 'no printers'],
+                    ['shop-3', '', '', '', '', '', 'not searched'],
+                    ['shop-4', '', '', '', '', '', 'unreachable'],
+                    ['shop-5', '', '', '', '', '', 'failed: no network']]:
         fault('fleet_csv rows read back as %r' % rows)
+
+
+def check_filter_docs(env):
+    listed = run(['ansible-doc', '-t', 'filter', '-l', 'corvane.printers'], env=env)
+    for name in ('batch_csv', 'fleet_csv'):
+        line = [entry for entry in listed.stdout.splitlines() if 'corvane.printers.' + name in entry]
+        if not line or 'UNDOCUMENTED' in line[0]:
+            fault('ansible-doc -t filter -l: %s is not documented: %s' % (name, listed.stdout + listed.stderr))
+        shown = run(['ansible-doc', '-t', 'filter', 'corvane.printers.' + name], env=env)
+        if shown.returncode != 0 or 'ERROR' in shown.stderr:
+            fault('ansible-doc -t filter %s: %s' % (name, shown.stderr.strip()))
+
+
+def check_field_list():
+    """The collection's list of WLAN fields is the record's."""
+    import re
+    fields = importlib.import_module('ansible_collections.corvane.printers.plugins.module_utils.corvanectl')
+    with open(os.path.join(SOURCE, 'wlan_protocol', 'WlanRecords.cpp')) as f:
+        record = re.findall(r'^\s*FIELD\((\w+), \w+, (true|false)', f.read(), re.M)
+    if list(fields.WLAN_FIELDS) != [name for name, _ in record]:
+        fault('WLAN_FIELDS %s differ from the record\'s fields %s' % (fields.WLAN_FIELDS, record))
+    if sorted(fields.SECRET_FIELDS) != sorted(name for name, secret in record if secret == 'true'):
+        fault('SECRET_FIELDS differ from the record\'s secret fields')
+
+
+# A stand-in corvanectl of interface level 2 whose answers a scenario sets:
+# it records its arguments and standard input.
+FAKE = r'''#!/usr/bin/python3
+import json, sys, time
+args = sys.argv[1:]
+data = sys.stdin.read()
+with open(%(calls)r, 'a') as f:
+    f.write(json.dumps({'args': args, 'stdin': data}) + '\n')
+if args == ['--version', '--json']:
+    print(json.dumps({'version': '1.0.1.0', 'interface': 2}))
+    sys.exit(0)
+scenario = %(scenario)r
+if args[0] == 'discover':
+    if scenario == 'hang':
+        time.sleep(60)
+    print(json.dumps([{'mac': '02:C0:01:00:00:00', 'type': 'wired', 'ip': '10.0.0.5', 'subnet': '255.255.255.0',
+                       'gateway': '10.0.0.1', 'port': 9100, 'dhcp': False, 'inactivity': 300, 'name': ''}]))
+    sys.exit(0)
+if args[0] == 'set':
+    print(json.dumps({'changed': True, 'sent': '--check' not in args, 'confirmed': scenario != 'unconfirmed',
+                      'sends': 2 if scenario == 'unconfirmed' else 1, 'interfaceAddress': '10.0.0.1'}))
+    sys.exit(5 if scenario == 'unconfirmed' and '--check' not in args else 0)
+if args[:2] == ['wlan', 'write'] and '--dry-run' in args:
+    notes = ["byPortNumber: '80' was taken as '9100'"] if scenario == 'replaced' else []
+    print(json.dumps({'notes': notes, 'before': {'byPortNumber': '9100', 'byPSK_Key': 'old-key-1'},
+                      'after': {'byPortNumber': '9101', 'byPSK_Key': 'new-key-1'}, 'secrets': ['byPSK_Key']}))
+    sys.exit(0)
+print('written')
+'''
+
+
+def scenario(env, scratch, name, module, args, check=False, verbose=False):
+    """Runs a module against the stand-in; its result, its calls, and what
+    the run printed and logged."""
+    fake = os.path.join(scratch, 'fake-' + name)
+    calls = fake + '.calls'
+    with open(fake, 'w') as f:
+        f.write(FAKE % {'calls': calls, 'scenario': name})
+    os.chmod(fake, 0o755)
+    args = dict(args, corvanectl_path=fake)
+    log = fake + '.log'
+    run_env = dict(env, ANSIBLE_LOG_PATH=log)
+    command = ['ansible', 'localhost', '-c', 'local', '-m', 'corvane.printers.' + module, '-a', json.dumps(args)]
+    if check:
+        command.append('--check')
+    if verbose:
+        command.append('-vvv')
+    result = run(command, env=run_env)
+    asked = []
+    if os.path.exists(calls):
+        with open(calls) as f:
+            asked = [json.loads(line) for line in f]
+    logged = open(log).read() if os.path.exists(log) else ''
+    return result, asked, result.stdout + result.stderr + logged
+
+
+def check_behaviour(env, scratch):
+    """What a playbook relies on: failures that fail, messages in its own
+    terms, and secrets that never show."""
+    mac = '02:C0:01:00:00:00'
+    # Malformed values and a wish list with one address twice: refused
+    # before corvanectl runs at all.
+    refused = [
+        ('bad-mac', {'mac': '02:C0:01:00:00', 'port': 9101}, 'is not a MAC address'),
+        ('bad-ip', {'mac': mac, 'dhcp': False, 'ip': '10.0.0.300'}, 'is not an IPv4 address'),
+        ('bad-mask', {'mac': mac, 'dhcp': False, 'mask': '255.0.255.0'}, '`force: true` sends it anyway'),
+        ('dhcp-and-ip', {'mac': mac, 'dhcp': True, 'ip': '10.0.0.7'}, 'need manual addressing: `dhcp: false`'),
+        ('shared-address', {'mac': mac, 'ip': '10.0.0.9', 'dhcp': False,
+                            'desired': [{'mac': mac, 'ip': '10.0.0.9'}, {'mac': '02:C0:01:00:00:01', 'ip': '10.0.0.9'}]},
+         'one address to several printers'),
+    ]
+    for name, args, message in refused:
+        for check in (False, True):
+            result, asked, shown = scenario(env, scratch, name, 'printer', args, check=check)
+            if result.returncode == 0 or message not in shown:
+                fault('printer %s%s: %s' % (name, ' (check mode)' if check else '', shown))
+            if asked:
+                fault('printer %s: corvanectl ran: %s' % (name, asked))
+
+    result, _, shown = scenario(env, scratch, 'unconfirmed', 'printer', {'mac': mac, 'port': 9101})
+    if result.returncode == 0 or 'did not confirm' not in shown or 'accept_unconfirmed: true' not in shown:
+        fault('an unconfirmed setting: %s' % shown)
+    result, _, shown = scenario(env, scratch, 'unconfirmed', 'printer',
+                                {'mac': mac, 'port': 9101, 'accept_unconfirmed': True})
+    if result.returncode != 0 or '"confirmed": false' not in shown:
+        fault('an unconfirmed setting with accept_unconfirmed: %s' % shown)
+
+    result, _, shown = scenario(env, scratch, 'hang', 'printer_facts', {'timeout': 2})
+    if result.returncode == 0 or 'did not end within 2 s' not in shown:
+        fault('a corvanectl that hangs: %s' % shown)
+
+    wrong = run(['ansible', 'localhost', '-c', 'local', '-m', 'corvane.printers.printer_facts',
+                 '-a', 'corvanectl_path=/nonexistent/bin/corvanectl'], env=env)
+    if wrong.returncode == 0 or 'corvanectl_path: /nonexistent/bin/corvanectl does not exist' not in wrong.stdout:
+        fault('a wrong corvanectl_path: %s' % (wrong.stdout + wrong.stderr))
+
+    # WLAN: secrets go on standard input, never the command line; a value
+    # the page replaces fails; a secret anywhere in settings never shows.
+    wlan = {'serial': '/dev/pts/99', 'settings': {'byPortNumber': 9101}, 'psk_key': 'Stdin-Only-77'}
+    result, asked, shown = scenario(env, scratch, 'written', 'wlan', wlan, verbose=True)
+    if result.returncode != 0:
+        fault('wlan write: %s' % shown)
+    if any('Stdin-Only-77' in a for call in asked for a in call['args']):
+        fault('a secret stood on corvanectl\'s command line: %s' % asked)
+    if not any('byPSK_Key=Stdin-Only-77' in call['stdin'] and '--set-from' in call['args'] for call in asked):
+        fault('the secret did not reach corvanectl on standard input: %s' % asked)
+    for secret in ('Stdin-Only-77', 'old-key-1', 'new-key-1'):
+        if secret in shown:
+            fault('wlan: %s shows at -vvv or in the log' % secret)
+    result, asked, shown = scenario(env, scratch, 'replaced', 'wlan', dict(wlan, settings={'byPortNumber': 80}))
+    if result.returncode == 0 or "byPortNumber: '80' was taken as '9100'" not in shown:
+        fault('a value the page replaces: %s' % shown)
+    if any('--dry-run' not in call['args'] for call in asked if call['args'][:2] == ['wlan', 'write']):
+        fault('a value the page replaces was written: %s' % asked)
+    sneaky = [
+        ('key-with-value', {'byPSK_Key=Sneaky456': 'x'}, 'holds an equals sign or a control character'),
+        ('secret-field', {'byPSK_Key': 'Sneaky456'}, 'is a secret: give it as the option psk_key'),
+        ('control-character', {'bySSID\nSneaky456': 'x'}, 'holds an equals sign or a control character'),
+        ('unknown-field', {'byPortNumbr': 'Sneaky456'}, "'byPortNumbr' is not a field"),
+    ]
+    for name, settings, message in sneaky:
+        result, asked, shown = scenario(env, scratch, name, 'wlan', {'serial': '/dev/pts/99', 'settings': settings},
+                                        verbose=True)
+        if result.returncode == 0 or message not in shown:
+            fault('wlan settings %s: %s' % (name, shown))
+        if name != 'unknown-field' and 'Sneaky456' in shown:
+            fault('wlan settings %s: the value shows at -vvv or in the log' % name)
+        if asked:
+            fault('wlan settings %s: corvanectl ran: %s' % (name, asked))
 
 
 def check_version():
@@ -266,8 +429,11 @@ def main():
         check_version()
         check_modules(env, installed)
         check_filters()
+        check_filter_docs(env)
+        check_field_list()
         check_lint()
         check_refusals(env, scratch)
+        check_behaviour(env, scratch)
     print('%d fault(s)' % len(faults))
     return 1 if faults else 0
 

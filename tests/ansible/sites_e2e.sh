@@ -163,6 +163,7 @@ corvanectl_path=$bin/corvanectl
 EOF
   cat >"$dir/host_vars/site1.yml" <<EOF
 ---
+corvanectl_path: $tmp/argv-corvanectl
 corvane_site_printers:
   - mac: "02:C0:01:00:00:00"
     port: $((9101 + shift))
@@ -193,6 +194,14 @@ corvane_site_printers:
     port: $((9102 + shift))
 EOF
 }
+# Site 1's corvanectl notes every command line it is started with: no
+# secret may ever stand on one, where the site PC's process list shows it.
+cat >"$tmp/argv-corvanectl" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >>"$tmp/argv.log"
+exec "$bin/corvanectl" "\$@"
+EOF
+chmod 755 "$tmp/argv-corvanectl"
 make_inventory "$tmp/run" 0
 make_inventory "$tmp/check" 1
 
@@ -214,14 +223,18 @@ wlan_state() { md5sum "$tmp/wlan-state/config.bin" 2>/dev/null | cut -d' ' -f1; 
 # --- first run: inventory and set up --------------------------------------
 step "first run"
 start=$(now_ms)
-playbook "$tmp/run" "$tmp/run1.log" --diff || { cat "$tmp/run1.log"; fail "the first run failed"; }
+ANSIBLE_LOG_PATH="$tmp/run1.ansible.log" playbook "$tmp/run" "$tmp/run1.log" --diff -vvv \
+  || { cat "$tmp/run1.log"; fail "the first run failed"; }
 echo "first run: $(since_ms "$start") ms"
 for n in "${sites[@]}"; do
   c=$(recap_changed "$tmp/run1.log" "site$n")
   [ "${c:-0}" -gt 0 ] || { cat "$tmp/run1.log"; fail "site$n: nothing changed on the first run"; }
   [ "$(sets_at "$n")" -gt 0 ] || fail "site$n: its simulator received no setting"
 done
-grep -q 'not-for-logs' "$tmp/run1.log" && fail "a WLAN secret appears in the playbook's output"
+grep -q 'not-for-logs' "$tmp/run1.log" && fail "a WLAN secret appears in the playbook's output at -vvv"
+grep -q 'not-for-logs' "$tmp/run1.ansible.log" && fail "a WLAN secret appears in ANSIBLE_LOG_PATH"
+grep -q 'wlan write' "$tmp/argv.log" || fail "site 1's WLAN module was not written through the recording corvanectl"
+grep -q 'not-for-logs' "$tmp/argv.log" && fail "a WLAN secret stood on corvanectl's command line"
 [ -n "$(wlan_state)" ] || fail "the WLAN module was not written"
 
 # The fleet inventory: every site lists exactly its own three printers, with
@@ -229,9 +242,10 @@ grep -q 'not-for-logs' "$tmp/run1.log" && fail "a WLAN secret appears in the pla
 python3 - "$tmp/fleet.csv" <<'EOF' || fail "the fleet inventory is wrong"
 import csv, sys
 rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))
-assert rows[0] == ['site', 'mac', 'address', 'type', 'name', 'firmware'], rows[0]
+assert rows[0] == ['site', 'mac', 'address', 'type', 'name', 'firmware', 'status'], rows[0]
 by_site = {}
-for site, mac, address, kind, name, firmware in rows[1:]:
+for site, mac, address, kind, name, firmware, status in rows[1:]:
+    assert status == 'ok', (site, status)
     by_site.setdefault(site, {})[mac] = (address, kind, name, firmware)
 assert sorted(by_site) == ['site1', 'site2', 'site3'], sorted(by_site)
 for n in (1, 2, 3):
@@ -280,6 +294,19 @@ if (cd "$tmp/run" && ip netns exec "$control_ns" env ANSIBLE_CONFIG="$tmp/ansibl
 fi
 grep -q 'reserved' "$tmp/refusal.log" || { cat "$tmp/refusal.log"; fail "the refusal does not give corvanectl's reason"; }
 [ "$(sets)" = "$before_sets" ] || fail "the refused setting was sent"
+
+# --- a site that cannot be reached is listed, and fails the run ----------
+step "unreachable site"
+mkdir -p "$tmp/dead"
+cp -r "$tmp/run/." "$tmp/dead/"
+printf '[sites]\nsite1 ansible_host=10.251.1.2\nsite9 ansible_host=10.251.9.2\n\n[sites:vars]\nansible_user=root\ncorvanectl_path=%s\n' \
+  "$bin/corvanectl" >"$tmp/dead/hosts.ini"
+if (cd "$tmp/dead" && ip netns exec "$control_ns" env ANSIBLE_CONFIG="$tmp/ansible.cfg" HOME="$tmp" ANSIBLE_NOCOLOR=1 \
+  ansible-playbook -i hosts.ini site.yml --tags facts -e "fleet_inventory=$tmp/dead.csv") >"$tmp/dead.log" 2>&1; then
+  cat "$tmp/dead.log"; fail "a run with an unreachable site passed"
+fi
+grep -q '^site9,,,,,,unreachable' "$tmp/dead.csv" || { cat "$tmp/dead.log" "$tmp/dead.csv"; fail "the unreachable site is not in the fleet file"; }
+grep -q '^site1,02:C0:01:00:00:00,.*,ok' "$tmp/dead.csv" || { cat "$tmp/dead.csv"; fail "the reachable site is missing from the fleet file"; }
 
 # --- the sites side by side: three searches against one -------------------
 step "timing"

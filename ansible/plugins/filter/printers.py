@@ -2,7 +2,8 @@
 # Filters for playbooks that set up printers:
 #   batch_csv  the text of a `corvanectl set --batch` file as a list of
 #              settings for corvane.printers.printer
-#   fleet_csv  the printers found at many sites as one CSV text
+#   fleet_csv  the printers found at many sites as one CSV text, with a
+#              line for each site that listed none and why
 
 from __future__ import absolute_import, division, print_function
 __metaclass__ = type
@@ -15,7 +16,7 @@ from ansible.errors import AnsibleFilterError
 BATCH_COLUMNS = ('mac', 'dhcp', 'ip', 'mask', 'gateway', 'port', 'inactivity', 'name')
 # The subnet mask goes by the name discover lists it under, too.
 BATCH_ALIASES = {'subnet': 'mask'}
-FLEET_COLUMNS = ('site', 'mac', 'address', 'type', 'name', 'firmware')
+FLEET_COLUMNS = ('site', 'mac', 'address', 'type', 'name', 'firmware', 'status')
 
 
 def _dhcp(text, line):
@@ -74,18 +75,34 @@ def batch_csv(text):
     return rows
 
 
+def site_status(site):
+    """How a site's search went: the fact the site play sets, else what
+    the facts alone tell."""
+    status = site.get('corvane_site_status')
+    if status:
+        return status
+    if 'corvane_printers' not in site:
+        return 'not searched'
+    return 'ok' if site['corvane_printers'] else 'no printers'
+
+
 def fleet_csv(sites):
-    """One CSV text (header site,mac,address,type,name,firmware) for the
-    printers of every site; each site is a host's variables with the facts
-    of corvane.printers.printer_facts."""
+    """One CSV text (header site,mac,address,type,name,firmware,status) for
+    the printers of every site; each site is a host's variables with the
+    facts of corvane.printers.printer_facts. A site with no printer listed
+    gets one line of its own that says why."""
     out = io.StringIO(newline='')
     writer = csv.writer(out, lineterminator='\r\n')
     writer.writerow(FLEET_COLUMNS)
     for site in sites:
         name = site.get('inventory_hostname')
-        for p in site.get('corvane_printers') or []:
+        status = site_status(site)
+        printers = site.get('corvane_printers') or []
+        if not printers:
+            writer.writerow([name, '', '', '', '', '', 'no printers' if status == 'ok' else status])
+        for p in printers:
             writer.writerow([name, p.get('mac', ''), p.get('ip', ''), p.get('type', ''), p.get('name', ''),
-                             p.get('firmware', '')])
+                             p.get('firmware', ''), status])
     return out.getvalue()
 
 

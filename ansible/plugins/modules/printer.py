@@ -21,7 +21,13 @@ description:
     against the search as a real setting would and sends nothing.
   - A setting corvanectl refuses (a value out of range, an address another
     printer already has, a gateway outside the subnet) fails the task with
-    corvanectl's reason.
+    corvanectl's reason. A malformed MAC address, address or mask fails
+    before the search.
+  - A printer that does not confirm the setting fails the task, unless
+    I(accept_unconfirmed) is set.
+  - With I(desired), the whole wish list of the site, a list in which two
+    printers would get one address fails every task of the loop before
+    anything is sent, in check mode too.
 version_added: 1.0.1
 author:
   - Corvane Tool developers
@@ -30,8 +36,10 @@ extends_documentation_fragment:
 attributes:
   check_mode:
     support: full
+    description: Runs C(corvanectl set --check), which checks and sends nothing.
   diff_mode:
     support: full
+    description: Shows the printer's settings before and after.
 options:
   mac:
     description:
@@ -81,9 +89,24 @@ options:
   force:
     description:
       - Send even when another printer of the search already has the new
-        address, or the gateway is outside the new subnet.
+        address, the gateway is outside the new subnet, or the mask is not
+        ones followed by zeros.
     type: bool
     default: false
+  accept_unconfirmed:
+    description:
+      - Report a setting the printer did not confirm as changed (with
+        C(confirmed) false) instead of failing the task. Some printers
+        restart before they answer.
+    type: bool
+    default: false
+  desired:
+    description:
+      - Every printer wanted at the site (the list the loop runs over), each
+        with its C(mac) and, for a manual address, its C(ip). Two entries
+        with one address fail the task before anything is sent.
+    type: list
+    elements: dict
 '''
 
 EXAMPLES = r'''
@@ -129,6 +152,8 @@ after:
     none was given).
   returned: when the printer was found
   type: dict
+  sample: {dhcp: false, ip: 10.0.4.21, mask: 255.255.255.0, gateway: 10.0.4.1,
+           port: 9100, inactivity: 300, name: ""}
 sent:
   description: Whether the settings were sent (never in check mode).
   returned: when the printer was found
@@ -155,7 +180,8 @@ corvanectl_version:
 import json
 
 from ansible.module_utils.basic import AnsibleModule
-from ansible_collections.corvane.printers.plugins.module_utils.corvanectl import Corvanectl, normal_mac
+from ansible_collections.corvane.printers.plugins.module_utils.corvanectl import (
+    Corvanectl, DEFAULT_TIMEOUT, ipv4_fault, mac_fault, mask_fault, normal_mac)
 
 # Option name, key of `discover --json`.
 SETTINGS = (
@@ -182,6 +208,39 @@ def set_arguments(mac, params):
     return args
 
 
+def value_faults(params):
+    """What is malformed in the task's own values, found before any search."""
+    faults = []
+    fault = mac_fault(params['mac'])
+    if fault:
+        faults.append('mac: ' + fault)
+    for option in ('ip', 'gateway'):
+        if params[option] is not None:
+            fault = ipv4_fault(params[option])
+            if fault:
+                faults.append('%s: %s' % (option, fault))
+    if params['mask'] is not None:
+        fault = mask_fault(params['mask'])
+        # A mask that is an address but not ones followed by zeros goes on to
+        # corvanectl, which sends it with force: true.
+        if fault and (ipv4_fault(params['mask']) or not params['force']):
+            faults.append('mask: ' + fault + ('' if ipv4_fault(params['mask']) else '; `force: true` sends it anyway'))
+    if params['dhcp'] and any(params[o] is not None for o in MANUAL_ONLY):
+        faults.append('ip, mask and gateway need manual addressing: `dhcp: false`')
+    return faults
+
+
+def shared_addresses(desired):
+    """The addresses two or more printers of the wish list would get."""
+    owners = {}
+    for wish in desired or []:
+        ip = wish.get('ip')
+        if not ip or wish.get('dhcp') is True:
+            continue
+        owners.setdefault(str(ip).strip(), set()).add(normal_mac(str(wish.get('mac', ''))))
+    return dict((ip, sorted(macs)) for ip, macs in owners.items() if len(macs) > 1)
+
+
 def main():
     module = AnsibleModule(
         argument_spec=dict(
@@ -195,12 +254,22 @@ def main():
             name=dict(type='str'),
             printers=dict(type='list', elements='dict'),
             force=dict(type='bool', default=False),
+            accept_unconfirmed=dict(type='bool', default=False),
+            desired=dict(type='list', elements='dict'),
             corvanectl_path=dict(type='str', default='corvanectl'),
+            timeout=dict(type='int', default=DEFAULT_TIMEOUT),
         ),
         supports_check_mode=True,
     )
     params = module.params
+    faults = value_faults(params)
+    if faults:
+        module.fail_json(msg='; '.join(faults))
     mac = normal_mac(params['mac'])
+    shared = shared_addresses(params['desired'])
+    if shared:
+        module.fail_json(msg='the wish list gives one address to several printers, so nothing is sent: %s'
+                             % '; '.join('%s to %s' % (ip, ', '.join(macs)) for ip, macs in sorted(shared.items())))
     ctl = Corvanectl(module)
     result = dict(changed=False, mac=mac, corvanectl_version=ctl.version)
 
@@ -226,7 +295,7 @@ def main():
     args = set_arguments(mac, params) + ['--json']
     if module.check_mode:
         args.append('--check')
-    rc, out, err = ctl.run(args)
+    rc, out, err = ctl.run(args, what='the setting of %s (corvanectl set)' % mac)
     if rc not in (0, 5):
         ctl.fail('corvanectl refused or failed to set %s' % mac, rc, out, err, **result)
     try:
@@ -238,6 +307,10 @@ def main():
                   interface_address=outcome.get('interfaceAddress', result['interface_address']))
     if result['changed'] and module._diff:
         result['diff'] = dict(before=before, after=after, before_header=mac, after_header=mac)
+    if result['sent'] and not result['confirmed'] and not params['accept_unconfirmed']:
+        module.fail_json(msg='%s did not confirm the setting (sent %d times); it may not have taken it: search '
+                             'again to see, or set `accept_unconfirmed: true` for printers that restart before '
+                             'they answer' % (mac, result['sends']), **result)
     module.exit_json(**result)
 
 

@@ -19,6 +19,12 @@ author:
   - Corvane Tool developers
 extends_documentation_fragment:
   - corvane.printers.corvanectl
+attributes:
+  check_mode:
+    support: full
+    description: Only search requests are sent, in check mode as in a real run.
+  diff_mode:
+    support: none
 options: {}
 '''
 
@@ -85,13 +91,14 @@ count:
 '''
 
 from ansible.module_utils.basic import AnsibleModule
-from ansible_collections.corvane.printers.plugins.module_utils.corvanectl import Corvanectl
+from ansible_collections.corvane.printers.plugins.module_utils.corvanectl import Corvanectl, DEFAULT_TIMEOUT
 
 
 def main():
     module = AnsibleModule(
         argument_spec=dict(
             corvanectl_path=dict(type='str', default='corvanectl'),
+            timeout=dict(type='int', default=DEFAULT_TIMEOUT),
         ),
         supports_check_mode=True,
     )

@@ -11,14 +11,18 @@ short_description: Configure the WLAN module of a printer on a serial or USB por
 description:
   - Edits the configuration of a printer's WLAN module, reached over a serial
     line or the printer's USB port on the managed host, as the WLAN page of
-    the Corvane Tool window would, with C(corvanectl wlan write --set).
+    the Corvane Tool window would, with C(corvanectl wlan write). Every
+    change, secrets included, reaches C(corvanectl) on its standard input,
+    never on its command line.
   - Reads first (C(wlan write --dry-run --json)) and writes only when the
     edited configuration differs from the module's, so a second run changes
     nothing. Check mode stops after that read.
   - Values are applied in order, I(network) first, then I(settings), then the
     secrets, through the page's own rules; a value the page would refuse
-    fails the task with the page's message and nothing is written. Reset the
-    printer after a write to apply it.
+    fails the task with the page's message and nothing is written. A value
+    the page's rules would replace by another (a port of 80 becomes 9100)
+    fails the task naming the field and the reason, unless
+    I(accept_replaced) is set. Reset the printer after a write to apply it.
   - Passwords, keys and the PIN are given as their own options, which are
     never logged nor shown in results or diffs (a changed secret shows as
     C(********) before and as "******** (changed)" after).
@@ -30,8 +34,10 @@ extends_documentation_fragment:
 attributes:
   check_mode:
     support: full
+    description: Reads the module and compares; writes nothing.
   diff_mode:
     support: full
+    description: Shows the configuration before and after, secrets masked.
 options:
   serial:
     description:
@@ -84,8 +90,17 @@ options:
         each with its code or its option text. C(true) and C(false) stand for
         C(1) and C(0).
       - Passwords, keys and the PIN are not taken here; use their own options.
+        A field name that is not a field of the configuration, or that holds
+        C(=) or a control character, fails the task before anything runs;
+        such an entry's value appears in no output or log.
     type: dict
     default: {}
+  accept_replaced:
+    description:
+      - Write even when the page's rules replace a wanted value by another
+        (reported in C(notes)), instead of failing the task.
+    type: bool
+    default: false
   psk_key:
     description: The WPA pre-shared key (C(byPSK_Key)).
     type: str
@@ -160,7 +175,7 @@ import json
 
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.corvane.printers.plugins.module_utils.corvanectl import (
-    Corvanectl, MASK, SECRET_FIELDS)
+    Corvanectl, DEFAULT_TIMEOUT, MASK, SECRET_FIELDS, screen_settings_before_logging)
 
 # Option, record field.
 SECRET_OPTIONS = (
@@ -200,6 +215,8 @@ def masked(configuration, secrets):
 
 
 def main():
+    # Before AnsibleModule logs its arguments anywhere.
+    settings_faults = screen_settings_before_logging()
     module = AnsibleModule(
         argument_spec=dict(
             serial=dict(type='str'),
@@ -218,32 +235,38 @@ def main():
             pin=dict(type='str', no_log=True),
             user_password=dict(type='str', no_log=True),
             snmp_set_community=dict(type='str', no_log=True),
+            accept_replaced=dict(type='bool', default=False),
             corvanectl_path=dict(type='str', default='corvanectl'),
+            timeout=dict(type='int', default=DEFAULT_TIMEOUT),
         ),
         required_one_of=[('serial', 'usb')],
         mutually_exclusive=[('serial', 'usb')],
         supports_check_mode=True,
     )
     params = module.params
-    for field in params['settings']:
-        if field in SECRET_FIELDS:
-            option = [o for o, f in SECRET_OPTIONS if f == field][0]
-            module.fail_json(msg='%s is a secret: give it as the option %s, which is never logged' % (field, option))
+    if settings_faults:
+        module.fail_json(msg='; '.join(settings_faults))
 
     ctl = Corvanectl(module)
-    edits = []
-    if params['network'] is not None:
-        edits += ['--network', params['network']]
-    for field, value in params['settings'].items():
-        edits += ['--set', '%s=%s' % (field, value_text(value))]
+    network = ['--network', params['network']] if params['network'] is not None else []
+    # FIELD=VALUE lines for `--set-from -`: the settings, then the secrets.
+    lines = ['%s=%s' % (field, value_text(value)) for field, value in params['settings'].items()]
     for option, field in SECRET_OPTIONS:
         if params[option] is not None:
-            edits += ['--set', '%s=%s' % (field, params[option])]
+            if '\n' in params[option] or '\r' in params[option]:
+                module.fail_json(msg='%s holds a line break, which no WLAN module field can' % option)
+            lines.append('%s=%s' % (field, params[option]))
+    for line in lines:
+        if '\n' in line or '\r' in line:
+            module.fail_json(msg='settings: %s holds a line break, which no WLAN module field can'
+                                 % line.split('=', 1)[0])
+    changes = ''.join(line + '\n' for line in lines)
+    edits = network + (['--set-from', '-'] if lines else [])
 
     result = dict(changed=False, written=False, changed_fields=[], notes=[], corvanectl_version=ctl.version)
     connection = connection_arguments(params)
     if not edits:
-        rc, out, err = ctl.run(['wlan', 'read'] + connection + ['--json'])
+        rc, out, err = ctl.run(['wlan', 'read'] + connection + ['--json'], what='reading the WLAN module (corvanectl wlan read)')
         if rc != 0:
             ctl.fail('corvanectl wlan read failed', rc, out, err, **result)
         result['configuration'] = json.loads(out).get('configuration', {})
@@ -252,7 +275,8 @@ def main():
     # The edits applied to what the module holds now, nothing written: the
     # configuration before and after, secrets included so that a changed
     # password counts, masked again before anything leaves this module.
-    rc, out, err = ctl.run(['wlan', 'write'] + connection + edits + ['--dry-run', '--json', '--show-secrets'])
+    rc, out, err = ctl.run(['wlan', 'write'] + connection + edits + ['--dry-run', '--json', '--show-secrets'],
+                           data=changes, what='reading the WLAN module (corvanectl wlan write --dry-run)')
     if rc != 0:
         ctl.fail('corvanectl refused the WLAN settings', rc, out, err, **result)
     try:
@@ -276,10 +300,15 @@ def main():
                 shown_before[field] = MASK
                 shown_after[field] = MASK + ' (changed)'
         result['diff'] = dict(before=shown_before, after=shown_after)
+    replaced = [note for note in result['notes'] if ' was taken as ' in note]
+    if replaced and not params['accept_replaced']:
+        module.fail_json(msg='the WLAN page\'s rules would not keep what the task asks, so nothing is written: %s; '
+                             'give values the page keeps, or `accept_replaced: true`' % '; '.join(replaced), **result)
     if not changed_fields or module.check_mode:
         module.exit_json(**result)
 
-    rc, out, err = ctl.run(['wlan', 'write'] + connection + edits)
+    rc, out, err = ctl.run(['wlan', 'write'] + connection + edits, data=changes,
+                           what='the WLAN write (corvanectl wlan write)')
     if rc != 0:
         ctl.fail('corvanectl could not write the WLAN settings', rc, out, err, **result)
     result['written'] = True
