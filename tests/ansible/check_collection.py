@@ -247,13 +247,26 @@ def check_filters():
 
 def check_filter_docs(env):
     listed = run(['ansible-doc', '-t', 'filter', '-l', 'corvane.printers'], env=env)
-    for name in ('batch_csv', 'fleet_csv'):
+    for name in ('batch_csv', 'fleet_csv', 'fleet_json', 'run_report', 'report_csv'):
         line = [entry for entry in listed.stdout.splitlines() if 'corvane.printers.' + name in entry]
         if not line or 'UNDOCUMENTED' in line[0]:
             fault('ansible-doc -t filter -l: %s is not documented: %s' % (name, listed.stdout + listed.stderr))
         shown = run(['ansible-doc', '-t', 'filter', 'corvane.printers.' + name], env=env)
         if shown.returncode != 0 or 'ERROR' in shown.stderr:
             fault('ansible-doc -t filter %s: %s' % (name, shown.stderr.strip()))
+
+
+def check_plugin_docs(env):
+    """The inventory plugin and the role document themselves too."""
+    shown = run(['ansible-doc', '-t', 'inventory', 'corvane.printers.fleet'], env=env)
+    if shown.returncode != 0 or 'ERROR' in shown.stderr or 'fleet_file' not in shown.stdout:
+        fault('ansible-doc -t inventory corvane.printers.fleet: %s' % (shown.stdout + shown.stderr))
+    role = run(['ansible-doc', '-t', 'role', 'corvane.printers.site_printers'], env=env)
+    if role.returncode != 0 or 'ENTRY POINT: report' not in role.stdout:
+        fault('ansible-doc -t role corvane.printers.site_printers: %s' % (role.stdout + role.stderr))
+    readme = yaml.safe_load(open(os.path.join(COLLECTION, 'galaxy.yml')))['readme']
+    if not os.path.isfile(os.path.join(COLLECTION, readme)):
+        fault('galaxy.yml names the readme %s, which the collection does not hold' % readme)
 
 
 def check_field_list():
@@ -430,6 +443,7 @@ def main():
         check_modules(env, installed)
         check_filters()
         check_filter_docs(env)
+        check_plugin_docs(env)
         check_field_list()
         check_lint()
         check_refusals(env, scratch)

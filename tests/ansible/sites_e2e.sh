@@ -258,6 +258,46 @@ assert all(v[3] for s in by_site.values() for v in s.values())
 print('fleet inventory: %d printers at %d sites' % (len(rows) - 1, len(by_site)))
 EOF
 
+# The fleet file and the run report beside the fleet CSV; the printers as
+# inventory hosts of the inventory plugin, grouped by site and type, run on
+# their site's PC.
+python3 - "$tmp/fleet-printers.json" "$tmp/run-report.json" <<'EOF' || fail "the fleet file or the run report is wrong"
+import json, sys
+fleet = json.load(open(sys.argv[1]))
+assert fleet['format'] == 1
+assert [s['site'] for s in fleet['sites']] == ['site1', 'site2', 'site3'], fleet['sites']
+assert all(s['status'] == 'ok' and len(s['printers']) == 3 for s in fleet['sites'])
+assert fleet['sites'][1]['pc'] == {'address': '10.251.2.2', 'user': 'root', 'corvanectl_path': fleet['sites'][1]['pc']['corvanectl_path']}
+report = json.load(open(sys.argv[2]))
+rows = dict(((r['site'], r['mac']), r) for r in report)
+assert len(report) == 5, report
+port = rows[('site1', '02:C0:01:00:00:00')]
+assert port['reached'] and port['sent'] and port['confirmed'] and not port['failed'], port
+assert port['before']['port'] != port['after']['port'] and port['after']['port'] == 9101, port
+print('fleet file and run report: %d sites, %d rows' % (len(fleet['sites']), len(report)))
+EOF
+printf 'plugin: corvane.printers.fleet\nfleet_file: %s\n' "$tmp/fleet-printers.json" >"$tmp/run/printers.corvane_fleet.yml"
+printf '[inventory]\nenable_plugins = corvane.printers.fleet, ini\n' >>"$tmp/ansible.cfg"
+(cd "$tmp/run" && ANSIBLE_CONFIG="$tmp/ansible.cfg" HOME="$tmp" ansible-inventory -i printers.corvane_fleet.yml --list) \
+  >"$tmp/inventory.json" 2>"$tmp/inventory.err" || { cat "$tmp/inventory.err"; fail "the inventory plugin failed"; }
+python3 - "$tmp/inventory.json" <<'EOF' || fail "the inventory plugin's hosts or groups are wrong"
+import json, sys
+inv = json.load(open(sys.argv[1]))
+assert sorted(inv['site2_wired']['hosts']) == ['site2_02c002000000', 'site2_02c002000001'], inv['site2_wired']
+assert inv['site1_wireless']['hosts'] == ['site1_02c001010000'], inv['site1_wireless']
+assert len(inv['wireless']['hosts']) == 3 and len(inv['corvane_printers']['hosts']) == 9
+v = inv['_meta']['hostvars']['site3_02c003000001']
+assert v['ansible_host'] == '10.251.3.2' and v['corvane_site'] == 'site3' and v['corvane_mac'] == '02:C0:03:00:00:01'
+assert v['corvane_printer']['ip'] == '10.250.0.160', v
+print('inventory plugin: %d printers' % len(inv['corvane_printers']['hosts']))
+EOF
+# A task on "the wired printers of site 2" runs on site 2's PC.
+(cd "$tmp/run" && ip netns exec "$control_ns" env ANSIBLE_CONFIG="$tmp/ansible.cfg" HOME="$tmp" ANSIBLE_NOCOLOR=1 \
+  ansible -i printers.corvane_fleet.yml site2_wired -m corvane.printers.printer -f 1 --check \
+  -a 'mac={{ corvane_mac }} corvanectl_path={{ corvanectl_path }} inactivity=45') >"$tmp/plugin.log" 2>&1 \
+  || { cat "$tmp/plugin.log"; fail "a task on the plugin's printer hosts failed"; }
+[ "$(grep -c 'CHANGED' "$tmp/plugin.log")" = 2 ] || { cat "$tmp/plugin.log"; fail "the plugin's printer hosts did not each report their change"; }
+
 # --- second run: nothing to change ---------------------------------------
 step "second run"
 before_sets=$(sets)

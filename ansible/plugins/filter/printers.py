@@ -4,12 +4,17 @@
 #              settings for corvane.printers.printer
 #   fleet_csv  the printers found at many sites as one CSV text, with a
 #              line for each site that listed none and why
+#   fleet_json the same as the fleet file the inventory plugin
+#              corvane.printers.fleet reads
+#   run_report every printer a run touched: reached or not, before and
+#              after, confirmed or not (rows for JSON and for CSV)
 
 from __future__ import absolute_import, division, print_function
 __metaclass__ = type
 
 import csv
 import io
+import json
 
 from ansible.errors import AnsibleFilterError
 
@@ -106,10 +111,74 @@ def fleet_csv(sites):
     return out.getvalue()
 
 
+# The site PC's connection, as the inventory plugin hands it on to the
+# printers' hosts.
+PC_VARIABLES = (('ansible_host', 'address'), ('ansible_port', 'port'), ('ansible_user', 'user'),
+                ('ansible_become', 'become'), ('corvanectl_path', 'corvanectl_path'))
+
+FLEET_FORMAT = 1
+
+
+def fleet_json(sites):
+    """The fleet file: {"format": 1, "sites": [{"site", "status", "pc",
+    "printers"}]}, every site of the list, the failed ones with no printers."""
+    out = []
+    for site in sites:
+        name = site.get('inventory_hostname')
+        pc = dict((key, site[var]) for var, key in PC_VARIABLES if site.get(var) is not None)
+        pc.setdefault('address', name)
+        out.append(dict(site=name, status=site_status(site), pc=pc,
+                        printers=list(site.get('corvane_printers') or [])))
+    return dict(format=FLEET_FORMAT, sites=out)
+
+
+REPORT_COLUMNS = ('site', 'mac', 'reached', 'changed', 'sent', 'confirmed', 'failed', 'message', 'before',
+                  'after')
+
+
+def run_report(sites):
+    """Every printer a run of the site play touched: one row a wished
+    printer (reached: it answered the search; the settings before and after;
+    sent, confirmed; the failure's message), and a row for each site whose
+    printers were never tried."""
+    rows = []
+    for site in sites:
+        name = site.get('inventory_hostname')
+        results = (site.get('printers_set') or {}).get('results')
+        if results is None:
+            rows.append(dict(site=name, mac='', reached=False, changed=False, sent=False, confirmed=False,
+                             failed=site_status(site) not in ('ok', 'no printers'),
+                             message='not tried: %s' % site_status(site), before={}, after={}))
+            continue
+        for r in results:
+            wish = r.get('item') or {}
+            rows.append(dict(site=name, mac=r.get('mac') or str(wish.get('mac', '')),
+                             reached='before' in r, changed=bool(r.get('changed')), sent=bool(r.get('sent')),
+                             confirmed=bool(r.get('confirmed')), failed=bool(r.get('failed')),
+                             message=r.get('msg', '') if r.get('failed') else '',
+                             before=r.get('before') or {}, after=r.get('after') or {}))
+    return rows
+
+
+def report_csv(rows):
+    """run_report's rows as CSV; before and after as JSON texts."""
+    out = io.StringIO(newline='')
+    writer = csv.writer(out, lineterminator='\r\n')
+    writer.writerow(REPORT_COLUMNS)
+    for row in rows:
+        writer.writerow([json.dumps(row[c], sort_keys=True) if isinstance(row[c], dict)
+                         else ('yes' if row[c] else 'no') if isinstance(row[c], bool) else row[c]
+                         for c in REPORT_COLUMNS])
+    return out.getvalue()
+
+
 class FilterModule(object):
 
     def filters(self):
         return {
             'batch_csv': batch_csv,
             'fleet_csv': fleet_csv,
+            'fleet_json': fleet_json,
+            'run_report': run_report,
+            'report_csv': report_csv,
         }
