@@ -9,35 +9,17 @@
 #   sites_e2e.sh SOURCE_DIR BIN_DIR     run the test (root)
 #   sites_e2e.sh --down                 remove what a killed run left behind
 #
-#   control  cvans-ctl    cvc1 10.251.1.1/30  cvc2 10.251.2.1/30  cvc3 10.251.3.1/30
-#   site N   cvansN-host  cvsN 10.251.N.2/30 (sshd), cvansNh0 10.250.0.1/24
+# The sites are scripts/sitenet's (prefix cvans):
+#   control  cvans-ctl    cvanscN 10.251.N.1/30
+#   site N   cvansN-host  cvanssN 10.251.N.2/30 (sshd), cvansNh0 10.250.0.1/24
 #            cvansN-printers  cvansNp0 10.250.0.2/24 (corvane-printer-sim --id N)
 set -euo pipefail
 
 control_ns=cvans-ctl
 sites=(1 2 3)
 
-ns_exists() { ip netns list | awk '{print $1}' | grep -qx "$1"; }
 
-# Every process inside our own namespaces, by its id, then the namespaces.
-down() {
-  local ns
-  for ns in "$control_ns" cvans1-host cvans1-printers cvans2-host cvans2-printers cvans3-host cvans3-printers; do
-    if ns_exists "$ns"; then
-      for pid in $(ip netns pids "$ns"); do kill "$pid" 2>/dev/null || true; done
-    fi
-  done
-  sleep 0.2
-  for ns in "$control_ns" cvans1-host cvans1-printers cvans2-host cvans2-printers cvans3-host cvans3-printers; do
-    if ns_exists "$ns"; then
-      for pid in $(ip netns pids "$ns"); do kill -9 "$pid" 2>/dev/null || true; done
-    fi
-  done
-  if ns_exists "$control_ns"; then ip netns del "$control_ns"; fi
-  for n in "${sites[@]}"; do
-    CORVANE_TESTNET_PREFIX=cvans$n "$src/scripts/testnet" down
-  done
-}
+down() { SITENET_PREFIX=cvans "$src/scripts/sitenet" down "${#sites[@]}"; }
 
 if [ "${1:-}" = --down ]; then
   src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -64,63 +46,18 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 step() { echo "=== $*"; }
 
-# --- the network -----------------------------------------------------------
-down
-ip netns add "$control_ns"
-ip netns exec "$control_ns" sysctl -qw net.ipv6.conf.all.disable_ipv6=1
-ip netns exec "$control_ns" sysctl -qw net.ipv6.conf.default.disable_ipv6=1
-ip -n "$control_ns" link set lo up
-for n in "${sites[@]}"; do
-  CORVANE_TESTNET_PREFIX=cvans$n CORVANE_TESTNET_LINKS=1 "$src/scripts/testnet" up
-  # Both ends made inside the namespaces: nothing appears in the root one.
-  ip -n "$control_ns" link add "cvc$n" type veth peer name "cvs$n" netns "cvans$n-host"
-  ip -n "$control_ns" addr add "10.251.$n.1/30" dev "cvc$n"
-  ip -n "cvans$n-host" addr add "10.251.$n.2/30" dev "cvs$n"
-  ip -n "$control_ns" link set "cvc$n" up
-  ip -n "cvans$n-host" link set "cvs$n" up
-done
-
-# --- printers, the WLAN module, sshd ----------------------------------------
-mkdir -p "$tmp/ssh" "$tmp/wlan-state"
-ssh-keygen -q -t ed25519 -N '' -f "$tmp/ssh/host_ed25519"
-ssh-keygen -q -t ed25519 -N '' -f "$tmp/ssh/id_ed25519"
-cp "$tmp/ssh/id_ed25519.pub" "$tmp/ssh/authorized_keys"
-if [ ! -d /run/sshd ]; then mkdir -m 0755 /run/sshd; made_run_sshd=1; fi
-
-for n in "${sites[@]}"; do
-  ip netns exec "cvans$n-printers" "$bin/corvane-printer-sim" --wired 2 --wireless 1 --id "$n" \
-    --events "$tmp/events-$n" --ready "$tmp/ready-$n" >/dev/null 2>&1 &
-  cat >"$tmp/sshd-$n.conf" <<EOF
-ListenAddress 10.251.$n.2
-Port 22
-HostKey $tmp/ssh/host_ed25519
-PidFile $tmp/sshd-$n.pid
-AuthorizedKeysFile $tmp/ssh/authorized_keys
-PermitRootLogin prohibit-password
-PasswordAuthentication no
-KbdInteractiveAuthentication no
-UsePAM no
-StrictModes no
-LogLevel ERROR
-Subsystem sftp internal-sftp
-EOF
-  /usr/sbin/sshd -t -f "$tmp/sshd-$n.conf"
-  ip netns exec "cvans$n-host" /usr/sbin/sshd -D -e -f "$tmp/sshd-$n.conf" 2>>"$tmp/sshd-$n.log" &
-done
+# --- the sites: printers and an sshd each ---------------------------------
+[ -d /run/sshd ] || made_run_sshd=1
+mkdir -p "$tmp/wlan-state"
+SITENET_PREFIX=cvans "$src/scripts/sitenet" up "${#sites[@]}" "$tmp" "$bin" || fail "the sites did not come up"
 ip netns exec cvans1-host "$bin/corvane-printer-sim" wlan --link "$tmp/wlan1" --state-dir "$tmp/wlan-state" \
   >/dev/null 2>&1 &
 
 for _ in $(seq 100); do
-  ready=1
-  for n in "${sites[@]}"; do
-    [ -e "$tmp/ready-$n" ] || ready=0
-    ip netns exec "$control_ns" bash -c "exec 3<>/dev/tcp/10.251.$n.2/22" 2>/dev/null || ready=0
-  done
-  [ -e "$tmp/wlan1" ] || ready=0
-  [ "$ready" = 1 ] && break
+  [ -e "$tmp/wlan1" ] && break
   sleep 0.1
 done
-[ "$ready" = 1 ] || fail "the simulators or sshd did not come up"
+[ -e "$tmp/wlan1" ] || fail "the WLAN module simulator did not come up"
 
 # --- the control node: the collection, the inventory, the playbook ----------
 cat >"$tmp/ansible.cfg" <<EOF
