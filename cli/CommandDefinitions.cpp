@@ -36,9 +36,14 @@ const char kSecretsNote[] =
     "Passwords, keys and the PIN are shown masked unless --show-secrets is given.\n"
     "A saved .cvn file holds them in the clear and is created readable by its owner only.\n";
 
+// What cvn show can end with: it reads a file and never opens a port.
+const char kCvnExitCodeHelp[] = "Exit codes: 0 done, 2 bad arguments, 15 unusable file (unreadable or damaged).\n";
+
+enum class SecretsNote { Shown, None };
+
 // Every WLAN command takes the connection options before its own.
 CommandDefinition wlanDefinition(const QString &synopsis, const QString &description, const QList<OptionDefinition> &own,
-                     const QList<ArgumentDefinition> &arguments = {})
+                     const QList<ArgumentDefinition> &arguments = {}, SecretsNote note = SecretsNote::Shown)
 {
     CommandDefinition s;
     s.name = QStringLiteral("wlan"); // messages read "corvanectl wlan: ..."
@@ -46,7 +51,8 @@ CommandDefinition wlanDefinition(const QString &synopsis, const QString &descrip
     s.description = description;
     s.options = ConnectionOptions() + own;
     s.arguments = arguments;
-    s.epilogue = ConnectionHelp() + u'\n' + QLatin1String(kSecretsNote) + u'\n' + QLatin1String(kExitCodeHelp);
+    s.epilogue = ConnectionHelp() + u'\n'
+        + (note == SecretsNote::Shown ? QLatin1String(kSecretsNote) + u'\n' : QString()) + QLatin1String(kExitCodeHelp);
     return s;
 }
 
@@ -138,7 +144,8 @@ const CommandDefinition &SetCommandDefinition()
             "\n"
             "A batch file is comma-separated values (RFC 4180, UTF-8): a header row naming\n"
             "its columns, then one row per printer. The columns are mac (required) and any of\n"
-            "dhcp, ip, mask, gateway, port, inactivity and name, in any order; each takes\n"
+            "dhcp, ip, mask (or subnet, as discover --csv names it), gateway, port, inactivity\n"
+            "and name, in any order; each takes\n"
             "what its option takes, dhcp takes yes (--dhcp) or no (--manual). An empty cell\n"
             "keeps the printer's value; blanks around a cell are dropped; empty rows are\n"
             "skipped. Each row is checked as set checks one printer, against the one search\n"
@@ -224,7 +231,8 @@ const CommandDefinition &WlanSurveyDefinition()
 {
     static const CommandDefinition definition =
         wlanDefinition(QStringLiteral("wlan survey CONNECTION [--json]"), QStringLiteral("Lists the networks the printer can see."),
-                 {{QStringLiteral("json"), {}, QStringLiteral("print a JSON object with the list"), {}}});
+                 {{QStringLiteral("json"), {}, QStringLiteral("print a JSON object with the list"), {}}}, {},
+                 SecretsNote::None);
     return definition;
 }
 
@@ -235,7 +243,7 @@ const CommandDefinition &WlanCertDefinition()
         QStringLiteral("Uploads a PEM certificate (under 3 KB)."),
         {{QStringLiteral("type"), QStringLiteral("ca|client-key|client-pem"), QStringLiteral("the certificate's kind"),
           QStringLiteral("cert needs --type ca|client-key|client-pem")}},
-        {{QStringLiteral("FILE"), QStringLiteral("the PEM file")}});
+        {{QStringLiteral("FILE"), QStringLiteral("the PEM file")}}, SecretsNote::None);
     return definition;
 }
 
@@ -256,7 +264,7 @@ const CommandDefinition &CvnShowDefinition()
             {QStringLiteral("show-secrets"), {}, QStringLiteral("show passwords, keys and the PIN"), {}},
         };
         s.arguments = {{QStringLiteral("FILE.cvn"), QStringLiteral("the saved configuration")}};
-        s.epilogue = QLatin1String(kExitCodeHelp);
+        s.epilogue = QLatin1String(kSecretsNote) + u'\n' + QLatin1String(kCvnExitCodeHelp);
         return s;
     }();
     return definition;
@@ -264,7 +272,7 @@ const CommandDefinition &CvnShowDefinition()
 
 QString CvnOverview()
 {
-    return QLatin1String(kCvnUsage) + QLatin1String(kExitCodeHelp);
+    return QLatin1String(kCvnUsage) + QLatin1String(kCvnExitCodeHelp);
 }
 
 QList<const CommandDefinition *> AllCommandDefinitions()

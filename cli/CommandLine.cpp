@@ -3,6 +3,9 @@
 #include "CommandRegistry.h"
 
 #include <QCommandLineParser>
+#include <QList>
+
+#include <algorithm>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
@@ -42,6 +45,45 @@ const OptionDefinition *findOption(const CommandDefinition &definition, const QS
         }
     }
     return nullptr;
+}
+
+// Edits between two option names: insert, delete, replace, or swap two
+// neighbours (--prot for --port is one).
+int editDistance(const QString &a, const QString &b)
+{
+    const qsizetype n = a.size(), m = b.size();
+    QList<QList<int>> d(n + 1, QList<int>(m + 1));
+    for (qsizetype i = 0; i <= n; ++i)
+        d[i][0] = int(i);
+    for (qsizetype j = 0; j <= m; ++j)
+        d[0][j] = int(j);
+    for (qsizetype i = 1; i <= n; ++i) {
+        for (qsizetype j = 1; j <= m; ++j) {
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[n][m];
+}
+
+// The option a mistyped name most likely meant: within two edits (one for
+// names of up to three letters); empty when none is that close.
+QString closestOption(const CommandDefinition &definition, const QString &name)
+{
+    QString best;
+    int bestDistance = (name.size() <= 3 ? 1 : 2) + 1;
+    for (const QList<OptionDefinition> *list : {&definition.options, &commonOptions()}) {
+        for (const OptionDefinition &o : *list) {
+            const int d = editDistance(name, o.name);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = o.name;
+            }
+        }
+    }
+    return best;
 }
 
 QCommandLineOption parserOption(const OptionDefinition &o)
@@ -97,8 +139,11 @@ QString CommandLine::syntaxError() const
             continue;
         const QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1).section(u'=', 0, 0);
         const OptionDefinition *option = findOption(m_definition, name);
-        if (!option)
-            return QStringLiteral("unknown option '%1'").arg(a);
+        if (!option) {
+            const QString closest = closestOption(m_definition, name);
+            return closest.isEmpty() ? QStringLiteral("unknown option '%1'").arg(a)
+                                     : QStringLiteral("unknown option '%1' (did you mean --%2?)").arg(a, closest);
+        }
         const bool takesValue = !option->valueName.isEmpty();
         if (a.contains(u'=')) {
             if (!takesValue)
@@ -172,7 +217,8 @@ QString VersionText()
 QString UsageErrorText(const CommandDefinition &definition, const QString &message, bool withHelp)
 {
     QString text = QStringLiteral("corvanectl %1: %2\n").arg(definition.name, message);
-    if (withHelp)
+    // A mistyped option is one line: the whole help would bury the hint.
+    if (withHelp && !message.startsWith(QLatin1String("unknown option '")))
         text += CommandLine(definition, {}).helpText();
     return text;
 }

@@ -13,14 +13,22 @@ namespace {
 
 // A whole decimal number as typed: digits only (no sign, no blanks), up to
 // ten of them, so that any value the rules see is the one written.
-bool parseDecimal(const QString &text, quint64 *out)
+bool isDecimal(const QString &text)
 {
-    if (text.isEmpty() || text.size() > 10)
+    if (text.isEmpty())
         return false;
     for (QChar c : text) {
         if (c < u'0' || c > u'9')
             return false;
     }
+    return true;
+}
+
+// Digits only; more than ten of them are a number too large for any field.
+bool parseDecimal(const QString &text, quint64 *out)
+{
+    if (!isDecimal(text) || text.size() > 10)
+        return false;
     *out = text.toULongLong();
     return true;
 }
@@ -124,6 +132,10 @@ bool ParseSetOptions(const QString &macText, const QMap<QString, QString> &optio
     quint64 number = 0;
     if (options.contains(QStringLiteral("inactivity"))) {
         const QString text = options.value(QStringLiteral("inactivity"));
+        if (!isDecimal(text))
+            return refuse(QStringLiteral("inactivity time '%1' is not a number: digits only, 0..%2 seconds")
+                              .arg(text)
+                              .arg(QEL_INACTIVITY_MAX));
         if (!parseDecimal(text, &number) || CheckInactiveTime(number) != SettingCheck::Ok)
             return refuse(QStringLiteral("inactivity time '%1' is out of range: 0..%2 seconds")
                               .arg(text)
@@ -132,6 +144,8 @@ bool ParseSetOptions(const QString &macText, const QMap<QString, QString> &optio
     }
     if (options.contains(QStringLiteral("port"))) {
         const QString text = options.value(QStringLiteral("port"));
+        if (!isDecimal(text))
+            return refuse(QStringLiteral("port number '%1' is not a number: digits only, 0..%2").arg(text).arg(QEL_PORT_MAX));
         const SettingCheck check = parseDecimal(text, &number) ? CheckPortNumber(number) : SettingCheck::PortOutOfRange;
         if (check == SettingCheck::PortOutOfRange)
             return refuse(QStringLiteral("port number '%1' is out of range: 0..%2").arg(text).arg(QEL_PORT_MAX));

@@ -111,6 +111,14 @@ private slots:
             QTest::addRow("%s unknown option with a value", name)
                 << command << QStringList{"--bogus=1"} << Outcome::UsageError << "unknown option '--bogus=1'";
         }
+        QTest::newRow("set: the closest option") << "set" << QStringList{kMac, "--prot", "9100"} << Outcome::UsageError
+                                                 << "unknown option '--prot' (did you mean --port?)";
+        QTest::newRow("set: the closest option, with a value") << "set" << QStringList{kMac, "--gatway=10.0.0.1"}
+                                                               << Outcome::UsageError
+                                                               << "unknown option '--gatway=10.0.0.1' (did you mean --gateway?)";
+        QTest::newRow("wlan read: the closest option") << "wlan read" << QStringList{"--serail", "x"}
+                                                       << Outcome::UsageError
+                                                       << "unknown option '--serail' (did you mean --serial?)";
         QTest::newRow("set: flag given a value") << "set" << QStringList{kMac, "--dhcp=1"} << Outcome::UsageError
                                                  << "--dhcp takes no value";
         QTest::newRow("wlan read: flag given a value") << "wlan read" << QStringList{"--json=yes"}
@@ -146,10 +154,14 @@ private slots:
         QCOMPARE(line.outcome(), outcome);
         QCOMPARE(line.error(), error);
         if (outcome == Outcome::UsageError) {
+            // A mistyped option is one line; every other fault comes with the help.
             const QString text = UsageErrorText(*definition, line.error(), true);
-            QVERIFY2(text.startsWith(QStringLiteral("corvanectl %1: %2\nUsage: corvanectl %3")
-                                         .arg(definition->name, error, definition->synopsis)),
-                     qPrintable(text));
+            const QString first = QStringLiteral("corvanectl %1: %2\n").arg(definition->name, error);
+            if (error.startsWith(QLatin1String("unknown option")))
+                QCOMPARE(text, first);
+            else
+                QVERIFY2(text.startsWith(first + QStringLiteral("Usage: corvanectl ") + definition->synopsis),
+                         qPrintable(text));
         }
     }
 
@@ -219,9 +231,9 @@ private slots:
         QTest::newRow("inactivity above range") << QStringList{kMac, "--inactivity", "3601"}
                                                 << "inactivity time '3601' is out of range: 0..3600 seconds" << false;
         QTest::newRow("inactivity empty") << QStringList{kMac, "--inactivity="}
-                                          << "inactivity time '' is out of range: 0..3600 seconds" << false;
+                                          << "inactivity time '' is not a number: digits only, 0..3600 seconds" << false;
         QTest::newRow("inactivity checked before the port") << QStringList{kMac, "--port", "80", "--inactivity", "x"}
-                                                            << "inactivity time 'x' is out of range: 0..3600 seconds"
+                                                            << "inactivity time 'x' is not a number: digits only, 0..3600 seconds"
                                                             << false;
         QTest::newRow("reserved port") << QStringList{kMac, "--port", "80"}
                                        << "Invalid Port Number (80): 21, 23, 25, 80, 443 and 3318 are reserved" << false;
@@ -237,9 +249,11 @@ private slots:
         QTest::newRow("port that 16 bits would wrap") << QStringList{kMac, "--port", "74636"}
                                                       << "port number '74636' is out of range: 0..32767" << false;
         QTest::newRow("negative port") << QStringList{kMac, "--port", "-1"}
-                                       << "port number '-1' is out of range: 0..32767" << false;
+                                       << "port number '-1' is not a number: digits only, 0..32767" << false;
         QTest::newRow("port with a sign") << QStringList{kMac, "--port", "+9100"}
-                                          << "port number '+9100' is out of range: 0..32767" << false;
+                                          << "port number '+9100' is not a number: digits only, 0..32767" << false;
+        QTest::newRow("port that is no number") << QStringList{kMac, "--port", "abc"}
+                                                << "port number 'abc' is not a number: digits only, 0..32767" << false;
         QTest::newRow("port of eleven digits") << QStringList{kMac, "--port", "00000009100"}
                                                << "port number '00000009100' is out of range: 0..32767" << false;
         QTest::newRow("bad address") << QStringList{kMac, "--manual", "--ip", "10.1.2"}
@@ -538,7 +552,7 @@ private slots:
                                        << "corvanectl wlan: --baud must be one of 2400 4800 9600 19200 38400 57600 "
                                           "115200\nUsage: corvanectl wlan read";
         QTest::newRow("wlan unknown option") << QStringList{"wlan", "survey", "--serial", "x", "--foo"} << 2 << ""
-                                             << "corvanectl wlan: unknown option '--foo'\nUsage: corvanectl wlan survey";
+                                             << "corvanectl wlan: unknown option '--foo'\n";
         QTest::newRow("wlan stray word") << QStringList{"wlan", "survey", "--serial", "x", "extra"} << 2 << ""
                                          << "corvanectl wlan: unexpected argument 'extra'\n";
         QTest::newRow("cvn show help") << QStringList{"cvn", "show", "--help"} << 0
