@@ -229,7 +229,7 @@ def check_filters():
         {'inventory_hostname': 'shop-2', 'corvane_printers': []},
         {'inventory_hostname': 'shop-3'},
     ]
-    fleet = filters.fleet_csv(sites + [{'inventory_hostname': 'shop-4', 'corvane_site_status': 'unreachable'},
+    fleet = filters.fleet_csv(sites + [{'inventory_hostname': 'shop-4', 'corvane_site_searched': True},
                                        {'inventory_hostname': 'shop-5', 'corvane_site_status': 'failed: no network'}])
     if not fleet.startswith('site,mac,address,type,name,firmware,status\r\n'):
         fault('fleet_csv header: %r' % fleet)

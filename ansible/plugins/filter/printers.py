@@ -81,14 +81,14 @@ def batch_csv(text):
 
 
 def site_status(site):
-    """How a site's search went: the fact the site play sets, else what
-    the facts alone tell."""
+    """How a site's search went: the status its search or the site play's
+    rescue set; a site the play marked but never heard from is unreachable."""
     status = site.get('corvane_site_status')
     if status:
         return status
-    if 'corvane_printers' not in site:
-        return 'not searched'
-    return 'ok' if site['corvane_printers'] else 'no printers'
+    if 'corvane_printers' in site:
+        return 'ok' if site['corvane_printers'] else 'no printers'
+    return 'unreachable' if site.get('corvane_site_searched') else 'not searched'
 
 
 def fleet_csv(sites):

@@ -11,8 +11,10 @@ short_description: Search the site's network for printers and return them as fac
 description:
   - Runs C(corvanectl discover --json) on the managed host, which searches
     every local IPv4 interface for wired and wireless printers (about 2.5 s).
-  - Sets the facts C(corvane_printers), a list of the printers found, and
-    C(corvane_printers_by_mac), the same printers keyed by MAC address.
+  - Sets the facts C(corvane_printers), a list of the printers found,
+    C(corvane_printers_by_mac), the same printers keyed by MAC address, and
+    C(corvane_site_status), C(ok) or C(no printers) (the fleet files list a
+    site by it).
   - Sends only search requests, so it runs in check mode as well.
 version_added: 1.0.1
 author:
@@ -78,6 +80,10 @@ ansible_facts:
     corvane_printers_by_mac:
       description: The same printers keyed by MAC address (upper case, colons).
       type: dict
+    corvane_site_status:
+      description: C(ok) when printers answered, C(no printers) when none did.
+      type: str
+      sample: ok
 corvanectl_version:
   description: The version of the corvanectl that ran.
   returned: success
@@ -111,6 +117,7 @@ def main():
         ansible_facts=dict(
             corvane_printers=printers,
             corvane_printers_by_mac=dict((p['mac'], p) for p in printers),
+            corvane_site_status='ok' if printers else 'no printers',
         ),
     )
 
