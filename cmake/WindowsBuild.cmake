@@ -1,0 +1,83 @@
+# The Windows build, cross-built with mingw-w64 (the windows preset) and
+# tested under Wine (scripts/wine). In progress: the libraries build from
+# their portable sources; the sources listed below talk to the Linux system
+# (files, sockets, serial lines, USB, print queues, signals) and wait for
+# their Windows counterparts, so they are left out of their libraries, and
+# the programs, which need them, are built only on request.
+
+# Source -> the Linux interfaces it uses (-> what stands in for them on
+# Windows).
+set(CORVANE_WINDOWS_PENDING
+  base/DiagnosticLog.cpp           # flock(LOCK_EX), fstat, write(fd) (-> LockFileEx on the log's handle)
+  base/SafeFile.cpp                # lstat/readlink, statfs(PROC_SUPER_MAGIC), O_NOFOLLOW|O_CLOEXEC, mkostemp,
+                                   # fchmod, fsync, rename over (-> CreateFileW, FlushFileBuffers, ReplaceFileW/MoveFileExW)
+  base/AppLocations.cpp            # access(W_OK), getpwuid(getuid()), mkdir(0700) (-> the folder of the
+                                   # executable, %APPDATA% when it cannot be written)
+  discovery/CQELNetworkClient.cpp  # socket/bind/setsockopt (SO_BINDTODEVICE, IP_PKTINFO), getifaddrs,
+                                   # if_nametoindex, poll, fcntl(O_NONBLOCK) (-> Winsock 2, GetAdaptersAddresses,
+                                   # WSARecvMsg, WSAPoll)
+  ports/BoundedIo.cpp              # open(O_NONBLOCK|O_NOCTTY), poll, flock, fstat major/minor, getgroups
+                                   # (-> overlapped CreateFile/ReadFile/WriteFile with bounded waits)
+  ports/CPortCom.cpp               # termios (tcgetattr/tcsetattr/tcflush), TIOCMGET/TIOCMBIS/TIOCOUTQ, poll
+                                   # (-> DCB, COMMTIMEOUTS, GetCommModemStatus, PurgeComm)
+  ports/SerialSettings.cpp         # termios speeds and flags (-> DCB fields)
+  ports/CPortUsb.cpp               # the usblp character device, poll (-> USBPRINT device interface)
+  ports/DeviceNodes.cpp            # /dev/usb/lp*, /dev/tty*, sysfs /dev/char (-> SetupAPI device paths)
+  ports/DeviceEnumerator.cpp       # sysfs (/sys/class/usbmisc, /sys/class/tty) (-> SetupAPI enumeration)
+  ports/CupsPrintQueues.cpp        # libcups (-> EnumPrinters, GetPrinter/SetPrinter level 2)
+  wlan_ui/model/SystemPorts.cpp    # SerialSettings.h (termios)
+  cli/WlanCliSupport.cpp           # termios
+  cli/WlanCommands.cpp             # termios, sigaction (-> SetConsoleCtrlHandler)
+  cli/DiscoverCommands.cpp         # SIGPIPE, isatty(STDOUT_FILENO) (-> _isatty/GetFileType)
+  cli/main.cpp                     # SIGXFSZ
+  shell/main.cpp                   # SIGXFSZ
+)
+
+foreach(dir
+    base grid_item
+    discovery ports resources
+    wlan_protocol controls
+    wlan_ui/model
+    lan_ui wlan_ui
+    shell cli)
+  add_subdirectory(${dir})
+endforeach()
+
+# Leaves the pending sources out of the libraries built so far.
+foreach(target
+    corvane_base corvane_discovery corvane_ports corvane_resources corvane_wlan_protocol
+    corvane_controls corvane_wlan_model corvane_lan_ui corvane_wlan_ui corvane_shell corvane_cli)
+  get_target_property(_dir ${target} SOURCE_DIR)
+  get_target_property(_sources ${target} SOURCES)
+  set(_kept)
+  foreach(source ${_sources})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${_dir} OUTPUT_VARIABLE _path)
+    cmake_path(RELATIVE_PATH _path BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    if(NOT _path IN_LIST CORVANE_WINDOWS_PENDING)
+      list(APPEND _kept ${source})
+    endif()
+  endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${_kept})
+endforeach()
+# The programs link only once the pending sources have Windows versions.
+foreach(target corvane corvane-screenshots corvanectl)
+  set_property(TARGET ${target} PROPERTY EXCLUDE_FROM_ALL ON)
+endforeach()
+
+# What the Windows programs load beside them: the mingw runtime and Qt.
+set(CORVANE_MINGW_RUNTIME_DIRS
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix
+  /usr/x86_64-w64-mingw32/lib)
+set(CORVANE_WINDOWS_DLL_DIRS ${CORVANE_QT_MINGW}/bin ${CORVANE_MINGW_RUNTIME_DIRS})
+
+# Tests run under Wine, in its own mount and network namespaces, on the
+# build tree's prefix (scripts/wine).
+set(CORVANE_WINE ${PROJECT_SOURCE_DIR}/scripts/wine)
+set(CORVANE_WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+set(_emulator ${CORVANE_WINE} --prefix ${CORVANE_WINE_PREFIX})
+foreach(dir ${CORVANE_WINDOWS_DLL_DIRS})
+  list(APPEND _emulator --dll-path ${dir})
+endforeach()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${_emulator} --)
+
+add_subdirectory(tests/windows)
