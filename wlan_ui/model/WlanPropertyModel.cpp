@@ -795,6 +795,32 @@ bool WlanPropertyModel::runValidator(int id, const QString &text)
     }
 }
 
+bool WlanPropertyModel::meansWhatItMeantWhenReceived(int id) const
+{
+    // A key, PIN or EAP text belongs to the mode and security it was stored
+    // with. Shown for another one (the user picked it, or building had to
+    // put the stored codes right), the module has never taken it for that:
+    // an empty PSK under a new WPA2-PSK, a 5-character key under WEP-128.
+    const WLAN_ADVANCED_CONFIG_INFO &now = m_session.m_ConfigurationInfo;
+    const WLAN_ADVANCED_CONFIG_INFO &was = m_session.m_ConfigurationInfoReceived;
+    const bool mode = now.byNetworkMode == was.byNetworkMode;
+    const bool authentication = mode && now.byAuthentication == was.byAuthentication;
+    switch (id) {
+    case QEL_GROUP1_PROPERTY_ID_5:
+        return mode;
+    case QEL_GROUP2_PROPERTY_ID_4:
+    case QEL_GROUP2_PROPERTY_ID_7:
+    case QEL_GROUP2_PROPERTY_ID_8:
+        return authentication;
+    case QEL_GROUP2_PROPERTY_ID_5:
+    case QEL_GROUP2_PROPERTY_ID_6:
+        // The encryption decides the key's length.
+        return authentication && now.byEncryption == was.byEncryption;
+    default:
+        return true;
+    }
+}
+
 bool WlanPropertyModel::keepUntouched(int id)
 {
     // A text the user did not edit goes back exactly as the module sent it
@@ -806,6 +832,10 @@ bool WlanPropertyModel::keepUntouched(int id)
     const ItemField *f = itemField(id);
     if (!f)
         return false;
+    if (!meansWhatItMeantWhenReceived(id)) {
+        WriteLog("keepUntouched : %s shown for another mode or security, checked", f->name);
+        return false;
+    }
     const auto *received = reinterpret_cast<const uint8_t *>(&m_session.m_ConfigurationInfoReceived);
     std::memcpy(reinterpret_cast<uint8_t *>(&cfg()) + f->offset, received + f->offset, f->width);
     WriteLog("keepUntouched : %s as received", f->name);
@@ -816,6 +846,7 @@ bool WlanPropertyModel::DataValidation4Group1()
 {
     LogScope scope("DataValidation4Group1");
     static constexpr int checked[] = {1, 5, 9, 10, 11, 12, 13, 22, 23, 24};
+    m_refusedItem = -1;
     for (int id : m_grid1.ItemIds()) {
         if (!m_grid1.IsShown(id) || std::find(std::begin(checked), std::end(checked), id) == std::end(checked))
             continue;
@@ -823,6 +854,7 @@ bool WlanPropertyModel::DataValidation4Group1()
             continue;
         if (!runValidator(id, m_grid1.Value(id))) {
             WriteLog("DataValidation4Group1 : item %d refused", id);
+            m_refusedItem = id;
             return false;
         }
     }
@@ -832,6 +864,7 @@ bool WlanPropertyModel::DataValidation4Group1()
 bool WlanPropertyModel::DataValidation4Group2()
 {
     LogScope scope("DataValidation4Group2");
+    m_refusedItem = -1;
     for (int id : m_grid2.ItemIds()) {
         if (!m_grid2.IsShown(id) || !m_grid2.IsEnabled(id))
             continue;
@@ -841,6 +874,7 @@ bool WlanPropertyModel::DataValidation4Group2()
             continue;
         if (!runValidator(id, m_grid2.Value(id))) {
             WriteLog("DataValidation4Group2 : item %d refused", id);
+            m_refusedItem = id;
             return false;
         }
     }

@@ -68,6 +68,8 @@ public:
     bool DataValidation4TrapIPAddress(const QString &text);
     bool DataValidation4Group1();
     bool DataValidation4Group2();
+    // The item the last group check refused, -1 when it accepted all.
+    int RefusedItem() const { return m_refusedItem; }
 
     // A committed change: the item's id, its new text and, for a drop-down,
     // the position chosen in its current list (-1 when none).
@@ -137,9 +139,13 @@ private:
     void showSecretItems(unsigned items);
     bool isShownAndPresent(int id);
     bool runValidator(int id, const QString &text);
-    // At save time: an item whose text is still the one it was built with
-    // keeps the received field bytes; true when it did (nothing to check).
+    // At save time: an item whose text is still the one it was built with,
+    // under the mode and security it was received with, keeps the received
+    // field bytes; true when it did (nothing to check).
     bool keepUntouched(int id);
+    // Whether the settings that decide what an item's text means (mode,
+    // authentication, encryption) are still those received.
+    bool meansWhatItMeantWhenReceived(int id) const;
     int systemNameStored() const;
     // Password items just built take the session's refusal mode as their lock.
     void notePasswordLocks(std::initializer_list<int> ids);
@@ -160,6 +166,7 @@ private:
     // Password items built while the session was in refusal mode: their
     // "Show Password" stays locked for the item's life.
     QList<int> m_passwordLockedItems;
+    int m_refusedItem = -1;
 };
 
 } // namespace wlanui
