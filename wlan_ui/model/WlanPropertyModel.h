@@ -35,7 +35,8 @@ public:
     PropertyGridAccess &GridOf(int id);
 
     // Empties both grids and builds the eight groups from the session's
-    // records, in order.
+    // records, in order; marks the items that show a value they would not
+    // take (PropertyGridAccess::SetNote).
     void BuildAll();
     void InitGroup1Properties();
     void InitGroup2Properties();
@@ -121,6 +122,10 @@ public:
     // characters), as typing could produce it.
     static bool MaskAdmits(const QString &mask, const QString &text);
 
+    // What the port and inactivity items make of a typed number.
+    static int TypedPort(long long port);
+    static int TypedInactivityTime(long long seconds);
+
     // For the log and the command line: the record field an item feeds
     // (nullptr for items 19 to 21, 35 and 36).
     static const char *FieldNameOf(int id);
@@ -147,6 +152,7 @@ private:
     // authentication, encryption) are still those received.
     bool meansWhatItMeantWhenReceived(int id) const;
     int systemNameStored() const;
+    void noteValuesOutsideTheirItems();
     // Password items just built take the session's refusal mode as their lock.
     void notePasswordLocks(std::initializer_list<int> ids);
 
