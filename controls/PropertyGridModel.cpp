@@ -298,8 +298,12 @@ QVariant PropertyGridModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         return value ? s.value : s.label;
     case Qt::ToolTipRole:
-        if (value && !Note(s.id).isEmpty())
-            return s.description.isEmpty() ? Note(s.id) : Note(s.id) + QLatin1Char('\n') + s.description;
+        if (value && !Note(s.id).isEmpty()) {
+            // As rich text, so that a long note wraps instead of running
+            // off the screen.
+            const QString text = s.description.isEmpty() ? Note(s.id) : Note(s.id) + QLatin1Char('\n') + s.description;
+            return QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+        }
         if (!s.description.isEmpty())
             return s.description;
         // A label or value cut off by the column shows whole on hover.

@@ -416,7 +416,7 @@ void TestPropertyGrid::noteMarksTheValueUntilTheUserChangesIt()
     w.grid->SetNote(PIN, note);
     QCOMPARE(w.grid->Note(PIN), note);
     QVERIFY(pin.data(Qt::DecorationRole).isValid());
-    QCOMPARE(pin.data(Qt::ToolTipRole).toString(), note + "\nEnter 4 digits.");
+    QCOMPARE(pin.data(Qt::ToolTipRole).toString(), "<qt>" + note + "<br>Enter 4 digits.</qt>");
     QVERIFY(!w.value(NAME).data(Qt::DecorationRole).isValid());
     QVERIFY(!w.grid->GridModel()->ItemIndex(PIN, PropertyGridModel::LabelColumn).data(Qt::DecorationRole).isValid());
     QVERIFY(w.grid->viewport()->grab(w.grid->visualRect(pin)).toImage() != plain);

@@ -266,7 +266,7 @@ private slots:
         const QModelIndex cell = widget->GridModel()->ItemIndex(id);
         QCOMPARE(cell.data(Qt::DecorationRole).isValid(), !note.isEmpty());
         if (!note.isEmpty())
-            QVERIFY(cell.data(Qt::ToolTipRole).toString().startsWith(note));
+            QVERIFY(cell.data(Qt::ToolTipRole).toString().contains(QString(note).toHtmlEscaped()));
 
         // Opened as a click opens it, then confirmed with Enter.
         QSignalSpy commits(widget, &PropertyGrid::valueCommitted);
