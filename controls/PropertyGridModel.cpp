@@ -321,6 +321,9 @@ QVariant PropertyGridModel::data(const QModelIndex &index, int role) const
         if (value && !Note(s.id).isEmpty())
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         return {};
+    case Qt::AccessibleDescriptionRole:
+        // What the sign says, for those who do not see it.
+        return value ? Note(s.id) : QString();
     case NoteRole: return value ? Note(s.id) : QString();
     case IdRole: return s.id;
     case KindRole: return int(s.kind);

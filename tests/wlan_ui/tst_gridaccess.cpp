@@ -143,6 +143,9 @@ private slots:
         WidgetPropertyGridAccess access(&widget);
         build(memory);
         build(access);
+        // A note about the value built goes with the user's pick.
+        memory.SetNote(2, QStringLiteral("The module holds 7 here."));
+        access.SetNote(2, QStringLiteral("The module holds 7 here."));
         widget.resize(400, 300);
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -156,6 +159,7 @@ private slots:
         QTRY_COMPARE(access.ChosenIndex(2), 0);
         QVERIFY(memory.Choose(2, 0));
         QCOMPARE(snapshot(access, kIds), snapshot(memory, kIds));
+        QCOMPARE(access.Note(2), QString());
     }
 
     // The WLAN page's grids built from a module's values at and beyond
