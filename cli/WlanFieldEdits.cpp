@@ -235,7 +235,10 @@ bool WlanFieldEditor::Finish(QString *error)
 {
     m_messages.clear();
     if (!m_model.DataValidation4Group1() || !m_model.DataValidation4Group2()) {
-        *error = takeMessages();
+        // Named as the edits name it: a key shown for a new security is
+        // checked here without having been given.
+        const char *field = WlanPropertyModel::FieldNameOf(m_model.RefusedItem());
+        *error = field ? QStringLiteral("%1: %2").arg(QLatin1String(field), takeMessages()) : takeMessages();
         return false;
     }
     m_model.SetConfigInformationToSend();

@@ -16,8 +16,7 @@ bool fitsPosition(QChar mask, QChar c)
 } // namespace
 
 MaskedTextValidator::MaskedTextValidator(const QString &mask, QObject *parent)
-    : QValidator(parent)
-    , m_mask(mask)
+    : MaskedTextValidator(mask, 0, parent)
 {
 }
 
@@ -26,13 +25,18 @@ MaskedTextValidator::MaskedTextValidator(const QString &mask, int maxBytes, QObj
     , m_mask(mask)
     , m_maxBytes(maxBytes)
     , m_ceiling(maxBytes)
+    , m_lengthCeiling(mask.size())
 {
     if (auto *edit = qobject_cast<QLineEdit *>(parent)) {
-        m_ceiling = qMax<qsizetype>(m_maxBytes, edit->text().toUtf8().size());
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
-            m_ceiling = qMax<qsizetype>(m_maxBytes, text.toUtf8().size());
-        });
+        AdmitWhole(edit->text());
+        connect(edit, &QLineEdit::textChanged, this, &MaskedTextValidator::AdmitWhole);
     }
+}
+
+void MaskedTextValidator::AdmitWhole(const QString &text)
+{
+    m_ceiling = qMax<qsizetype>(m_maxBytes, text.toUtf8().size());
+    m_lengthCeiling = qMax(m_mask.size(), text.size());
 }
 
 bool MaskedTextValidator::Fits(const QString &mask, const QString &text)
@@ -54,16 +58,15 @@ QValidator::State MaskedTextValidator::validate(QString &input, int &) const
         return Invalid;
     if (m_mask.isEmpty())
         return Acceptable;
-    const int checked = int(qMin(input.size(), m_mask.size()));
-    for (int i = 0; i < checked; ++i) {
-        if (!fitsPosition(m_mask.at(i), input.at(i)))
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        if (!fitsPosition(m_mask.at(qMin(i, m_mask.size() - 1)), input.at(i)))
             return Invalid;
     }
-    return input.size() > m_mask.size() ? Intermediate : Acceptable;
+    return input.size() > m_lengthCeiling ? Invalid : Acceptable;
 }
 
 void MaskedTextValidator::fixup(QString &input) const
 {
-    if (!m_mask.isEmpty() && input.size() > m_mask.size())
-        input.truncate(m_mask.size());
+    if (!m_mask.isEmpty() && input.size() > m_lengthCeiling)
+        input.truncate(m_lengthCeiling);
 }

@@ -8,7 +8,10 @@
 // mask's length. The text holds only what was typed, no template characters.
 // An empty mask checks no positions. With maxBytes > 0 typing also stops
 // where the text would take more than maxBytes bytes in UTF-8, as the
-// value is stored; a longer text already in the edit may only get shorter.
+// value is stored. A text already in the edit that is longer (more
+// characters than the mask, more bytes than maxBytes) is acceptable as it
+// is and may only get shorter: confirming it unchanged never cuts it, and
+// the item's own rules decide about it once it is committed.
 class MaskedTextValidator : public QValidator
 {
     Q_OBJECT
@@ -17,15 +20,21 @@ public:
     MaskedTextValidator(const QString &mask, int maxBytes, QObject *parent);
 
     int MaxBytes() const { return m_maxBytes; }
+    // The edit is about to be given 'text': it may stay as long as that.
+    // Needed before the edit first checks it, which happens before the
+    // edit reports its new text.
+    void AdmitWhole(const QString &text);
 
     QString Mask() const { return m_mask; }
     // Whether every character of text fits its position of the mask.
     static bool Fits(const QString &mask, const QString &text);
 
-    // Too long (a value given longer than the mask) is Intermediate, so it
-    // can still be shortened; a character its position refuses is Invalid.
+    // Longer than the mask and than the longer text the edit holds, or a
+    // character its position refuses (places beyond the mask follow its
+    // last one), is Invalid: typing stops there.
     State validate(QString &input, int &pos) const override;
-    // Cuts a too-long text to the mask's length.
+    // Cuts a text longer than that to the mask's length, or to the length
+    // of the longer text the edit holds.
     void fixup(QString &input) const override;
 
 private:
@@ -34,4 +43,6 @@ private:
     // The most bytes the edit may hold now: the limit, or the length of a
     // longer text given to it, lowered as that text gets shorter.
     qsizetype m_ceiling = 0;
+    // The same in characters against the mask.
+    qsizetype m_lengthCeiling = 0;
 };

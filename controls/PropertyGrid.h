@@ -60,6 +60,11 @@ public:
     bool IsEnabled(int id) const { return m_model->IsEnabled(id); }
     void SetEnabled(int id, bool enabled);
     bool IsModified(int id) const { return m_model->IsModified(id); }
+    // Marks the item's value (a sign beside it, the note as its tool tip)
+    // while it holds the value it was added with and the user has not
+    // changed it; empty unmarks it.
+    void SetNote(int id, const QString &note) { m_model->SetNote(id, note); }
+    QString Note(int id) const { return m_model->Note(id); }
 
     PropertyGridModel *GridModel() const { return m_model; }
     PropertyGridDelegate *GridDelegate() const { return m_delegate; }

@@ -187,6 +187,11 @@ void PropertyGridDelegate::setEditorData(QWidget *editor, const QModelIndex &ind
         // not lengthened.
         if (kindOf(index) == Kind::MaskedText && !mask.isEmpty())
             edit->setMaxLength(int(qMax(mask.size(), value.size())));
+        // The edit checks the text it is given at once: a value longer than
+        // the item takes is admitted whole, so that typing cannot lengthen
+        // it and confirming it keeps it as it is.
+        if (auto *masked = edit->findChild<MaskedTextValidator *>(QString(), Qt::FindDirectChildrenOnly))
+            masked->AdmitWhole(value);
         if (edit->text() != value)
             edit->setText(value);
     }

@@ -2,7 +2,9 @@
 
 #include "DialogText.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QStyle>
 
 // Index layout: a group row carries internal id 0; an item row carries its
 // group's row + 1, which is all parent() needs.
@@ -183,6 +185,21 @@ void PropertyGridModel::SetEnabled(int id, bool enabled)
     itemChanged(id);
 }
 
+void PropertyGridModel::SetNote(int id, const QString &note)
+{
+    Item *item = find(id);
+    if (!item || item->note == note)
+        return;
+    item->note = note;
+    itemChanged(id);
+}
+
+QString PropertyGridModel::Note(int id) const
+{
+    const Item *item = find(id);
+    return item && item->spec.value == item->builtValue ? item->note : QString();
+}
+
 bool PropertyGridModel::IsModified(int id) const
 {
     const Item *item = find(id);
@@ -281,6 +298,12 @@ QVariant PropertyGridModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         return value ? s.value : s.label;
     case Qt::ToolTipRole:
+        if (value && !Note(s.id).isEmpty()) {
+            // As rich text, so that a long note wraps instead of running
+            // off the screen.
+            const QString text = s.description.isEmpty() ? Note(s.id) : Note(s.id) + QLatin1Char('\n') + s.description;
+            return QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+        }
         if (!s.description.isEmpty())
             return s.description;
         // A label or value cut off by the column shows whole on hover.
@@ -293,6 +316,15 @@ QVariant PropertyGridModel::data(const QModelIndex &index, int role) const
             return bold;
         }
         return {};
+    case Qt::DecorationRole:
+        // The sign of a value outside what the item takes.
+        if (value && !Note(s.id).isEmpty())
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return {};
+    case Qt::AccessibleDescriptionRole:
+        // What the sign says, for those who do not see it.
+        return value ? Note(s.id) : QString();
+    case NoteRole: return value ? Note(s.id) : QString();
     case IdRole: return s.id;
     case KindRole: return int(s.kind);
     case IsGroupRole: return false;
@@ -329,6 +361,8 @@ bool PropertyGridModel::setData(const QModelIndex &index, const QVariant &value,
     if (text == item->spec.value)
         return true;
     item->spec.value = text;
+    // The user's own value: the mark about the one built goes for good.
+    item->note.clear();
     itemChanged(id);
     emit valueEdited(id);
     return true;

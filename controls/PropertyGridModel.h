@@ -30,6 +30,7 @@ public:
         ChosenIndexRole,           // setData: a pick from the option list
         HasButtonRole,
         MaxLengthRole,             // ItemSpec::maxLength
+        NoteRole,                  // the note marking the value, empty when none (Note())
     };
 
     static bool HasButton(ItemKind kind);
@@ -62,6 +63,10 @@ public:
     bool IsEnabled(int id) const;
     void SetEnabled(int id, bool enabled);
     bool IsModified(int id) const;
+    void SetNote(int id, const QString &note);
+    // The item's note while it marks the value: the value is still the one
+    // the item was added with and the user has not changed it. Else empty.
+    QString Note(int id) const;
 
     QModelIndex ItemIndex(int id, int column = ValueColumn) const;
     QModelIndex GroupIndex(int groupId) const;
@@ -92,6 +97,7 @@ private:
         int chosen = -1;
         bool shown = true;
         bool enabled = true;
+        QString note = QString(); // SetNote
     };
     struct Group
     {

@@ -97,6 +97,12 @@ constexpr const char *kDialogTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs",
                       "The WLAN settings you changed have not been saved. Do you want to discard the changes?"),
 
+    // A WLAN grid value the module holds that its item would not take
+    QT_TRANSLATE_NOOP("Dialogs", "The module holds %1 here, a value this item does not take. It goes back unchanged "
+                                 "unless you change it."),
+    QT_TRANSLATE_NOOP("Dialogs", "The module holds %1 bytes here, more than the %2 this item takes. It goes back "
+                                 "unchanged unless you change it."),
+
     // Print queues a restore could not give their devices back
     QT_TRANSLATE_NOOP("Dialogs", "These print queues are still on file:/dev/null: %1\n"
                                  "They get their devices back at the next Connect."),

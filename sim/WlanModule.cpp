@@ -70,6 +70,7 @@ struct Options
     int splitMs = 0;           // every answer pauses this long in its middle
     QString stateDir;
     std::vector<Network> survey;
+    QByteArray record;         // the configuration to start with (620 bytes); empty: the built-in one
 };
 
 // ---- the module's own arithmetic ------------------------------------------
@@ -220,6 +221,8 @@ void Module::initRecord()
         std::memset(m_record + 347, 0, 13);
         m_record[616] = 0;
     }
+    if (m_opt.record.size() == kRecordSize)
+        std::memcpy(m_record, m_opt.record.constData(), kRecordSize);
 }
 
 void Module::log(const QString &line)
@@ -680,7 +683,9 @@ void usage(QTextStream &out)
            "  --survey-file FILE      networks, one a line: name|mode|rssi|security\n"
            "  --survey-count N        N generated networks \"net-000\"...\n"
            "  --state-dir DIR         requests.log, config.bin after writes, cert-N.pem,\n"
-           "                          line-bytes (bytes received and sent so far)\n";
+           "                          line-bytes (bytes received and sent so far)\n"
+           "  --record FILE           start with the configuration in FILE (620 bytes, as\n"
+           "                          config.bin holds it)\n";
 }
 
 int runWlan(const QStringList &args)
@@ -751,6 +756,13 @@ int runWlan(const QStringList &args)
         } else if (a == "--state-dir") {
             o.stateDir = value();
             QDir().mkpath(o.stateDir);
+        } else if (a == "--record") {
+            const QString path = value();
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly) || (o.record = f.read(kRecordSize + 1)).size() != kRecordSize) {
+                err << "wlan-sim: --record needs a file of " << kRecordSize << " bytes: " << path << '\n';
+                return 2;
+            }
         } else if (a == "--help" || a == "-h") {
             QTextStream out(stdout);
             usage(out);

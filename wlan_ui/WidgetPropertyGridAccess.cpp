@@ -98,3 +98,19 @@ bool WidgetPropertyGridAccess::IsModified(int id) const
 {
     return m_grid && m_grid->IsModified(id);
 }
+
+void WidgetPropertyGridAccess::SetNote(int id, const QString &note)
+{
+    if (m_grid)
+        m_grid->SetNote(id, note);
+}
+
+wlanui::ItemSpec WidgetPropertyGridAccess::Spec(int id) const
+{
+    return m_grid ? m_grid->GridModel()->Spec(id) : wlanui::ItemSpec{};
+}
+
+QString WidgetPropertyGridAccess::Note(int id) const
+{
+    return m_grid ? m_grid->Note(id) : QString();
+}

@@ -24,6 +24,7 @@ public:
     QList<int> ItemIds() const override;
     wlanui::ItemKind Kind(int id) const override;
     QString Label(int id) const override;
+    wlanui::ItemSpec Spec(int id) const override;
 
     QString Value(int id) const override;
     void SetValue(int id, const QString &text) override;
@@ -36,6 +37,8 @@ public:
     bool IsEnabled(int id) const override;
     void SetEnabled(int id, bool enabled) override;
     bool IsModified(int id) const override;
+    void SetNote(int id, const QString &note) override;
+    QString Note(int id) const override;
 
 private:
     // The widget belongs to its window; a grid already gone reads as empty.

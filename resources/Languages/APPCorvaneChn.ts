@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>以下打印队列仍指向 file:/dev/null：%1
 下次“连接”时将恢复它们的设备。</translation>
     </message>
+    <message>
+        <source>The module holds %1 here, a value this item does not take. It goes back unchanged unless you change it.</source>
+        <translation>模块在此处保存的值为 %1，此项不接受该值。除非您更改，否则将原样写回。</translation>
+    </message>
+    <message>
+        <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
+        <translation>模块在此处保存了 %1 字节，超过此项可接受的 %2 字节。除非您更改，否则将原样写回。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

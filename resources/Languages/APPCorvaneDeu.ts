@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Diese Druckwarteschlangen stehen noch auf file:/dev/null: %1
 Beim nächsten „Verbinden“ erhalten sie ihre Geräte zurück.</translation>
     </message>
+    <message>
+        <source>The module holds %1 here, a value this item does not take. It goes back unchanged unless you change it.</source>
+        <translation>Das Modul enthält hier %1, einen Wert, den dieses Element nicht annimmt. Er wird unverändert zurückgeschrieben, solange Sie ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
+        <translation>Das Modul enthält hier %1 Bytes, mehr als die %2, die dieses Element annimmt. Der Wert wird unverändert zurückgeschrieben, solange Sie ihn nicht ändern.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

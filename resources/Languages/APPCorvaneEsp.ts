@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Estas colas de impresión siguen en file:/dev/null: %1
 Recuperarán sus dispositivos en el próximo «Conectar».</translation>
     </message>
+    <message>
+        <source>The module holds %1 here, a value this item does not take. It goes back unchanged unless you change it.</source>
+        <translation>El módulo contiene aquí %1, un valor que este elemento no admite. Se devuelve sin cambios mientras no lo modifique.</translation>
+    </message>
+    <message>
+        <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
+        <translation>El módulo contiene aquí %1 bytes, más de los %2 que admite este elemento. El valor se devuelve sin cambios mientras no lo modifique.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Ces files d’impression sont encore sur file:/dev/null : %1
 Elles retrouvent leurs périphériques au prochain « Connecter ».</translation>
     </message>
+    <message>
+        <source>The module holds %1 here, a value this item does not take. It goes back unchanged unless you change it.</source>
+        <translation>Le module contient ici %1, une valeur que cet élément n&apos;accepte pas. Elle est renvoyée inchangée tant que vous ne la modifiez pas.</translation>
+    </message>
+    <message>
+        <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
+        <translation>Le module contient ici %1 octets, plus que les %2 acceptés par cet élément. La valeur est renvoyée inchangée tant que vous ne la modifiez pas.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

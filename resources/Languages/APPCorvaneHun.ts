@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Ezek a nyomtatási sorok még mindig a file:/dev/null eszközre mutatnak: %1
 A következő „Csatlakozás” visszaadja az eszközeiket.</translation>
     </message>
+    <message>
+        <source>The module holds %1 here, a value this item does not take. It goes back unchanged unless you change it.</source>
+        <translation>A modul itt a(z) %1 értéket tárolja, amelyet ez az elem nem fogad el. Változatlanul kerül vissza, amíg meg nem változtatja.</translation>
+    </message>
+    <message>
+        <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
+        <translation>A modul itt %1 bájtot tárol, többet, mint az elem által elfogadott %2. Az érték változatlanul kerül vissza, amíg meg nem változtatja.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Queste code di stampa sono ancora su file:/dev/null: %1
 Riavranno i loro dispositivi al prossimo «Connetti».</translation>
     </message>
+    <message>
+        <source>The module holds %1 here, a value this item does not take. It goes back unchanged unless you change it.</source>
+        <translation>Il modulo contiene qui %1, un valore che questo elemento non accetta. Viene restituito invariato finché non lo si modifica.</translation>
+    </message>
+    <message>
+        <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
+        <translation>Il modulo contiene qui %1 byte, più dei %2 accettati da questo elemento. Il valore viene restituito invariato finché non lo si modifica.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>次の印刷キューはまだ file:/dev/null を指しています: %1
 次回の「接続」でデバイスが元に戻ります。</translation>
     </message>
+    <message>
+        <source>The module holds %1 here, a value this item does not take. It goes back unchanged unless you change it.</source>
+        <translation>モジュールにはこの項目が受け付けない値 %1 が保存されています。変更しない限り、そのまま書き戻されます。</translation>
+    </message>
+    <message>
+        <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
+        <translation>モジュールには %1 バイトが保存されており、この項目が受け付ける %2 バイトを超えています。変更しない限り、そのまま書き戻されます。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>다음 인쇄 대기열이 아직 file:/dev/null에 있습니다: %1
 다음 &quot;연결&quot; 때 장치가 복원됩니다.</translation>
     </message>
+    <message>
+        <source>The module holds %1 here, a value this item does not take. It goes back unchanged unless you change it.</source>
+        <translation>모듈에 이 항목이 받지 않는 값 %1이(가) 저장되어 있습니다. 변경하지 않으면 그대로 다시 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
+        <translation>모듈에 %1바이트가 저장되어 있으며, 이 항목이 받는 %2바이트보다 깁니다. 변경하지 않으면 그대로 다시 기록됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Te kolejki wydruku nadal wskazują na file:/dev/null: %1
 Przy następnym „Połącz” odzyskają swoje urządzenia.</translation>
     </message>
+    <message>
+        <source>The module holds %1 here, a value this item does not take. It goes back unchanged unless you change it.</source>
+        <translation>Moduł zawiera tutaj %1 – wartość, której ten element nie przyjmuje. Zostanie odesłana bez zmian, dopóki jej nie zmienisz.</translation>
+    </message>
+    <message>
+        <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
+        <translation>Moduł zawiera tutaj %1 bajtów, więcej niż %2 przyjmowanych przez ten element. Wartość zostanie odesłana bez zmian, dopóki jej nie zmienisz.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

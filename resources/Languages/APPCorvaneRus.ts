@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Эти очереди печати всё ещё направлены на file:/dev/null: %1
 При следующем «Подключить» им будут возвращены их устройства.</translation>
     </message>
+    <message>
+        <source>The module holds %1 here, a value this item does not take. It goes back unchanged unless you change it.</source>
+        <translation>Модуль хранит здесь %1 — значение, которое этот элемент не принимает. Оно будет возвращено без изменений, пока вы его не измените.</translation>
+    </message>
+    <message>
+        <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
+        <translation>Модуль хранит здесь %1 байт — больше, чем %2, которые принимает этот элемент. Значение будет возвращено без изменений, пока вы его не измените.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>下列列印佇列仍指向 file:/dev/null：%1
 下次「連線」時將還原它們的裝置。</translation>
     </message>
+    <message>
+        <source>The module holds %1 here, a value this item does not take. It goes back unchanged unless you change it.</source>
+        <translation>模組在此處儲存的值為 %1，此項目不接受該值。除非您變更，否則將原樣寫回。</translation>
+    </message>
+    <message>
+        <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
+        <translation>模組在此處儲存了 %1 位元組，超過此項目可接受的 %2 位元組。除非您變更，否則將原樣寫回。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -261,6 +261,28 @@ void TestWlanFiles::savedValuesCheckedBeforeWriting_data()
     WLAN_ADVANCED_CONFIG_INFO shortKey = r;
     SetTextField(shortKey.byPSK_Key, 64, QStringLiteral("short"));
     QTest::newRow("short PSK, not repeated") << bytesOf(shortKey) << QStringList{"byPSK_Key: PSK KEY LENGTH ERROR (5)"};
+    // A file's key is checked for the security the file names, as a key
+    // shown for a new security is on the page.
+    WLAN_ADVANCED_CONFIG_INFO emptyPsk = r;
+    SetTextField(emptyPsk.byPSK_Key, 64, QString());
+    QTest::newRow("WPA2-PSK with an empty PSK") << bytesOf(emptyPsk) << QStringList{"byPSK_Key: PSK KEY LENGTH ERROR (0)"};
+    WLAN_ADVANCED_CONFIG_INFO shortWep = r;
+    shortWep.byAuthentication = 0;
+    shortWep.byEncryption = 2;
+    SetTextField(shortWep.byWEP_Key0, 26, QStringLiteral("ab-_9"));
+    QTest::newRow("WEP-128 with a 5-character key")
+        << bytesOf(shortWep) << QStringList{"byWEP_Key0: WEP-128 KEY LENGTH ERROR (5)"};
+    WLAN_ADVANCED_CONFIG_INFO emptyPin = r;
+    emptyPin.byNetworkMode = 2;
+    emptyPin.byAuthentication = 0;
+    emptyPin.byEncryption = 0;
+    SetTextField(emptyPin.byP2P_PinCode, 9, QString());
+    QTest::newRow("Wi-Fi Direct with an empty PIN")
+        << bytesOf(emptyPin) << QStringList{"byP2P_PinCode: PIN CODE LENGTH ERROR. (0)"};
+    WLAN_ADVANCED_CONFIG_INFO emptyEap = r;
+    emptyEap.byAuthentication = 4;
+    emptyEap.byEncryption = 3;
+    QTest::newRow("WPA-EAP with an empty EAP ID") << bytesOf(emptyEap) << QStringList{"szEAP_Id: EAP ID LENGTH ERROR (0)"};
     WLAN_ADVANCED_CONFIG_INFO reserved = r;
     SetU16Field(reserved.byPortNumber, 80);
     QTest::newRow("reserved port") << bytesOf(reserved)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 
 using namespace wlan;
 using namespace wlansim;
@@ -22,6 +23,48 @@ QByteArray configBefore(const Simulator &sim, const QString &dir)
         return {};
     const Run show = corvanectl({"cvn", "show", file, "--json", "--show-secrets"});
     return show.out;
+}
+
+// What a module set up elsewhere may hold: Infrastructure, Open System
+// without encryption, every secret usable; the uninterpreted bytes carry a
+// pattern. Rows change it before the module starts with it.
+WLAN_ADVANCED_CONFIG_INFO openModule()
+{
+    WLAN_ADVANCED_CONFIG_INFO r;
+    auto *bytes = reinterpret_cast<uint8_t *>(&r);
+    for (int i = 0; i < CONFIG_SIZE; ++i)
+        bytes[i] = uint8_t(0x60 + i % 29);
+    SetTextField(r.bySystemName, 64, QStringLiteral("front-desk"));
+    r.byNetworkMode = 0;
+    r.byIPConfigMode = 1;
+    SetIpv4(r.byIP, QStringLiteral("192.168.1.50"));
+    SetIpv4(r.bySubnetMask, QStringLiteral("255.255.255.0"));
+    SetIpv4(r.byGateway, QStringLiteral("192.168.1.1"));
+    SetTextField(r.bySSID, 32, QStringLiteral("shop-net"));
+    r.byAuthentication = 0;
+    r.byEncryption = 0;
+    SetTextField(r.byWEP_Key0, 26, QStringLiteral("a1b2c"));
+    SetTextField(r.byPSK_Key, 64, QStringLiteral("a-long-passphrase"));
+    r.byAdhocChannel = 1;
+    r.byEAPMode = 0;
+    SetTextField(r.szEAP_Id, 32, QStringLiteral("eap-user"));
+    SetTextField(r.szEAP_Password, 32, QStringLiteral("eap-pass"));
+    SetTextField(r.byP2P_PinCode, 9, QStringLiteral("12345670"));
+    SetTextField(r.byP2P_Channel, 3, QStringLiteral("6"));
+    SetTextField(r.byUserName, 32, QStringLiteral("admin"));
+    SetTextField(r.byUserPassword, 32, QStringLiteral("admin-pass"));
+    SetU16Field(r.byPortNumber, 9100);
+    r.byWebSSL = 1;
+    r.byTelnet = 0;
+    r.byFTP = 0;
+    r.bySNMP = 1;
+    SetTextField(r.bySNMPGetCommunity, 16, QStringLiteral("public"));
+    SetTextField(r.bySNMPSetCommunity, 16, QStringLiteral("private"));
+    SetTextField(r.bySNMPTrapCommunity, 16, QStringLiteral("trap"));
+    SetIpv4(r.byTrapIP, QStringLiteral("192.168.1.2"));
+    SetU16Field(r.byIncativityTime, 300);
+    r.byRFMode = 0;
+    return r;
 }
 
 } // namespace
@@ -40,6 +83,8 @@ private slots:
     void rowsApplyAsPicksInOrder();
     void assignmentsFromFileOrInput_data();
     void assignmentsFromFileOrInput();
+    void keyShownForAnotherSecurityIsChecked_data();
+    void keyShownForAnotherSecurityIsChecked();
 };
 
 void TestWlanWrite::editsGoThroughThePageRules()
@@ -264,6 +309,93 @@ void TestWlanWrite::assignmentsFromFileOrInput()
     const auto *r = reinterpret_cast<const WLAN_ADVANCED_CONFIG_INFO *>(b.constData());
     QCOMPARE(TextField(r->byPSK_Key, 64), QStringLiteral("fed-key-2468"));
     QCOMPARE(int(U16Field(r->byPortNumber)), 9101);
+}
+
+// A security picked with --set shows its key, PIN or EAP ID over what the
+// module holds; an empty or short one is refused as on the page, before
+// anything is sent, also in the dry run the Ansible module makes first.
+void TestWlanWrite::keyShownForAnotherSecurityIsChecked_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("auth");
+    QTest::addColumn<int>("enc");
+    QTest::addColumn<QString>("field");   // left as the row gives it
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("sets");
+    QTest::addColumn<QString>("refusal"); // empty: written
+
+    QTest::newRow("WPA2-PSK over an empty PSK") << 0 << 0 << 0 << "byPSK_Key" << ""
+                                                << QStringList{"byAuthentication=WPA2-PSK"}
+                                                << "byPSK_Key: PSK KEY LENGTH ERROR (0)";
+    QTest::newRow("WPA2-PSK over an empty PSK, dry run as JSON")
+        << 0 << 0 << 0 << "byPSK_Key" << "" << QStringList{"byAuthentication=WPA2-PSK", "--dry-run", "--json"}
+        << "byPSK_Key: PSK KEY LENGTH ERROR (0)";
+    QTest::newRow("Soft AP: WPA-PSK over a short PSK") << 3 << 0 << 0 << "byPSK_Key" << "short"
+                                                       << QStringList{"byAuthentication=WPA-PSK"}
+                                                       << "byPSK_Key: PSK KEY LENGTH ERROR (5)";
+    QTest::newRow("Shared Key over an empty WEP key") << 0 << 0 << 0 << "byWEP_Key0" << ""
+                                                      << QStringList{"byAuthentication=Shared Key"}
+                                                      << "byWEP_Key0: WEP-64 KEY LENGTH ERROR (0)";
+    QTest::newRow("Adhoc: WEP-128 over a 5-character key") << 1 << 1 << 1 << "byWEP_Key0" << "ab-_9"
+                                                           << QStringList{"byEncryption=WEP-128"}
+                                                           << "byWEP_Key0: WEP-128 KEY LENGTH ERROR (5)";
+    QTest::newRow("Wi-Fi Direct over an empty PIN") << 0 << 0 << 0 << "byP2P_PinCode" << ""
+                                                    << QStringList{"byNetworkMode=Wi-Fi Direct"}
+                                                    << "byP2P_PinCode: PIN CODE LENGTH ERROR. (0)";
+    QTest::newRow("WPA-EAP over an empty EAP ID") << 0 << 0 << 0 << "szEAP_Id" << ""
+                                                  << QStringList{"byAuthentication=WPA-EAP"}
+                                                  << "szEAP_Id: EAP ID LENGTH ERROR (0)";
+    QTest::newRow("WPA2-PSK with its key given") << 0 << 0 << 0 << "byPSK_Key" << ""
+                                                 << QStringList{"byAuthentication=WPA2-PSK", "byPSK_Key=long-enough-1"}
+                                                 << QString();
+    // The module's own security: its texts go back as they are.
+    QTest::newRow("WPA2-PSK kept over an empty PSK") << 0 << 3 << 4 << "byPSK_Key" << ""
+                                                     << QStringList{"bySystemName=front-desk-2"} << QString();
+}
+
+void TestWlanWrite::keyShownForAnotherSecurityIsChecked()
+{
+    QFETCH(int, mode);
+    QFETCH(int, auth);
+    QFETCH(int, enc);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QStringList, sets);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    WLAN_ADVANCED_CONFIG_INFO r = openModule();
+    r.byNetworkMode = uint8_t(mode);
+    r.byAuthentication = uint8_t(auth);
+    r.byEncryption = uint8_t(enc);
+    const ConfigField *f = FindConfigField(field);
+    QVERIFY(f);
+    SetTextField(reinterpret_cast<uint8_t *>(&r) + f->offset, f->width, text);
+    const QString record = dir.filePath("record.bin");
+    {
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char *>(&r), sizeof r);
+    }
+    Simulator sim(dir.path(), {"--record", record});
+    QVERIFY(sim.ready());
+    QStringList args{"wlan", "write", "--serial", sim.link()};
+    for (const QString &s : sets)
+        args << (s.startsWith("--") ? QStringList{s} : QStringList{"--set", s});
+    const Run w = corvanectl(args);
+    if (refusal.isEmpty()) {
+        QVERIFY2(w.exitCode == 0, w.err.constData());
+        const QByteArray b = sim.storedConfig();
+        QCOMPARE(b.size(), CONFIG_SIZE);
+        const auto *sent = reinterpret_cast<const WLAN_ADVANCED_CONFIG_INFO *>(b.constData());
+        QCOMPARE(int(sent->byAuthentication), sets.first().startsWith("byAuthentication") ? 3 : auth);
+        QCOMPARE(TextField(reinterpret_cast<const uint8_t *>(sent) + f->offset, f->width),
+                 sets.size() > 1 ? sets.at(1).section(u'=', 1) : text);
+        return;
+    }
+    QCOMPARE(w.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(w.err).contains(refusal + "; nothing written"), w.err.constData());
+    QVERIFY(w.out.isEmpty());
+    QVERIFY(!sim.wroteConfiguration());
 }
 
 QTEST_GUILESS_MAIN(TestWlanWrite)

@@ -110,6 +110,9 @@ private slots:
     void typedEdits_data();
     void typedEdits();
     void ssidIsTrimmedWhenEditingStarts();
+    void valuesBeyondTheirLimit_data();
+    void valuesBeyondTheirLimit();
+    void noteMarksTheValueUntilTheUserChangesIt();
     void dropDownPicks();
     void tabInAnEditorCommitsAndStays();
 
@@ -218,7 +221,7 @@ void TestPropertyGrid::maskFits_data()
     QTest::newRow("blank in a digit place") << "dddd" << "1 2" << true << int(QValidator::Acceptable);
     QTest::newRow("letter in a digit place") << "dddd" << "12a" << false << int(QValidator::Invalid);
     QTest::newRow("empty") << "dddd" << "" << true << int(QValidator::Acceptable);
-    QTest::newRow("too long") << "dddd" << "12345" << false << int(QValidator::Intermediate);
+    QTest::newRow("too long") << "dddd" << "12345" << false << int(QValidator::Invalid);
     QTest::newRow("any printable") << "****" << "a b!" << true << int(QValidator::Acceptable);
     QTest::newRow("non-Latin printable") << "****" << "Ñü中" << true << int(QValidator::Acceptable);
     QTest::newRow("control character") << "****" << "a\tb" << false << int(QValidator::Invalid);
@@ -319,6 +322,131 @@ void TestPropertyGrid::ssidIsTrimmedWhenEditingStarts()
     QCOMPARE(w.grid->Value(SSID), QStringLiteral("Cafe"));
     QCOMPARE(commits.count(), 0);
     QVERIFY(w.grid->IsModified(SSID));
+}
+
+// A value given longer than its item's mask or byte limit (a module's
+// own) is shown whole; opening its editor and confirming leaves it exactly
+// as it was, and an edit may shorten it but never cut it behind the user's
+// back or lengthen it.
+void TestPropertyGrid::valuesBeyondTheirLimit_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("typed");  // '\b' is Backspace
+    QTest::addColumn<int>("endKey");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("committed");
+    const QString name63 = QString(63, u'*');
+    const QString n64(64, u'n');
+    const QString umlauts(8, QChar(0xE4)); // 16 bytes
+    QTest::newRow("five digits in four, Enter") << Kind::MaskedText << "dddd" << 0 << "10000" << "" << int(Qt::Key_Return)
+                                                << "10000" << false;
+    QTest::newRow("five digits in four, Tab") << Kind::MaskedText << "dddd" << 0 << "10000" << "" << int(Qt::Key_Tab)
+                                              << "10000" << false;
+    QTest::newRow("digits at the mask's length") << Kind::MaskedText << "dddd" << 0 << "3600" << ""
+                                                 << int(Qt::Key_Return) << "3600" << false;
+    QTest::newRow("64 bytes in 63, Enter") << Kind::MaskedText << name63 << 63 << n64 << "" << int(Qt::Key_Return) << n64
+                                           << false;
+    QTest::newRow("16 two-byte bytes in 15") << Kind::MaskedText << QString(16, u'*') << 15 << umlauts << ""
+                                             << int(Qt::Key_Enter) << umlauts << false;
+    QTest::newRow("SSID of 32 bytes in 31") << Kind::Bss << "" << 31 << QString(32, u's') << "" << int(Qt::Key_Return)
+                                            << QString(32, u's') << false;
+    QTest::newRow("shortened by one, taken whole") << Kind::MaskedText << "dddd" << 0 << "100000" << "\b"
+                                                   << int(Qt::Key_Return) << "10000" << true;
+    QTest::newRow("64-byte name shortened by one") << Kind::MaskedText << name63 << 63 << n64 + "x" << "\b"
+                                                   << int(Qt::Key_Return) << n64 << true;
+    QTest::newRow("never lengthened") << Kind::MaskedText << "dddd" << 0 << "10000" << "7" << int(Qt::Key_Return)
+                                      << "10000" << false;
+    QTest::newRow("shortened, then not grown back") << Kind::MaskedText << "dddd" << 0 << "10000" << "\b5"
+                                                    << int(Qt::Key_Return) << "1000" << true;
+    QTest::newRow("bytes never lengthened") << Kind::MaskedText << QString(16, u'*') << 15 << umlauts << "a"
+                                            << int(Qt::Key_Return) << umlauts << false;
+}
+
+void TestPropertyGrid::valuesBeyondTheirLimit()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, mask);
+    QFETCH(int, maxBytes);
+    QFETCH(QString, value);
+    QFETCH(QString, typed);
+    QFETCH(int, endKey);
+    QFETCH(QString, expected);
+    QFETCH(bool, committed);
+    Window w;
+    const int id = 20;
+    w.grid->AddItem(GROUP_A, {id, kind, "Long", value, {}, mask, maxBytes, {}});
+    QVERIFY(w.show());
+    QSignalSpy commits(w.grid, &PropertyGrid::valueCommitted);
+    // Opened by a click on the value, as most people do.
+    w.select(id);
+    const QRect cell = w.grid->visualRect(w.value(id));
+    QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QLineEdit *edit = w.lineEditor(id);
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), value);
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_End);
+    for (QChar c : typed) {
+        if (c == QLatin1Char('\b'))
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, QString(c));
+    }
+    QTest::keyClick(edit, Qt::Key(endKey));
+    QTRY_VERIFY(!w.editor(id));
+    settle();
+    QCOMPARE(w.grid->Value(id), expected);
+    QCOMPARE(commits.count(), committed ? 1 : 0);
+    QCOMPARE(w.grid->IsModified(id), committed);
+}
+
+// A note marks a value (a sign beside it, the note as its tool tip) while
+// the item holds the value it was added with; once the user changes it the
+// mark is gone, also when the value comes back.
+void TestPropertyGrid::noteMarksTheValueUntilTheUserChangesIt()
+{
+    Window w;
+    QVERIFY(w.show());
+    const QModelIndex pin = w.value(PIN);
+    const QString note = QStringLiteral("The module holds 12345 here.");
+    const QImage plain = w.grid->viewport()->grab(w.grid->visualRect(pin)).toImage();
+    w.grid->SetNote(PIN, note);
+    QCOMPARE(w.grid->Note(PIN), note);
+    QVERIFY(pin.data(Qt::DecorationRole).isValid());
+    QCOMPARE(pin.data(Qt::ToolTipRole).toString(), "<qt>" + note + "<br>Enter 4 digits.</qt>");
+    QVERIFY(!w.value(NAME).data(Qt::DecorationRole).isValid());
+    QVERIFY(!w.grid->GridModel()->ItemIndex(PIN, PropertyGridModel::LabelColumn).data(Qt::DecorationRole).isValid());
+    QVERIFY(w.grid->viewport()->grab(w.grid->visualRect(pin)).toImage() != plain);
+
+    // Another value set by the page hides the mark; the built one shows it.
+    w.grid->SetValue(PIN, QStringLiteral("99"));
+    QCOMPARE(w.grid->Note(PIN), QString());
+    QVERIFY(!pin.data(Qt::DecorationRole).isValid());
+    QCOMPARE(pin.data(Qt::ToolTipRole).toString(), QStringLiteral("Enter 4 digits."));
+    w.grid->SetValue(PIN, QStringLiteral("12"));
+    QCOMPARE(w.grid->Note(PIN), note);
+
+    // Opened and confirmed unchanged: still marked.
+    w.select(PIN);
+    QTest::keyClick(w.grid, Qt::Key_Return);
+    QVERIFY(w.lineEditor(PIN));
+    QTest::keyClick(w.lineEditor(PIN), Qt::Key_Return);
+    QTRY_VERIFY(!w.editor(PIN));
+    QCOMPARE(w.grid->Note(PIN), note);
+
+    // The user's own value: gone for good.
+    QTest::keyClick(w.grid, Qt::Key_Return);
+    QTest::keyClick(w.lineEditor(PIN), Qt::Key_End);
+    QTest::keyClicks(w.lineEditor(PIN), QStringLiteral("3"));
+    QTest::keyClick(w.lineEditor(PIN), Qt::Key_Return);
+    QTRY_VERIFY(!w.editor(PIN));
+    QCOMPARE(w.grid->Value(PIN), QStringLiteral("123"));
+    w.grid->SetValue(PIN, QStringLiteral("12"));
+    QCOMPARE(w.grid->Note(PIN), QString());
+    QVERIFY(!pin.data(Qt::DecorationRole).isValid());
 }
 
 void TestPropertyGrid::dropDownPicks()

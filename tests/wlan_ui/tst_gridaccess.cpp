@@ -2,11 +2,16 @@
 // without widgets does: the same calls leave the same state, and a user's
 // pick in the widget leaves what MemoryPropertyGrid::Choose leaves.
 
+#include "CWlanConfigSession.h"
 #include "MemoryPropertyGrid.h"
 #include "WidgetPropertyGridAccess.h"
+#include "WlanPropertyModel.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QtTest>
+#include <cstring>
 
 using wlanui::ItemKind;
 using wlanui::ItemSpec;
@@ -33,11 +38,12 @@ QStringList snapshot(const PropertyGridAccess &g, const QList<int> &ids)
                      .arg(g.Label(id), g.Value(id), g.Options(id).join(u'|'))
                      .arg(g.ChosenIndex(id));
         if (g.HasItem(id))
-            lines << QStringLiteral("%1: shown %2 enabled %3 modified %4")
+            lines << QStringLiteral("%1: shown %2 enabled %3 modified %4 note '%5'")
                          .arg(id)
                          .arg(g.IsShown(id))
                          .arg(g.IsEnabled(id))
-                         .arg(g.IsModified(id));
+                         .arg(g.IsModified(id))
+                         .arg(g.Note(id));
     }
     return lines;
 }
@@ -108,6 +114,7 @@ private slots:
         WidgetPropertyGridAccess access(&widget);
         const QList<std::function<void(PropertyGridAccess &)>> steps = {
             build,
+            [](PropertyGridAccess &g) { g.SetNote(5, QStringLiteral("The module holds 123456789 here.")); },
             [](PropertyGridAccess &g) { g.SetValue(5, QStringLiteral("5678")); },
             [](PropertyGridAccess &g) { g.SetShown(5, false); },
             [](PropertyGridAccess &g) { g.SetEnabled(19, false); },
@@ -136,6 +143,9 @@ private slots:
         WidgetPropertyGridAccess access(&widget);
         build(memory);
         build(access);
+        // A note about the value built goes with the user's pick.
+        memory.SetNote(2, QStringLiteral("The module holds 7 here."));
+        access.SetNote(2, QStringLiteral("The module holds 7 here."));
         widget.resize(400, 300);
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -149,6 +159,146 @@ private slots:
         QTRY_COMPARE(access.ChosenIndex(2), 0);
         QVERIFY(memory.Choose(2, 0));
         QCOMPARE(snapshot(access, kIds), snapshot(memory, kIds));
+        QCOMPARE(access.Note(2), QString());
+    }
+
+    // The WLAN page's grids built from a module's values at and beyond
+    // what their items take: each shows as the page shows it and is marked
+    // when beyond; opening its cell and confirming changes nothing, and the
+    // save sends the module's bytes back.
+    void receivedValuesBeyondTheirItems_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("note"); // empty: not marked
+        const QString name64(64, u'n');
+        QTest::newRow("inactivity time 10000") << 0 << "byIncativityTime" << QByteArray("\x27\x10", 2) << 25 << "10000"
+                                               << "The module holds 10000 here, a value this item does not take.";
+        QTest::newRow("inactivity time 3601") << 0 << "byIncativityTime" << QByteArray("\x0E\x11", 2) << 25 << "3601"
+                                              << "The module holds 3601 here";
+        QTest::newRow("inactivity time 3600") << 0 << "byIncativityTime" << QByteArray("\x0E\x10", 2) << 25 << "3600"
+                                              << "";
+        QTest::newRow("port 40000") << 0 << "byPortNumber" << QByteArray("\x9C\x40", 2) << 18 << "40000"
+                                    << "The module holds 40000 here";
+        QTest::newRow("port 80") << 0 << "byPortNumber" << QByteArray("\x00\x50", 2) << 18 << "80"
+                                 << "The module holds 80 here";
+        QTest::newRow("port 32767") << 0 << "byPortNumber" << QByteArray("\x7F\xFF", 2) << 18 << "32767" << "";
+        QTest::newRow("system name of 64 bytes")
+            << 0 << "bySystemName" << name64.toUtf8() << 22 << name64
+            << "The module holds 64 bytes here, more than the 63 this item takes. It goes back unchanged";
+        QTest::newRow("system name of 63 bytes") << 0 << "bySystemName" << QByteArray(63, 'n') << 22 << QString(63, u'n')
+                                                 << "";
+        QTest::newRow("system name of 32 two-byte letters")
+            << 0 << "bySystemName" << QString(32, QChar(0xE4)).toUtf8() << 22 << QString(32, QChar(0xE4))
+            << "The module holds 64 bytes here, more than the 63";
+        QTest::newRow("user ID of 32 bytes") << 0 << "byUserName" << QByteArray(32, 'u') << 23 << QString(32, u'u')
+                                             << "The module holds 32 bytes here, more than the 31";
+        QTest::newRow("community of 16 bytes") << 0 << "bySNMPGetCommunity" << QByteArray("0123456789abcdef") << 31
+                                               << "0123456789abcdef" << "The module holds 16 bytes here, more than the 15";
+        QTest::newRow("SSID of 32 bytes") << 0 << "bySSID" << QByteArray(32, 's') << 1 << QString(32, u's')
+                                          << "The module holds 32 bytes here, more than the 31";
+        QTest::newRow("PSK of 64 characters") << 0 << "byPSK_Key" << QByteArray(64, 'a') << 9 << QString(64, u'a')
+                                              << "The module holds 64 bytes here, more than the 63";
+        QTest::newRow("Adhoc channel 20, shown as 14") << 1 << "byAdhocChannel" << QByteArray("\x14", 1) << 3 << "14"
+                                                       << "The module holds 20 here";
+        QTest::newRow("Adhoc channel 0") << 1 << "byAdhocChannel" << QByteArray("\x00", 1) << 3 << "0"
+                                         << "The module holds 0 here";
+        QTest::newRow("Adhoc channel 14") << 1 << "byAdhocChannel" << QByteArray("\x0E", 1) << 3 << "14" << "";
+        QTest::newRow("Wi-Fi Direct channel 13, shown as 1") << 2 << "byP2P_Channel" << QByteArray("13") << 4 << "1"
+                                                             << "The module holds \"13\" here";
+    }
+    void receivedValuesBeyondTheirItems()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, field);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, id);
+        QFETCH(QString, shown);
+        QFETCH(QString, note);
+        CWlanConfigSession session;
+        session.m_bWifiDirect = session.m_bRfModeSelection = session.m_bSoftAP = session.m_bSNMPSupport = true;
+        WLAN_ADVANCED_CONFIG_INFO &c = session.m_ConfigurationInfo;
+        std::memset(&c, 0, sizeof c);
+        c.byNetworkMode = uint8_t(mode);
+        c.byAuthentication = mode == 0 ? 3 : 0;
+        c.byEncryption = mode == 0 ? 4 : 0;
+        c.byAdhocChannel = 6;
+        wlan::SetTextField(c.bySSID, 32, QStringLiteral("Store"));
+        wlan::SetTextField(c.byPSK_Key, 64, QStringLiteral("correct horse"));
+        wlan::SetTextField(c.byP2P_PinCode, 9, QStringLiteral("1234"));
+        wlan::SetTextField(c.byP2P_Channel, 3, QStringLiteral("6"));
+        wlan::SetTextField(c.bySystemName, 64, QStringLiteral("Till"));
+        wlan::SetTextField(c.byUserName, 32, QStringLiteral("admin"));
+        wlan::SetTextField(c.byUserPassword, 32, QStringLiteral("secret"));
+        wlan::SetTextField(c.bySNMPGetCommunity, 16, QStringLiteral("public"));
+        wlan::SetTextField(c.bySNMPSetCommunity, 16, QStringLiteral("private"));
+        wlan::SetTextField(c.bySNMPTrapCommunity, 16, QStringLiteral("trap"));
+        wlan::SetU16Field(c.byPortNumber, 9100);
+        wlan::SetU16Field(c.byIncativityTime, 300);
+        const wlan::ConfigField *f = wlan::FindConfigField(field);
+        QVERIFY(f);
+        auto *at = reinterpret_cast<uint8_t *>(&c) + f->offset;
+        std::memset(at, 0, f->width);
+        std::memcpy(at, bytes.constData(), std::min<int>(f->width, int(bytes.size())));
+        session.m_ConfigurationInfoReceived = c;
+
+        QWidget top;
+        auto *layout = new QHBoxLayout(&top);
+        auto *widget1 = new PropertyGrid;
+        auto *widget2 = new PropertyGrid;
+        layout->addWidget(widget1);
+        layout->addWidget(widget2);
+        top.resize(900, 700);
+        WidgetPropertyGridAccess grid1(widget1), grid2(widget2);
+        wlanui::WlanPropertyModel model(session, grid1, grid2);
+        QStringList messages;
+        model.SetMessageSink([&](const QString &text, wlanui::MessageIcon) { messages << text; });
+        model.BuildAll();
+        connect(widget1, &PropertyGrid::valueCommitted, &top, [&](int item) { model.OnPropertyChanged(item); });
+        connect(widget2, &PropertyGrid::valueCommitted, &top, [&](int item) { model.OnPropertyChanged(item); });
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+
+        PropertyGrid *widget = id >= wlanui::kFirstGrid2ItemId ? widget2 : widget1;
+        QVERIFY(widget->IsShown(id));
+        QCOMPARE(widget->Value(id), shown);
+        QCOMPARE(widget->Note(id).isEmpty(), note.isEmpty());
+        QVERIFY2(note.isEmpty() || widget->Note(id).startsWith(note), qPrintable(widget->Note(id)));
+        const QModelIndex cell = widget->GridModel()->ItemIndex(id);
+        QCOMPARE(cell.data(Qt::DecorationRole).isValid(), !note.isEmpty());
+        if (!note.isEmpty())
+            QVERIFY(cell.data(Qt::ToolTipRole).toString().contains(QString(note).toHtmlEscaped()));
+
+        // Opened as a click opens it, then confirmed with Enter.
+        QSignalSpy commits(widget, &PropertyGrid::valueCommitted);
+        if (PropertyGridModel::EditsInPlace(widget->Kind(id))) {
+            widget->scrollTo(cell);
+            widget->setFocus();
+            widget->setCurrentIndex(cell);
+            QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualRect(cell).center());
+            QWidget *editor = widget->indexWidget(cell);
+            QVERIFY(editor);
+            if (auto *edit = qobject_cast<QLineEdit *>(editor))
+                QCOMPARE(edit->text(), shown);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(!widget->indexWidget(cell));
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(commits.count(), 0);
+        QCOMPARE(widget->Value(id), shown);
+        QVERIFY(!widget->IsModified(id));
+        QCOMPARE(widget->Note(id).isEmpty(), note.isEmpty());
+
+        // Saved untouched: the module's own bytes go back.
+        QVERIFY2(model.DataValidation4Group1() && model.DataValidation4Group2(), qPrintable(messages.join('|')));
+        QCOMPARE(messages, QStringList());
+        model.SetConfigInformationToSend();
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&session.m_ConfigurationInfo) + f->offset, f->width),
+                 QByteArray(reinterpret_cast<const char *>(&session.m_ConfigurationInfoReceived) + f->offset, f->width));
     }
 
     void aGridThatIsGoneReadsEmpty()

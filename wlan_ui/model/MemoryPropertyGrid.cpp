@@ -85,11 +85,25 @@ bool MemoryPropertyGrid::Choose(int id, int position)
     auto it = m_items.find(id);
     if (it == m_items.end() || position < 0 || position >= it->spec.options.size())
         return false;
+    if (it->spec.value != it->spec.options.at(position))
+        it->note.clear(); // the user's own value, as in the widget grid
     it->spec.value = it->spec.options.at(position);
     it->chosen = position;
     return true;
 }
 
 ItemSpec MemoryPropertyGrid::Spec(int id) const { return m_items.value(id).spec; }
+
+void MemoryPropertyGrid::SetNote(int id, const QString &note)
+{
+    if (m_items.contains(id))
+        m_items[id].note = note;
+}
+
+QString MemoryPropertyGrid::Note(int id) const
+{
+    const Item item = m_items.value(id);
+    return item.spec.value == item.builtValue ? item.note : QString();
+}
 
 } // namespace wlanui

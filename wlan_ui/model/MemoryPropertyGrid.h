@@ -31,6 +31,8 @@ public:
     bool IsEnabled(int id) const override;
     void SetEnabled(int id, bool enabled) override;
     bool IsModified(int id) const override;
+    void SetNote(int id, const QString &note) override;
+    QString Note(int id) const override;
 
     // What a user's pick in the open list leaves behind: the option's text
     // and its position. False when there is no such option.
@@ -38,7 +40,7 @@ public:
 
     QList<int> GroupIds() const { return m_groupOrder; }
     QString GroupLabel(int groupId) const { return m_groupLabels.value(groupId); }
-    ItemSpec Spec(int id) const;
+    ItemSpec Spec(int id) const override;
 
 private:
     struct Item
@@ -48,6 +50,7 @@ private:
         int chosen = -1;
         bool shown = true;
         bool enabled = true;
+        QString note = QString(); // SetNote
     };
     QList<int> m_groupOrder;
     QHash<int, QString> m_groupLabels;

@@ -41,6 +41,8 @@ public:
     virtual QList<int> ItemIds() const = 0;
     virtual ItemKind Kind(int id) const = 0;
     virtual QString Label(int id) const = 0;
+    // The item as it was added, with its current value and note.
+    virtual ItemSpec Spec(int id) const = 0;
 
     virtual QString Value(int id) const = 0;
     virtual void SetValue(int id, const QString &text) = 0;
@@ -55,6 +57,14 @@ public:
     virtual bool IsEnabled(int id) const = 0;
     virtual void SetEnabled(int id, bool enabled) = 0;
     virtual bool IsModified(int id) const = 0;
+    // Marks an item's value with a note: why the value it was built with
+    // lies outside what the item takes (a module's value beyond its limit,
+    // shown as received). The grid shows the mark until the user changes
+    // the value; empty unmarks it.
+    virtual void SetNote(int id, const QString &note) = 0;
+    // The note while it marks the value (the value is the one the item was
+    // built with, not changed by the user since); else empty.
+    virtual QString Note(int id) const = 0;
 };
 
 } // namespace wlanui

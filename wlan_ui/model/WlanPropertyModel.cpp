@@ -2,6 +2,7 @@
 
 #include "CWlanConfigSession.h"
 #include "DiagnosticLog.h"
+#include "DialogText.h"
 #include "LogScope.h"
 #include "SecurityRules.h"
 #include "StringTable.h"
@@ -275,6 +276,85 @@ void WlanPropertyModel::BuildAll()
     InitGroup6Properties();
     InitGroup7Properties();
     InitGroup8Properties();
+    noteValuesOutsideTheirItems();
+}
+
+void WlanPropertyModel::noteValuesOutsideTheirItems()
+{
+    // What the module holds is shown as received (or as building clamps
+    // it) and goes back so unless the user changes it; a value its item
+    // would not take is marked, so that nobody takes it for one it does.
+    const WLAN_ADVANCED_CONFIG_INFO &c = cfg();
+    const auto holds = [](const QString &what) {
+        return DlgText("The module holds %1 here, a value this item does not take. It goes back unchanged "
+                       "unless you change it.")
+            .arg(what);
+    };
+    const auto holdsBytes = [](qsizetype held, int limit) {
+        return DlgText("The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged "
+                       "unless you change it.")
+            .arg(held)
+            .arg(limit);
+    };
+    for (PropertyGridAccess *g : {&m_grid1, &m_grid2}) {
+        for (int id : g->ItemIds()) {
+            const ItemSpec s = g->Spec(id);
+            QString note;
+            switch (id) {
+            case QEL_GROUP1_PROPERTY_ID_2:
+                if (c.byNetworkMode > 3)
+                    note = holds(QString::number(c.byNetworkMode));
+                break;
+            case QEL_GROUP1_PROPERTY_ID_3:
+                if (c.byAdhocChannel < 1 || c.byAdhocChannel > 14)
+                    note = holds(QString::number(c.byAdhocChannel));
+                break;
+            case QEL_GROUP1_PROPERTY_ID_4: {
+                const QString channel = TextField(c.byP2P_Channel, sizeof c.byP2P_Channel);
+                if (channel != s.value)
+                    note = holds(QStringLiteral("\"%1\"").arg(channel));
+                break;
+            }
+            case QEL_GROUP2_PROPERTY_ID_1:
+                if (c.byAuthentication > 5)
+                    note = holds(QString::number(c.byAuthentication));
+                break;
+            case QEL_GROUP2_PROPERTY_ID_2:
+                if (c.byEncryption > 5)
+                    note = holds(QString::number(c.byEncryption));
+                break;
+            case QEL_GROUP2_PROPERTY_ID_3:
+                if (c.byEAPMode > 4)
+                    note = holds(QString::number(c.byEAPMode));
+                break;
+            case QEL_GROUP3_PROPERTY_ID_1:
+                if (c.byIPConfigMode > 1)
+                    note = holds(QString::number(c.byIPConfigMode));
+                break;
+            case QEL_GROUP3_PROPERTY_ID_5:
+                if (TypedPort(U16Field(c.byPortNumber)) != U16Field(c.byPortNumber))
+                    note = holds(QString::number(U16Field(c.byPortNumber)));
+                break;
+            case QEL_GROUP5_PROPERTY_ID_4:
+                if (TypedInactivityTime(U16Field(c.byIncativityTime)) != U16Field(c.byIncativityTime))
+                    note = holds(QString::number(U16Field(c.byIncativityTime)));
+                break;
+            default:
+                // Texts: longer than typing (or the password dialog) admits.
+                if (s.kind != ItemKind::MaskedText && s.kind != ItemKind::Bss && s.kind != ItemKind::Password)
+                    break;
+                if (s.maxLength > 0 && s.value.toUtf8().size() > s.maxLength)
+                    note = holdsBytes(s.value.toUtf8().size(), s.maxLength);
+                else if (!s.mask.isEmpty() && s.value.size() > s.mask.size())
+                    note = holdsBytes(s.value.toUtf8().size(), int(s.mask.size()));
+                break;
+            }
+            if (!note.isEmpty()) {
+                g->SetNote(id, note);
+                WriteLog("BuildAll : item %d holds a value it does not take", id);
+            }
+        }
+    }
 }
 
 void WlanPropertyModel::InitGroup1Properties()
@@ -795,6 +875,32 @@ bool WlanPropertyModel::runValidator(int id, const QString &text)
     }
 }
 
+bool WlanPropertyModel::meansWhatItMeantWhenReceived(int id) const
+{
+    // A key, PIN or EAP text belongs to the mode and security it was stored
+    // with. Shown for another one (the user picked it, or building had to
+    // put the stored codes right), the module has never taken it for that:
+    // an empty PSK under a new WPA2-PSK, a 5-character key under WEP-128.
+    const WLAN_ADVANCED_CONFIG_INFO &now = m_session.m_ConfigurationInfo;
+    const WLAN_ADVANCED_CONFIG_INFO &was = m_session.m_ConfigurationInfoReceived;
+    const bool mode = now.byNetworkMode == was.byNetworkMode;
+    const bool authentication = mode && now.byAuthentication == was.byAuthentication;
+    switch (id) {
+    case QEL_GROUP1_PROPERTY_ID_5:
+        return mode;
+    case QEL_GROUP2_PROPERTY_ID_4:
+    case QEL_GROUP2_PROPERTY_ID_7:
+    case QEL_GROUP2_PROPERTY_ID_8:
+        return authentication;
+    case QEL_GROUP2_PROPERTY_ID_5:
+    case QEL_GROUP2_PROPERTY_ID_6:
+        // The encryption decides the key's length.
+        return authentication && now.byEncryption == was.byEncryption;
+    default:
+        return true;
+    }
+}
+
 bool WlanPropertyModel::keepUntouched(int id)
 {
     // A text the user did not edit goes back exactly as the module sent it
@@ -806,6 +912,10 @@ bool WlanPropertyModel::keepUntouched(int id)
     const ItemField *f = itemField(id);
     if (!f)
         return false;
+    if (!meansWhatItMeantWhenReceived(id)) {
+        WriteLog("keepUntouched : %s shown for another mode or security, checked", f->name);
+        return false;
+    }
     const auto *received = reinterpret_cast<const uint8_t *>(&m_session.m_ConfigurationInfoReceived);
     std::memcpy(reinterpret_cast<uint8_t *>(&cfg()) + f->offset, received + f->offset, f->width);
     WriteLog("keepUntouched : %s as received", f->name);
@@ -816,6 +926,7 @@ bool WlanPropertyModel::DataValidation4Group1()
 {
     LogScope scope("DataValidation4Group1");
     static constexpr int checked[] = {1, 5, 9, 10, 11, 12, 13, 22, 23, 24};
+    m_refusedItem = -1;
     for (int id : m_grid1.ItemIds()) {
         if (!m_grid1.IsShown(id) || std::find(std::begin(checked), std::end(checked), id) == std::end(checked))
             continue;
@@ -823,6 +934,7 @@ bool WlanPropertyModel::DataValidation4Group1()
             continue;
         if (!runValidator(id, m_grid1.Value(id))) {
             WriteLog("DataValidation4Group1 : item %d refused", id);
+            m_refusedItem = id;
             return false;
         }
     }
@@ -832,6 +944,7 @@ bool WlanPropertyModel::DataValidation4Group1()
 bool WlanPropertyModel::DataValidation4Group2()
 {
     LogScope scope("DataValidation4Group2");
+    m_refusedItem = -1;
     for (int id : m_grid2.ItemIds()) {
         if (!m_grid2.IsShown(id) || !m_grid2.IsEnabled(id))
             continue;
@@ -841,6 +954,7 @@ bool WlanPropertyModel::DataValidation4Group2()
             continue;
         if (!runValidator(id, m_grid2.Value(id))) {
             WriteLog("DataValidation4Group2 : item %d refused", id);
+            m_refusedItem = id;
             return false;
         }
     }
@@ -1028,6 +1142,22 @@ void WlanPropertyModel::UpdateGroup2Properties(const ChangedItem &item)
     enable(enc7, GridOf(enc7).Options(enc7).size() > 1);
 }
 
+int WlanPropertyModel::TypedPort(long long port)
+{
+    if (port <= 0)
+        port = kPortDefault;
+    else if (port > kPortMax)
+        port = kPortMax;
+    if (std::find(std::begin(kReservedPorts), std::end(kReservedPorts), port) != std::end(kReservedPorts))
+        port = kPortDefault;
+    return int(port);
+}
+
+int WlanPropertyModel::TypedInactivityTime(long long seconds)
+{
+    return int(seconds <= 0 ? 0 : std::min<long long>(seconds, kInactivityMax));
+}
+
 void WlanPropertyModel::UpdateGroup3Properties(const ChangedItem &item)
 {
     LogScope scope("UpdateGroup3Properties");
@@ -1055,16 +1185,10 @@ void WlanPropertyModel::UpdateGroup3Properties(const ChangedItem &item)
         break;
     }
     case QEL_GROUP3_PROPERTY_ID_5: {
-        long long port = leadingInteger(item.text);
-        if (port <= 0)
-            port = kPortDefault;
-        else if (port > kPortMax)
-            port = kPortMax;
-        if (std::find(std::begin(kReservedPorts), std::end(kReservedPorts), port) != std::end(kReservedPorts))
-            port = kPortDefault;
+        const int port = TypedPort(leadingInteger(item.text));
         setValue(item.id, QString::number(port));
         SetU16Field(c.byPortNumber, uint16_t(port));
-        WriteLog("UpdateGroup3Properties : port %lld", port);
+        WriteLog("UpdateGroup3Properties : port %d", port);
         break;
     }
     default:
@@ -1087,14 +1211,10 @@ void WlanPropertyModel::UpdateGroup5Properties(const ChangedItem &item)
         DataValidation4AdminPW(item.text);
         break;
     case QEL_GROUP5_PROPERTY_ID_4: {
-        long long seconds = leadingInteger(item.text);
-        if (seconds <= 0)
-            seconds = 0;
-        else if (seconds > kInactivityMax)
-            seconds = kInactivityMax;
+        const int seconds = TypedInactivityTime(leadingInteger(item.text));
         setValue(item.id, QString::number(seconds));
         SetU16Field(c.byIncativityTime, uint16_t(seconds));
-        WriteLog("UpdateGroup5Properties : inactivity time %lld", seconds);
+        WriteLog("UpdateGroup5Properties : inactivity time %d", seconds);
         break;
     }
     case QEL_GROUP5_PROPERTY_ID_5:

@@ -35,7 +35,8 @@ public:
     PropertyGridAccess &GridOf(int id);
 
     // Empties both grids and builds the eight groups from the session's
-    // records, in order.
+    // records, in order; marks the items that show a value they would not
+    // take (PropertyGridAccess::SetNote).
     void BuildAll();
     void InitGroup1Properties();
     void InitGroup2Properties();
@@ -68,6 +69,8 @@ public:
     bool DataValidation4TrapIPAddress(const QString &text);
     bool DataValidation4Group1();
     bool DataValidation4Group2();
+    // The item the last group check refused, -1 when it accepted all.
+    int RefusedItem() const { return m_refusedItem; }
 
     // A committed change: the item's id, its new text and, for a drop-down,
     // the position chosen in its current list (-1 when none).
@@ -119,6 +122,10 @@ public:
     // characters), as typing could produce it.
     static bool MaskAdmits(const QString &mask, const QString &text);
 
+    // What the port and inactivity items make of a typed number.
+    static int TypedPort(long long port);
+    static int TypedInactivityTime(long long seconds);
+
     // For the log and the command line: the record field an item feeds
     // (nullptr for items 19 to 21, 35 and 36).
     static const char *FieldNameOf(int id);
@@ -137,10 +144,15 @@ private:
     void showSecretItems(unsigned items);
     bool isShownAndPresent(int id);
     bool runValidator(int id, const QString &text);
-    // At save time: an item whose text is still the one it was built with
-    // keeps the received field bytes; true when it did (nothing to check).
+    // At save time: an item whose text is still the one it was built with,
+    // under the mode and security it was received with, keeps the received
+    // field bytes; true when it did (nothing to check).
     bool keepUntouched(int id);
+    // Whether the settings that decide what an item's text means (mode,
+    // authentication, encryption) are still those received.
+    bool meansWhatItMeantWhenReceived(int id) const;
     int systemNameStored() const;
+    void noteValuesOutsideTheirItems();
     // Password items just built take the session's refusal mode as their lock.
     void notePasswordLocks(std::initializer_list<int> ids);
 
@@ -160,6 +172,7 @@ private:
     // Password items built while the session was in refusal mode: their
     // "Show Password" stays locked for the item's life.
     QList<int> m_passwordLockedItems;
+    int m_refusedItem = -1;
 };
 
 } // namespace wlanui

@@ -121,6 +121,8 @@ private slots:
     void groupValidationSkipsHiddenAndDisabled();
     void untouchedTextGoesBackByteForByte_data();
     void untouchedTextGoesBackByteForByte();
+    void keyShownForAnotherSecurityIsChecked_data();
+    void keyShownForAnotherSecurityIsChecked();
     void passwordDialogResult();
     void typingLimitIsWhatTheCheckAccepts_data();
     void typingLimitIsWhatTheCheckAccepts();
@@ -756,6 +758,143 @@ void TestWlanPropertyModel::untouchedTextGoesBackByteForByte()
     p.model.DataValidation4Group2();
     p.model.SetConfigInformationToSend();
     QVERIFY(QByteArray(reinterpret_cast<const char *>(&p.cfg()) + offset, width) != received);
+}
+
+// A key, PIN or EAP text left as received is sent unchecked only under the
+// mode and security it was received with. Shown for another one, by a pick
+// or because building had to put the stored codes right, it is checked at
+// the save like a typed one: the module never took it for that security.
+void TestWlanPropertyModel::keyShownForAnotherSecurityIsChecked_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("auth");
+    QTest::addColumn<int>("enc");
+    QTest::addColumn<QByteArray>("secret"); // into the field of 'item'
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("picks");  // "id:option", in order
+    QTest::addColumn<QString>("refusal");    // empty: the save goes ahead unchecked
+
+    const QByteArray none;
+    QTest::newRow("Infrastructure: WPA-PSK over an empty PSK")
+        << 0 << 0 << 0 << none << 9 << QStringList{"6:WPA-PSK"} << "PSK KEY LENGTH ERROR (0)";
+    QTest::newRow("Infrastructure: WPA2-PSK over an empty PSK")
+        << 0 << 0 << 0 << none << 9 << QStringList{"6:WPA2-PSK"} << "PSK KEY LENGTH ERROR (0)";
+    QTest::newRow("Infrastructure: WPA2-PSK over a short PSK")
+        << 0 << 0 << 0 << QByteArray("short") << 9 << QStringList{"6:WPA2-PSK"} << "PSK KEY LENGTH ERROR (5)";
+    QTest::newRow("Infrastructure: WPA-PSK to WPA2-PSK over a short PSK")
+        << 0 << 2 << 3 << QByteArray("short") << 9 << QStringList{"6:WPA2-PSK"} << "PSK KEY LENGTH ERROR (5)";
+    QTest::newRow("Infrastructure: Shared Key over an empty WEP key")
+        << 0 << 0 << 0 << none << 10 << QStringList{"6:Shared Key"} << "WEP-64 KEY LENGTH ERROR (0)";
+    QTest::newRow("Infrastructure: Open System with WEP-64 over an empty key")
+        << 0 << 0 << 0 << none << 10 << QStringList{"7:WEP-64"} << "WEP-64 KEY LENGTH ERROR (0)";
+    QTest::newRow("Infrastructure: WEP-64 to WEP-128 over a 5-character key")
+        << 0 << 1 << 1 << QByteArray("ab-_9") << 11 << QStringList{"7:WEP-128"} << "WEP-128 KEY LENGTH ERROR (5)";
+    QTest::newRow("Infrastructure: WEP-128 to WEP-64 over a 13-character key")
+        << 0 << 0 << 2 << QByteArray("abcdefghijklm") << 10 << QStringList{"7:WEP-64"}
+        << "WEP-64 KEY LENGTH ERROR (13)";
+    QTest::newRow("Infrastructure: WPA-EAP over an empty EAP ID")
+        << 0 << 0 << 0 << none << 12 << QStringList{"6:WPA-EAP"} << "EAP ID LENGTH ERROR (0)";
+    QTest::newRow("Infrastructure: WPA2-EAP over an empty EAP ID")
+        << 0 << 3 << 4 << none << 12 << QStringList{"6:WPA2-EAP"} << "EAP ID LENGTH ERROR (0)";
+    QTest::newRow("Infrastructure: WPA-EAP over an empty EAP password")
+        << 0 << 0 << 0 << none << 13 << QStringList{"6:WPA-EAP"} << "EAP PASSWORD LENGTH ERROR (0)";
+    QTest::newRow("Adhoc: Shared Key over an empty WEP key")
+        << 1 << 0 << 0 << none << 10 << QStringList{"6:Shared Key"} << "WEP-64 KEY LENGTH ERROR (0)";
+    QTest::newRow("Adhoc: WEP-128 over a 5-character key")
+        << 1 << 1 << 1 << QByteArray("ab-_9") << 11 << QStringList{"7:WEP-128"} << "WEP-128 KEY LENGTH ERROR (5)";
+    QTest::newRow("to Wi-Fi Direct over an empty PIN")
+        << 0 << 3 << 4 << none << 5 << QStringList{"2:Wi-Fi Direct"} << "PIN CODE LENGTH ERROR. (0)";
+    QTest::newRow("Wi-Fi Direct: Shared Key over an empty WEP key")
+        << 2 << 0 << 0 << none << 10 << QStringList{"6:Shared Key"} << "WEP-64 KEY LENGTH ERROR (0)";
+    QTest::newRow("Soft AP: WPA-PSK over an empty PSK")
+        << 3 << 0 << 0 << none << 9 << QStringList{"6:WPA-PSK"} << "PSK KEY LENGTH ERROR (0)";
+    QTest::newRow("Infrastructure to Soft AP, WPA2-PSK again over a short PSK")
+        << 0 << 3 << 4 << QByteArray("short") << 9 << QStringList{"2:Soft AP", "6:WPA2-PSK"}
+        << "PSK KEY LENGTH ERROR (5)";
+    // Building puts WPA2 under Adhoc right as Shared Key with WEP-64: the
+    // stored (empty) WEP key would go out as the key of a new security.
+    QTest::newRow("Adhoc stored with WPA2-PSK loads as Shared Key over an empty key")
+        << 1 << 3 << 4 << none << 10 << QStringList{} << "WEP-64 KEY LENGTH ERROR (0)";
+
+    // The security the module holds: its own texts go back unchecked.
+    QTest::newRow("WPA2-PSK kept over an empty PSK")
+        << 0 << 3 << 4 << none << 9 << QStringList{"25:x"} << QString();
+    QTest::newRow("WPA2-PSK, away and back, over a short PSK")
+        << 0 << 3 << 4 << QByteArray("short") << 9 << QStringList{"6:WPA-PSK", "6:WPA2-PSK"} << QString();
+    QTest::newRow("WPA-PSK with another encryption over a short PSK")
+        << 0 << 2 << 3 << QByteArray("short") << 9 << QStringList{"7:AES"} << QString();
+    QTest::newRow("Wi-Fi Direct kept over an empty PIN")
+        << 2 << 0 << 0 << none << 5 << QStringList{"4:11"} << QString();
+    QTest::newRow("WPA-EAP with another EAP mode over an empty EAP ID")
+        << 0 << 4 << 3 << none << 12 << QStringList{"8:EAP-TLS"} << QString();
+}
+
+void TestWlanPropertyModel::keyShownForAnotherSecurityIsChecked()
+{
+    QFETCH(int, mode);
+    QFETCH(int, auth);
+    QFETCH(int, enc);
+    QFETCH(QByteArray, secret);
+    QFETCH(int, item);
+    QFETCH(QStringList, picks);
+    QFETCH(QString, refusal);
+    Page p;
+    WLAN_ADVANCED_CONFIG_INFO &c = p.cfg();
+    c.byNetworkMode = uint8_t(mode);
+    c.byAuthentication = uint8_t(auth);
+    c.byEncryption = uint8_t(enc);
+    // Every secret usable, except the one of the row.
+    Page::setText(c.bySSID, 32, "Store");
+    Page::setText(c.byPSK_Key, 64, "correct horse");
+    Page::setText(c.byWEP_Key0, 26, "a1b2c");
+    Page::setText(c.szEAP_Id, 32, "eap-user");
+    Page::setText(c.szEAP_Password, 32, "eap-pass");
+    Page::setText(c.byP2P_PinCode, 9, "1234");
+    Page::setText(c.byP2P_Channel, 3, "6");
+    Page::setText(c.bySystemName, 64, "Till");
+    Page::setText(c.byUserName, 32, "admin");
+    Page::setText(c.byUserPassword, 32, "secret");
+    struct Field { int id; uint8_t *at; int width; };
+    const Field fields[] = {{5, c.byP2P_PinCode, 9}, {9, c.byPSK_Key, 64}, {10, c.byWEP_Key0, 26},
+                            {11, c.byWEP_Key0, 26}, {12, c.szEAP_Id, 32}, {13, c.szEAP_Password, 32}};
+    const Field *f = std::find_if(std::begin(fields), std::end(fields), [&](const Field &x) { return x.id == item; });
+    QVERIFY(f != std::end(fields));
+    std::memset(f->at, 0, f->width);
+    std::memcpy(f->at, secret.constData(), std::min<int>(f->width, int(secret.size())));
+    const int offset = int(f->at - reinterpret_cast<uint8_t *>(&c));
+    p.build();
+    const QByteArray received(reinterpret_cast<const char *>(&p.session.m_ConfigurationInfoReceived) + offset, f->width);
+
+    for (const QString &pick : picks) {
+        const int id = pick.section(u':', 0, 0).toInt();
+        const QString option = pick.section(u':', 1);
+        if (p.grid(id).Kind(id) == ItemKind::DropDown)
+            p.choose(id, option);
+        else
+            p.type(id, QStringLiteral("600")); // another item typed: the inactivity time
+    }
+    QVERIFY2(p.shown(item), "the row's item is shown at the save");
+    QVERIFY(!p.grid(item).IsModified(item));
+    QVERIFY2(p.messages.isEmpty(), qPrintable(p.texts().join('|')));
+
+    const bool saved = p.model.DataValidation4Group1() && p.model.DataValidation4Group2();
+    if (refusal.isEmpty()) {
+        QVERIFY2(saved, qPrintable(p.texts().join('|')));
+        p.model.SetConfigInformationToSend();
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&p.cfg()) + offset, f->width), received);
+        return;
+    }
+    QVERIFY(!saved);
+    QCOMPARE(p.texts(), QStringList{refusal});
+
+    // A value the check takes lets the same save go ahead.
+    const QString usable = item == 5 ? "2468" : item == 10 ? "12345" : item == 11 ? "abcdefghijklm" : "long-enough-1";
+    p.messages.clear();
+    if (p.grid(item).Kind(item) == ItemKind::Password)
+        QVERIFY(p.model.ApplyPasswordDialogResult(item, usable));
+    else
+        p.type(item, usable);
+    QVERIFY2(p.model.DataValidation4Group1() && p.model.DataValidation4Group2(), qPrintable(p.texts().join('|')));
 }
 
 void TestWlanPropertyModel::mergeKeepsHiddenAndUninterpretedBytes()
