@@ -34,7 +34,8 @@ const char kWlanUsage[] =
 
 const char kSecretsNote[] =
     "Passwords, keys and the PIN are shown masked unless --show-secrets is given.\n"
-    "A saved .cvn file holds them in the clear and is created readable by its owner only.\n";
+    "A saved .cvn file holds them in the clear and is readable by its owner only (an existing\n"
+    "file's wider mode is narrowed, with a notice).\n";
 
 // Every WLAN command takes the connection options before its own.
 CommandDefinition wlanDefinition(const QString &synopsis, const QString &description, const QList<OptionDefinition> &own,
