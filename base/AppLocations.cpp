@@ -73,7 +73,7 @@ bool IsInstalledProgramFolder(const QString &executableDirectory)
     const QString real = QFileInfo(dir).canonicalFilePath();
     for (const char *bin : {CORVANE_INSTALL_BINDIR, CORVANE_PACKAGE_BINDIR}) {
         const QString installed = QFileInfo(QString::fromUtf8(bin)).canonicalFilePath();
-        if (!installed.isEmpty() && (installed == real || QDir::cleanPath(QString::fromUtf8(bin)) == dir))
+        if (!installed.isEmpty() && installed == real)
             return true;
     }
     // An install tree placed elsewhere has the package's data folder beside

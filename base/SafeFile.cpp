@@ -292,15 +292,6 @@ bool resolveTarget(const QString &path, LinkPolicy links, ReplaceTarget *target,
 
 } // namespace
 
-bool LinkMayBeFollowed(const QString &path, QString *error)
-{
-    const QByteArray name = EncodeName(path);
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return true;
-    return mayFollow(name, st, error);
-}
-
 bool LinksMayBeFollowed(const QString &path, QString *error)
 {
     QByteArray current = EncodeName(path);

@@ -8,7 +8,7 @@
 // hang or write elsewhere: special files (FIFOs, devices, sockets,
 // directories) are refused instead of opened for real, and symbolic links
 // are never followed where a file is replaced or appended to, unless the
-// caller asks for it and the link passes LinkMayBeFollowed.
+// caller asks for it and the link passes LinksMayBeFollowed.
 namespace safefile {
 
 // File names are bytes. A name that is not valid UTF-8 keeps its bytes
@@ -34,7 +34,7 @@ enum class LinkPolicy {
     // written through, the new file made in the target's folder with the
     // target's owner and mode (never wider than the mode asked for); a link
     // to anything else (a terminal, a FIFO, a device, nothing at all,
-    // anything under /proc), or one that LinkMayBeFollowed refuses, is
+    // anything under /proc), or one that LinksMayBeFollowed refuses, is
     // refused and left as it is.
     WriteThrough,
 };
@@ -46,10 +46,8 @@ enum class LinkPolicy {
 // folder's owner, so that no other user's link there can steer a write of
 // root's (or anyone's) to a file of their choosing. Each link of a chain is
 // judged on its own. True for anything that is not a link; false with the
-// reason when the link must not be followed.
-bool LinkMayBeFollowed(const QString &path, QString *error = nullptr);
-// The same for every link of the chain that starts at path (stops at the
-// first path that is not a link or not there).
+// reason when a link of the chain that starts at path must not be
+// followed (the walk stops at the first path that is not a link or not there).
 bool LinksMayBeFollowed(const QString &path, QString *error = nullptr);
 
 // What ReplaceFile wrote, for callers that tell the user.
