@@ -17,6 +17,14 @@
 #ifndef CORVANE_SYSCONF_DIR
 #define CORVANE_SYSCONF_DIR "/etc/corvane"
 #endif
+// The folders the install rules put the programs in: under the build's
+// install prefix, and under the packages' prefix.
+#ifndef CORVANE_INSTALL_BINDIR
+#define CORVANE_INSTALL_BINDIR "/usr/local/bin"
+#endif
+#ifndef CORVANE_PACKAGE_BINDIR
+#define CORVANE_PACKAGE_BINDIR "/usr/bin"
+#endif
 
 namespace {
 
@@ -36,24 +44,61 @@ QString appFolderUnder(const QString &base)
     return base.isEmpty() ? QString() : base + QLatin1Char('/') + QLatin1String(APP_FOLDER_NAME);
 }
 
+// Whether root may take a folder as its own: the folder, or the nearest of
+// its parents that exists, belongs to root. A HOME or XDG_* that sudo kept
+// from the user who called it names that user's folders.
+bool rootsOwn(const QString &path)
+{
+    QString at = QDir::cleanPath(path);
+    for (;;) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(at).constData(), &st) == 0)
+            return st.st_uid == 0;
+        const QString parent = QFileInfo(at).path();
+        if (parent == at)
+            return false;
+        at = parent;
+    }
+}
+
 } // namespace
+
+bool IsInstalledProgramFolder(const QString &executableDirectory)
+{
+    if (executableDirectory.isEmpty())
+        return false;
+    const QString dir = QDir::cleanPath(executableDirectory);
+    if (QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(PORTABLE_MARKER_NAME)))
+        return false;
+    const QString real = QFileInfo(dir).canonicalFilePath();
+    for (const char *bin : {CORVANE_INSTALL_BINDIR, CORVANE_PACKAGE_BINDIR}) {
+        const QString installed = QFileInfo(QString::fromUtf8(bin)).canonicalFilePath();
+        if (!installed.isEmpty() && installed == real)
+            return true;
+    }
+    // An install tree placed elsewhere has the package's data folder beside
+    // its programs; a build folder or a portable copy has not.
+    return QFileInfo(dir + QLatin1Char('/') + QLatin1String(CORVANE_DATA_FROM_BIN)).isDir();
+}
 
 AppEnvironment AppEnvironment::OfProcess(const QString &executableDirectory)
 {
     AppEnvironment env;
-    // Asked of the folder itself, as the running user: only a folder that
-    // exists and refuses writing means an installed copy. A folder that is
-    // not there (nothing runs from one) keeps the files beside the path.
-    if (!executableDirectory.isEmpty()
-        && ::access(QFile::encodeName(executableDirectory).constData(), W_OK) != 0)
-        env.directoryWritable = !(errno == EACCES || errno == EROFS || errno == EPERM);
+    env.installed = IsInstalledProgramFolder(executableDirectory);
     env.home = qEnvironmentVariable("HOME");
-    if (env.home.isEmpty()) {
-        if (const passwd *pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
-            env.home = QFile::decodeName(pw->pw_dir);
-    }
     env.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     env.xdgStateHome = qEnvironmentVariable("XDG_STATE_HOME");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        for (QString *folder : {&env.home, &env.xdgConfigHome, &env.xdgStateHome}) {
+            if (!folder->isEmpty() && (!QDir::isAbsolutePath(*folder) || !rootsOwn(*folder)))
+                folder->clear();
+        }
+    }
+    if (env.home.isEmpty()) {
+        if (const passwd *pw = ::getpwuid(::geteuid()); pw && pw->pw_dir)
+            env.home = QFile::decodeName(pw->pw_dir);
+    }
     return env;
 }
 
@@ -66,7 +111,7 @@ AppLocations ResolveAppLocations(const QString &executablePath, const AppEnviron
     where.executableDirectory = dir;
     where.dataDirectories = {dir, QDir::cleanPath(dir + QLatin1Char('/') + QLatin1String(CORVANE_DATA_FROM_BIN))};
     where.configDirectories = {dir, QStringLiteral(CORVANE_SYSCONF_DIR)};
-    if (environment.directoryWritable) {
+    if (!environment.installed) {
         where.layout = AppLayout::Portable;
         where.preferencesDirectory = dir;
         where.logParentDirectory = dir;

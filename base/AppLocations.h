@@ -3,13 +3,20 @@
 #include <QString>
 #include <QStringList>
 
-// Where the programs keep their files, decided once at start-up from the
-// executable's folder:
-// - portable: the folder is writable by the running user (the build folder,
-//   an unpacked copy): the INI file and the LOG folder beside the executable;
-// - installed: the folder refuses writing (/usr/bin for an ordinary user):
-//   the INI file in $XDG_CONFIG_HOME/corvane (default ~/.config/corvane), the
-//   LOG folder in $XDG_STATE_HOME/corvane (default ~/.local/state/corvane).
+// Where the programs keep their files, decided once at start-up from where
+// the executable lies, never from whether its folder is writable (root can
+// write /usr/bin, and must not fill it with its files):
+// - installed: the executable is in a folder the build installs programs
+//   to (its install prefix's bin folder, or the package's /usr/bin), or in
+//   the bin folder of such a tree placed elsewhere (the package's data
+//   folder, ../share/corvane, stands beside it: an unpacked package, an
+//   install under another prefix): the INI file in $XDG_CONFIG_HOME/corvane
+//   (default ~/.config/corvane), the LOG folder and the state files in
+//   $XDG_STATE_HOME/corvane (default ~/.local/state/corvane). Root's files go
+//   to root's own folders, whatever HOME and XDG_* a sudo kept;
+// - portable: anything else (the build folder, an unpacked portable copy),
+//   and any copy with the marker file PORTABLE_MARKER_NAME beside the
+//   executable: the INI file and the LOG folder beside the executable.
 // Names and formats are the same in both. Files the programs only read are
 // looked for in a list of folders, the first that has the file wins: the
 // catalogues (Languages/) beside the executable, then in the package's data
@@ -30,18 +37,26 @@ struct AppLocations
 // What the decision reads besides the executable's path; tests give their own.
 struct AppEnvironment
 {
-    bool directoryWritable = true; // the executable's folder, for the running user
-    QString home;                  // $HOME, or the account's home folder
-    QString xdgConfigHome;         // as set; empty or relative: the default
+    bool installed = false; // the executable is an installed copy (IsInstalledProgramFolder)
+    QString home;           // $HOME, or the account's home folder
+    QString xdgConfigHome;  // as set; empty or relative: the default
     QString xdgStateHome;
 
-    // The real thing: access(W_OK) on the folder as the running user, and
-    // the process's environment.
+    // The real thing: IsInstalledProgramFolder of the folder, and the
+    // process's environment; for root, HOME and XDG_* only where they name
+    // root's own folders, otherwise root's home from the password database.
     static AppEnvironment OfProcess(const QString &executableDirectory);
 };
 
 // The folder under the XDG base folders.
 inline constexpr char APP_FOLDER_NAME[] = "corvane";
+// A file of this name beside the executables (its contents do not matter)
+// keeps a copy portable wherever it lies.
+inline constexpr char PORTABLE_MARKER_NAME[] = "corvane-portable";
+
+// Whether a folder of executables is an installed one (see the top of this
+// file); links in either path are resolved before they are compared.
+bool IsInstalledProgramFolder(const QString &executableDirectory);
 
 // The file that keeps print queues moved aside and not yet given back (the
 // state folder: the log's parent); empty when there is no such folder.

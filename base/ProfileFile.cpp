@@ -219,6 +219,12 @@ bool ProfileFile::write(const QString &path, const QString &section, const QStri
     const safefile::Kind kind = safefile::KindAt(path);
     if (kind == safefile::Kind::Other)
         return false; // never write into a FIFO, a device or a folder
+    // The file is saved through a link as editors do (QSaveFile resolves it
+    // itself), so the kernel's rule for links in shared folders is ours to keep.
+    if (QString reason; kind == safefile::Kind::SymLink && !safefile::LinksMayBeFollowed(path, &reason)) {
+        WriteLog("ProfileFile::write : %s left alone: %s", qUtf8Printable(path), qUtf8Printable(reason));
+        return false;
+    }
     LoadedProfile profile;
     if (kind != safefile::Kind::Missing) {
         // A file that is there but cannot be read (no permission, too large)

@@ -9,6 +9,7 @@
 #include <climits>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <pwd.h>
 #include <sys/statfs.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -188,6 +189,47 @@ bool onProcFs(const QByteArray &path)
     return ::statfs(path.constData(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
 }
 
+QString userText(uid_t uid)
+{
+    if (const passwd *pw = ::getpwuid(uid); pw && pw->pw_name)
+        return QStringLiteral("%1 (uid %2)").arg(QString::fromLocal8Bit(pw->pw_name)).arg(uid);
+    return QStringLiteral("uid %1").arg(uid);
+}
+
+// The kernel's own test (may_follow_link): the caller's link, a link outside
+// a sticky world-writable folder, or a link of the folder's owner.
+bool mayFollow(const QByteArray &link, const struct stat &linkStat, QString *error)
+{
+    if (linkStat.st_uid == ::geteuid())
+        return true;
+    const QByteArray folder = folderOf(link);
+    struct stat st {};
+    if (::stat(folder.constData(), &st) != 0) {
+        setError(error, errnoText(errno));
+        return false;
+    }
+    if ((st.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH) || st.st_uid == linkStat.st_uid)
+        return true;
+    setError(error, QStringLiteral("%1 is a symbolic link of %2 in the shared folder %3, and such a link is "
+                                   "followed only for its owner or the folder's owner; left as it is")
+                        .arg(DecodeName(link), userText(linkStat.st_uid), DecodeName(folder)));
+    return false;
+}
+
+QByteArray linkTarget(const QByteArray &link, QString *error)
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(link.constData(), buffer, sizeof buffer);
+    if (n < 0 || size_t(n) >= sizeof buffer) {
+        setError(error, n < 0 ? errnoText(errno) : QStringLiteral("link target too long"));
+        return {};
+    }
+    QByteArray next(buffer, n);
+    if (!next.startsWith('/'))
+        next = folderOf(link) + '/' + next;
+    return next;
+}
+
 bool resolveTarget(const QString &path, LinkPolicy links, ReplaceTarget *target, QString *error)
 {
     QByteArray current = EncodeName(path);
@@ -222,15 +264,11 @@ bool resolveTarget(const QString &path, LinkPolicy links, ReplaceTarget *target,
                                 .arg(DecodeName(current)));
             return false;
         }
-        char buffer[PATH_MAX];
-        const ssize_t n = ::readlink(current.constData(), buffer, sizeof buffer);
-        if (n < 0 || size_t(n) >= sizeof buffer) {
-            setError(error, n < 0 ? errnoText(errno) : QStringLiteral("link target too long"));
+        if (!mayFollow(current, st, error))
             return false;
-        }
-        QByteArray next(buffer, n);
-        if (!next.startsWith('/'))
-            next = folder + '/' + next;
+        const QByteArray next = linkTarget(current, error);
+        if (next.isEmpty())
+            return false;
         if (::lstat(next.constData(), &st) != 0) {
             setError(error, QStringLiteral("a symbolic link to %1, which does not exist; left as it is")
                                 .arg(DecodeName(next)));
@@ -254,17 +292,41 @@ bool resolveTarget(const QString &path, LinkPolicy links, ReplaceTarget *target,
 
 } // namespace
 
+bool LinksMayBeFollowed(const QString &path, QString *error)
+{
+    QByteArray current = EncodeName(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return true;
+        if (!mayFollow(current, st, error))
+            return false;
+        current = linkTarget(current, error);
+        if (current.isEmpty())
+            return false;
+    }
+    setError(error, QStringLiteral("too many levels of symbolic links; left as it is"));
+    return false;
+}
+
 bool CanReplaceFile(const QString &path, LinkPolicy links, QString *error)
 {
     ReplaceTarget target;
     return resolveTarget(path, links, &target, error);
 }
 
-bool ReplaceFile(const QString &path, const QByteArray &data, int mode, QString *error, LinkPolicy links)
+bool ReplaceFile(const QString &path, const QByteArray &data, int mode, QString *error, LinkPolicy links,
+                 ReplaceReport *report)
 {
     ReplaceTarget target;
     if (!resolveTarget(path, links, &target, error))
         return false;
+    int previousMode = -1;
+    if (target.keepOwnerAndMode) {
+        previousMode = int(target.st.st_mode & 07777);
+    } else if (struct stat old {}; ::lstat(target.path.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+        previousMode = int(old.st_mode & 07777);
+    }
     const QByteArray folder = folderOf(target.path);
     const qsizetype slash = target.path.lastIndexOf('/');
     QByteArray temporary = folder + "/." + target.path.mid(slash + 1) + ".XXXXXX";
@@ -287,7 +349,9 @@ bool ReplaceFile(const QString &path, const QByteArray &data, int mode, QString 
         if ((made.st_uid != target.st.st_uid || made.st_gid != target.st.st_gid)
             && ::fchown(fd, target.st.st_uid, target.st.st_gid) != 0)
             return fail(errno, QStringLiteral("cannot keep the owner of %1").arg(DecodeName(target.path)));
-        newMode = target.st.st_mode & 07777;
+        // The target's mode, but no right the caller did not ask for: a file
+        // of secrets stays its owner's alone whatever it was before.
+        newMode = target.st.st_mode & (mode_t(mode) | ~mode_t(0777)) & 07777;
     }
     // After the owner: a change of owner clears the set-id bits.
     if (::fchmod(fd, newMode) != 0)
@@ -308,6 +372,11 @@ bool ReplaceFile(const QString &path, const QByteArray &data, int mode, QString 
         ::unlink(temporary.constData());
         setError(error, errnoText(code));
         return false;
+    }
+    if (report) {
+        report->writtenPath = DecodeName(target.path);
+        report->previousMode = previousMode;
+        report->newMode = int(newMode);
     }
     return true;
 }

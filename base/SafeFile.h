@@ -7,7 +7,8 @@
 // certificates), opened so that whatever stands at the path cannot make it
 // hang or write elsewhere: special files (FIFOs, devices, sockets,
 // directories) are refused instead of opened for real, and symbolic links
-// are never followed where a file is replaced or appended to.
+// are never followed where a file is replaced or appended to, unless the
+// caller asks for it and the link passes LinksMayBeFollowed.
 namespace safefile {
 
 // File names are bytes. A name that is not valid UTF-8 keeps its bytes
@@ -31,10 +32,30 @@ enum class LinkPolicy {
     ReplaceLink,
     // As editors and cp do: a link (or chain of links) to a regular file is
     // written through, the new file made in the target's folder with the
-    // target's owner and mode; a link to anything else (a terminal, a FIFO,
-    // a device, nothing at all, anything under /proc) is refused and left
-    // as it is.
+    // target's owner and mode (never wider than the mode asked for); a link
+    // to anything else (a terminal, a FIFO, a device, nothing at all,
+    // anything under /proc), or one that LinksMayBeFollowed refuses, is
+    // refused and left as it is.
     WriteThrough,
+};
+
+// The rule the kernel applies to links in shared folders
+// (fs.protected_symlinks), for the links the tool resolves itself, which the
+// kernel never sees: a symbolic link in a sticky folder that everyone may
+// write to (/tmp) is followed only when it belongs to the caller or to the
+// folder's owner, so that no other user's link there can steer a write of
+// root's (or anyone's) to a file of their choosing. Each link of a chain is
+// judged on its own. True for anything that is not a link; false with the
+// reason when a link of the chain that starts at path must not be
+// followed (the walk stops at the first path that is not a link or not there).
+bool LinksMayBeFollowed(const QString &path, QString *error = nullptr);
+
+// What ReplaceFile wrote, for callers that tell the user.
+struct ReplaceReport
+{
+    QString writtenPath;   // the path, or the file a link led to
+    int previousMode = -1; // permission bits of the file replaced; -1 for a new file
+    int newMode = -1;      // permission bits of the file written
 };
 
 // Replaces the file at path with data: a new file in the same folder with
@@ -42,7 +63,7 @@ enum class LinkPolicy {
 // failed write leaves the old file as it was and no temporary file behind.
 // A FIFO, device, directory or socket at path is refused.
 bool ReplaceFile(const QString &path, const QByteArray &data, int mode, QString *error = nullptr,
-                 LinkPolicy links = LinkPolicy::ReplaceLink);
+                 LinkPolicy links = LinkPolicy::ReplaceLink, ReplaceReport *report = nullptr);
 
 // The checks of ReplaceFile without writing: false with the reason when
 // the path could not be replaced under the policy.

@@ -34,7 +34,8 @@ const char kWlanUsage[] =
 
 const char kSecretsNote[] =
     "Passwords, keys and the PIN are shown masked unless --show-secrets is given.\n"
-    "A saved .cvn file holds them in the clear and is created readable by its owner only.\n";
+    "A saved .cvn file holds them in the clear and is readable by its owner only (an existing\n"
+    "file's wider mode is narrowed, with a notice).\n";
 
 // What cvn show can end with: it reads a file and never opens a port.
 const char kCvnExitCodeHelp[] = "Exit codes: 0 done, 2 bad arguments, 15 unusable file (unreadable or damaged).\n";

@@ -2,6 +2,9 @@
 
 #include "CommandRegistry.h"
 
+#include "AppLocations.h"
+#include "Preferences.h"
+
 #include <QCommandLineParser>
 #include <QList>
 
@@ -202,6 +205,15 @@ QString VersionJson()
                                             .arg(CORVANE_VERSION_PATCH)
                                             .arg(CORVANE_VERSION_TWEAK));
     o.insert(QStringLiteral("interface"), INTERFACE_LEVEL);
+    // The folders in use, so that users and scripts can see where the files
+    // went (null: no such folder, nothing is kept).
+    const AppLocations &where = ApplicationLocations();
+    const auto folder = [](const QString &path) { return path.isEmpty() ? QJsonValue() : QJsonValue(path); };
+    o.insert(QStringLiteral("layout"),
+             where.layout == AppLayout::Installed ? QStringLiteral("installed") : QStringLiteral("portable"));
+    o.insert(QStringLiteral("preferences"), folder(where.preferencesDirectory));
+    o.insert(QStringLiteral("log"), folder(LogDirectory()));
+    o.insert(QStringLiteral("state"), folder(where.logParentDirectory));
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 

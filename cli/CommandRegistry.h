@@ -14,6 +14,7 @@ enum ExitCode {
     ExitFailure = 1,       // the operation ran and failed
     ExitUsage = 2,         // bad arguments or values
     ExitNoNetwork = 3,     // no usable network interface
+    ExitOutput = 15,       // standard output could not be written (the code of an unusable file)
 };
 
 struct Command

@@ -26,7 +26,8 @@ enum WlanExitCode {
 
 inline constexpr const char kExitCodeHelp[] =
     "Exit codes: 0 done, 1 failed, 2 bad arguments, 10 port would not open, 11 no answer,\n"
-    "12 start refused, 13 damaged answer (checksum), 14 rejected by the printer, 15 unusable file.\n";
+    "12 start refused, 13 damaged answer (checksum), 14 rejected by the printer,\n"
+    "15 unusable file or standard output that could not be written.\n";
 
 int ExitCodeFor(CWlanConfigSession::Error error);
 QString FailureText(const CWlanConfigSession &session);

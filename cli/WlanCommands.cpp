@@ -187,11 +187,14 @@ int runRead(const CommandLine &line, const Connection &c)
             }
             return ExitOk;
         }
-        if (!WriteConfigurationFile(savePath, message, &error)) {
+        QString notice;
+        if (!WriteConfigurationFile(savePath, message, &error, &notice)) {
             QTextStream(stderr) << "corvanectl wlan: cannot write " << PrintableText(savePath) << ": "
                                 << PrintableText(error) << '\n';
             return ExitBadFile;
         }
+        if (!notice.isEmpty())
+            QTextStream(stderr) << "corvanectl wlan: " << PrintableText(notice) << '\n';
     }
 
     QTextStream out(stdout);

@@ -10,7 +10,13 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvanectl {
 std::map<QString, Command> &commands()
@@ -29,21 +35,40 @@ static void printUsage(QTextStream &out)
            "'corvanectl --version --json' prints the version and the level of the JSON output.\n";
 }
 
-int main(int argc, char *argv[])
+// Everything a command prints goes through stdio's stdout, so its error
+// flag tells whether any of it was lost (a full disk, /dev/full, a closed
+// descriptor). A command that succeeded but whose output did not arrive has
+// failed: a script reading it would otherwise take a truncated list for the
+// whole. A command that failed anyway keeps its own status.
+// A pipe or socket whose reader has gone: only a command that ignores
+// SIGPIPE (set --batch, so that a reader stopping early cannot cut a batch
+// between two printers) gets this far, and the reader stopped on purpose.
+static bool readerGone()
 {
-    // Above a file-size limit (ulimit -f) a write fails with EFBIG instead
-    // of ending the process: a file being saved is refused with the reason
-    // and leaves no temporary behind, and the log simply stops.
-    std::signal(SIGXFSZ, SIG_IGN);
-    InitPreferences();
-    DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(ApplicationLocations().configDirectories));
-    CPortUtility::SetMovedQueuesFile(MovedQueuesFilePath(ApplicationLocations()));
-    // The arguments as the bytes the user gave: a file name that is not
-    // valid UTF-8 must still name the same file.
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << safefile::DecodeName(QByteArray(argv[i]));
-    QCoreApplication app(argc, argv);
+    struct stat st {};
+    if (::fstat(STDOUT_FILENO, &st) != 0 || !(S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)))
+        return false;
+    pollfd p{STDOUT_FILENO, POLLOUT, 0};
+    return ::poll(&p, 1, 0) == 1 && (p.revents & (POLLERR | POLLHUP)) != 0;
+}
+
+static int finishOutput(int code)
+{
+    errno = 0;
+    const bool flushFailed = std::fflush(stdout) != 0;
+    const int reason = errno;
+    if ((!flushFailed && !std::ferror(stdout)) || readerGone())
+        return code;
+    // An earlier flush may have met the error first and taken its reason.
+    QTextStream(stderr) << "corvanectl: cannot write to standard output"
+                        << (flushFailed && reason != 0 ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(reason))
+                                                       : QStringLiteral("; the output is incomplete"))
+                        << '\n';
+    return code == corvanectl::ExitOk ? corvanectl::ExitOutput : code;
+}
+
+static int runCommand(QStringList args)
+{
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
@@ -66,4 +91,22 @@ int main(int argc, char *argv[])
         return corvanectl::ExitUsage;
     }
     return it->second.run(args);
+}
+
+int main(int argc, char *argv[])
+{
+    // Above a file-size limit (ulimit -f) a write fails with EFBIG instead
+    // of ending the process: a file being saved is refused with the reason
+    // and leaves no temporary behind, and the log simply stops.
+    std::signal(SIGXFSZ, SIG_IGN);
+    InitPreferences();
+    DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(ApplicationLocations().configDirectories));
+    CPortUtility::SetMovedQueuesFile(MovedQueuesFilePath(ApplicationLocations()));
+    // The arguments as the bytes the user gave: a file name that is not
+    // valid UTF-8 must still name the same file.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << safefile::DecodeName(QByteArray(argv[i]));
+    QCoreApplication app(argc, argv);
+    return finishOutput(runCommand(args));
 }

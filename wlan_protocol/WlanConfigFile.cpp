@@ -85,20 +85,32 @@ int ReadWiFiConfigurationDataFromFile(const QString &path, QByteArray *data, QSt
     return int(size);
 }
 
-bool WriteConfigurationFile(const QString &path, const QByteArray &message, QString *error)
+bool WriteConfigurationFile(const QString &path, const QByteArray &message, QString *error, QString *notice)
 {
     LogScope scope("WriteConfigurationFile");
     // Replaced through a new file (never rewritten in place: an existing
     // file may carry wider rights), so a failed write keeps the old file.
     // A link to a file is written through, as an editor would.
     QString reason;
-    if (!safefile::ReplaceFile(path, message, S_IRUSR | S_IWUSR, &reason, safefile::LinkPolicy::WriteThrough)) {
+    safefile::ReplaceReport report;
+    if (!safefile::ReplaceFile(path, message, S_IRUSR | S_IWUSR, &reason, safefile::LinkPolicy::WriteThrough,
+                               &report)) {
         WriteLog("WriteConfigurationFile : failed (%s)", qUtf8Printable(reason));
         if (error)
             *error = reason;
         return false;
     }
     WriteLog("WriteConfigurationFile : %lld bytes written", static_cast<long long>(message.size()));
+    if (report.previousMode >= 0 && (report.previousMode & 0077) != 0) {
+        const QString text = QStringLiteral("%1 was open to other users (mode %2); it is now readable and "
+                                            "writable by its owner only (mode %3)")
+                                 .arg(report.writtenPath,
+                                      QString::number(report.previousMode, 8).rightJustified(4, u'0'),
+                                      QString::number(report.newMode, 8).rightJustified(4, u'0'));
+        WriteLog("WriteConfigurationFile : %s", qUtf8Printable(text));
+        if (notice)
+            *notice = text;
+    }
     return true;
 }
 

@@ -33,10 +33,13 @@ const char *ConfigDecodeStatusText(ConfigDecodeStatus status);
 int ReadWiFiConfigurationDataFromFile(const QString &path, QByteArray *data, QString *error = nullptr);
 
 // Writes a configuration message, replacing any existing file. The file
-// holds passwords and keys in the clear, so it is created readable and
-// writable by its owner only. A symbolic link to a regular file is written
-// through (the target keeps its owner and mode); a link to anything else is
-// refused.
-bool WriteConfigurationFile(const QString &path, const QByteArray &message, QString *error = nullptr);
+// holds passwords and keys in the clear, so it ends up readable and
+// writable by its owner only, whatever mode an existing file had. A symbolic
+// link to a regular file is written through (the target keeps its owner);
+// a link to anything else, or another user's link in a shared sticky
+// folder, is refused. When an existing file lost rights of others,
+// 'notice' gets a sentence saying so (the log has it too).
+bool WriteConfigurationFile(const QString &path, const QByteArray &message, QString *error = nullptr,
+                            QString *notice = nullptr);
 
 } // namespace wlan

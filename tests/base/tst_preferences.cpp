@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -350,6 +351,47 @@ private slots:
         QFile f(dir.filePath("tool.INI"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("[tool]\r\nPREFERENCE[1]=-1\r\n"));
+    }
+
+    // An INI file that is a link in a sticky folder everyone may write to
+    // (a copy run from /tmp) is written through only when the link is the
+    // caller's or the folder owner's: root never rewrites the file another
+    // user's link points at.
+    void linkInASharedFolder_data()
+    {
+        QTest::addColumn<int>("folderOwner");
+        QTest::addColumn<int>("linkOwner");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("another user's link") << 0 << 65534 << false;
+        QTest::newRow("the caller's own link") << 0 << 0 << true;
+        QTest::newRow("the folder owner's link") << 65534 << 65534 << true;
+    }
+    void linkInASharedFolder()
+    {
+        QFETCH(int, folderOwner);
+        QFETCH(int, linkOwner);
+        QFETCH(bool, followed);
+        if (::geteuid() != 0)
+            QSKIP("needs root to give links to another user");
+        QTemporaryDir dir, elsewhere;
+        const QString shared = dir.filePath("shared");
+        QVERIFY(QDir().mkdir(shared));
+        QVERIFY(::chown(QFile::encodeName(shared).constData(), uid_t(folderOwner), gid_t(folderOwner)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+        const QString target = elsewhere.filePath("root-only");
+        writeFile(target, "[tool]\r\nPREFERENCE[1]=4\r\n");
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0600) == 0);
+        const QString ini = shared + "/tool.INI";
+        QVERIFY(QFile::link(target, ini));
+        QVERIFY(::lchown(QFile::encodeName(ini).constData(), uid_t(linkOwner), gid_t(linkOwner)) == 0);
+
+        InitPreferencesForExecutable(shared + "/tool");
+        QCOMPARE(WritePreference(QStringLiteral("PREFERENCE[1]"), QStringLiteral("7")), followed);
+        QCOMPARE(readFile(target), followed ? QByteArray("[tool]\r\nPREFERENCE[1]=7\r\n")
+                                            : QByteArray("[tool]\r\nPREFERENCE[1]=4\r\n"));
+        QVERIFY(QFileInfo(ini).isSymLink());
+        QCOMPARE(QDir(shared).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"tool.INI"});
+        InitPreferencesForExecutable(QString());
     }
 
     // A key without a value reads as missing, as with the profile API.

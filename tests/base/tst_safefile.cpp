@@ -23,6 +23,7 @@ class TestSafeFile : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    static constexpr uid_t kOther = 65534; // an ordinary user of every system
 
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
     static void write(const QString &file, const QByteArray &bytes)
@@ -132,19 +133,25 @@ private slots:
 
     // Written through, as editors do: the link stays, the file it leads to
     // (over any number of links, relative or absolute) gets the new bytes
-    // and keeps its mode; nothing is left in either folder.
+    // and keeps its mode, less any right the caller did not ask for;
+    // nothing is left in either folder.
     void writeThroughLinksToFiles_data()
     {
         QTest::addColumn<QStringList>("chain"); // link names, each pointing to the next; the last to the file
         QTest::addColumn<bool>("relative");
-        QTest::newRow("one link") << QStringList{"via-one"} << false;
-        QTest::newRow("relative link") << QStringList{"via-relative"} << true;
-        QTest::newRow("chain of three") << QStringList{"via-a", "via-b", "via-c"} << false;
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("one link") << QStringList{"via-one"} << false << 0644 << 0640;
+        QTest::newRow("relative link") << QStringList{"via-relative"} << true << 0644 << 0640;
+        QTest::newRow("chain of three") << QStringList{"via-a", "via-b", "via-c"} << false << 0644 << 0640;
+        QTest::newRow("owner only asked: narrowed") << QStringList{"via-narrowed"} << false << 0600 << 0600;
     }
     void writeThroughLinksToFiles()
     {
         QFETCH(QStringList, chain);
         QFETCH(bool, relative);
+        QFETCH(int, asked);
+        QFETCH(int, mode);
         QTemporaryDir other;
         const QString target = other.filePath(QStringLiteral("real.cvn"));
         write(target, "old");
@@ -157,10 +164,14 @@ private slots:
             next = link;
         }
         QString error;
-        QVERIFY2(safefile::ReplaceFile(next, "new", 0600, &error, safefile::LinkPolicy::WriteThrough),
+        safefile::ReplaceReport report;
+        QVERIFY2(safefile::ReplaceFile(next, "new", asked, &error, safefile::LinkPolicy::WriteThrough, &report),
                  qPrintable(error));
         QCOMPARE(read(target), QByteArray("new"));
-        QCOMPARE(modeOf(target), 0640);
+        QCOMPARE(modeOf(target), mode);
+        QCOMPARE(QDir::cleanPath(report.writtenPath), target);
+        QCOMPARE(report.previousMode, 0640);
+        QCOMPARE(report.newMode, mode);
         for (const QString &name : chain)
             QCOMPARE(safefile::KindAt(m_dir.filePath(name)), safefile::Kind::SymLink);
         QCOMPARE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"real.cvn"});
@@ -213,6 +224,87 @@ private slots:
         QCOMPARE(QFile::symLinkTarget(link), QFileInfo(pointsTo).absoluteFilePath());
         QVERIFY(!QFileInfo::exists(path("no-such-file")));
         QVERIFY(QFile::remove(link));
+    }
+
+    // A link in a sticky folder that everyone may write to (/tmp) is
+    // followed only when it is the caller's or the folder owner's, as the
+    // kernel's fs.protected_symlinks does for the links it follows: root's
+    // write through another user's link there is refused and its target
+    // left as it was. Links anywhere else are written through as before.
+    void linksInSharedFolders_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("folderOwner");
+        QTest::addColumn<QList<int>>("linkOwners"); // the chain's links, the first at the path
+        QTest::addColumn<bool>("followed");
+        const int root = 0, other = int(kOther);
+        QTest::newRow("another user's link in a sticky 1777 folder") << 01777 << root << QList<int>{other} << false;
+        QTest::newRow("the caller's own link there") << 01777 << root << QList<int>{root} << true;
+        QTest::newRow("the folder owner's link there") << 01777 << other << QList<int>{other} << true;
+        QTest::newRow("the caller's link to another's link there") << 01777 << root << QList<int>{root, other} << false;
+        QTest::newRow("another's link in a 0777 folder without sticky bit") << 0777 << root << QList<int>{other} << true;
+        QTest::newRow("another's link in a sticky folder others may not write") << 01775 << root << QList<int>{other} << true;
+    }
+    void linksInSharedFolders()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(int, folderOwner);
+        QFETCH(QList<int>, linkOwners);
+        QFETCH(bool, followed);
+        if (::geteuid() != 0)
+            QSKIP("needs root to give links to another user");
+        QTemporaryDir base, elsewhere;
+        const QString shared = base.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkdir(shared));
+        QVERIFY(::chown(QFile::encodeName(shared).constData(), uid_t(folderOwner), gid_t(folderOwner)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), mode_t(folderMode)) == 0);
+        // A file of root's alone, as the one the link was aimed at.
+        const QString target = elsewhere.filePath(QStringLiteral("secret.cvn"));
+        write(target, "root's own");
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0600) == 0);
+        QString next = target;
+        QString first;
+        for (qsizetype i = linkOwners.size() - 1; i >= 0; --i) {
+            const QString link = shared + QStringLiteral("/link%1.cvn").arg(i);
+            QVERIFY(::symlink(QFile::encodeName(next).constData(), QFile::encodeName(link).constData()) == 0);
+            QVERIFY(::lchown(QFile::encodeName(link).constData(), uid_t(linkOwners.at(i)), gid_t(linkOwners.at(i))) == 0);
+            next = first = link;
+        }
+
+        QString checkError, error;
+        QCOMPARE(safefile::LinksMayBeFollowed(first, &checkError), followed);
+        QCOMPARE(safefile::CanReplaceFile(first, safefile::LinkPolicy::WriteThrough), followed);
+        QCOMPARE(safefile::ReplaceFile(first, "written", 0600, &error, safefile::LinkPolicy::WriteThrough), followed);
+        QCOMPARE(read(target), followed ? QByteArray("written") : QByteArray("root's own"));
+        QCOMPARE(safefile::KindAt(first), safefile::Kind::SymLink);
+        QCOMPARE(QDir(shared).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), linkOwners.size());
+        if (!followed) {
+            for (const QString &text : {checkError, error})
+                QVERIFY2(text.contains(QLatin1String("shared folder")) && text.contains(QLatin1String("left as it is"))
+                             && text.contains(QString::number(kOther)),
+                         qPrintable(text));
+        }
+        // Replacing the link itself follows nothing, so it is never refused.
+        QVERIFY(safefile::ReplaceFile(first, "instead", 0600));
+        QCOMPARE(safefile::KindAt(first), safefile::Kind::Regular);
+    }
+
+    // What the caller is told about the file replaced: a new file has no
+    // earlier mode; a regular file's mode is the one it had.
+    void replaceReportsTheEarlierMode()
+    {
+        const QString file = path("reported");
+        QFile::remove(file);
+        safefile::ReplaceReport report;
+        QVERIFY(safefile::ReplaceFile(file, "one", 0600, nullptr, safefile::LinkPolicy::WriteThrough, &report));
+        QCOMPARE(report.previousMode, -1);
+        QCOMPARE(report.newMode, 0600);
+        QCOMPARE(report.writtenPath, file);
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0644) == 0);
+        QVERIFY(safefile::ReplaceFile(file, "two", 0600, nullptr, safefile::LinkPolicy::WriteThrough, &report));
+        QCOMPARE(report.previousMode, 0644);
+        QCOMPARE(report.newMode, 0600);
+        QCOMPARE(modeOf(file), 0600);
     }
 
     void replaceRefusesSpecialFiles_data()

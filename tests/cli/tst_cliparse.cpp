@@ -10,7 +10,13 @@
 #include "SetRequest.h"
 #include "WlanCliSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -56,10 +62,12 @@ struct Run
     QString out, err;
 };
 
-Run runCorvanectl(const QStringList &args)
+Run runCorvanectl(const QStringList &args, const QString &program = {},
+                  const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
-    p.start(qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/corvanectl"), args);
+    p.setProcessEnvironment(env);
+    p.start(program.isEmpty() ? qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/corvanectl") : program, args);
     p.waitForFinished(20000);
     Run r;
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -572,6 +580,69 @@ private slots:
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2(out.isEmpty() ? r.out.isEmpty() : r.out.startsWith(out), qPrintable(r.out));
         QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.startsWith(err), qPrintable(r.err));
+    }
+
+    // --version --json names the folders in use. An installed tree keeps
+    // them in the user's folders even for root, who could write beside the
+    // executable; a portable copy, or a tree with the portable marker,
+    // keeps them beside it. A logged command then leaves nothing in an
+    // installed copy's folder.
+    void versionNamesTheFolders_data()
+    {
+        QTest::addColumn<bool>("installTree");
+        QTest::addColumn<bool>("marker");
+        QTest::newRow("installed tree, run as root") << true << false;
+        QTest::newRow("portable copy") << false << false;
+        QTest::newRow("installed tree with the portable marker") << true << true;
+    }
+    void versionNamesTheFolders()
+    {
+        QFETCH(bool, installTree);
+        QFETCH(bool, marker);
+        QTemporaryDir dir;
+        const QString bin = dir.filePath(installTree ? "usr/bin" : "copy");
+        QVERIFY(QDir().mkpath(bin));
+        if (installTree)
+            QVERIFY(QDir().mkpath(dir.filePath("usr/share/corvane")));
+        const QString program = bin + "/corvanectl";
+        QVERIFY(QFile::copy(qEnvironmentVariable("CORVANE_BIN_DIR") + "/corvanectl", program));
+        if (marker) {
+            QFile f(bin + "/corvane-portable");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QString home = dir.filePath("home");
+        QVERIFY(QDir().mkpath(home));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.remove("XDG_CONFIG_HOME");
+        env.remove("XDG_STATE_HOME");
+        const bool installed = installTree && !marker;
+        const QString config = installed ? home + "/.config/corvane" : bin;
+        const QString state = installed ? home + "/.local/state/corvane" : bin;
+        QVERIFY(QDir().mkpath(config));
+        {
+            QFile ini(config + "/corvanectl.INI");
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[corvanectl]\r\nPREFERENCE[0]=1\r\n");
+        }
+
+        const Run r = runCorvanectl({"--version", "--json"}, program, env);
+        QCOMPARE(r.exitCode, 0);
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(o.value("layout").toString(), installed ? QString("installed") : QString("portable"));
+        QCOMPARE(o.value("preferences").toString(), config);
+        QCOMPARE(o.value("log").toString(), state + "/LOG");
+        QCOMPARE(o.value("state").toString(), state);
+        QVERIFY(QFileInfo(state + "/LOG").isDir());
+        QCOMPARE(runCorvanectl({"cvn", "show", dir.filePath("none.cvn")}, program, env).exitCode, 15);
+        QCOMPARE(QDir(state + "/LOG").entryList({"corvanectl_*.LOG"}, QDir::Files).size(), 1);
+        QStringList beside = {"corvanectl"};
+        if (marker)
+            beside << "corvane-portable";
+        if (!installed)
+            beside << "LOG" << "corvanectl.INI";
+        beside.sort();
+        QCOMPARE(QDir(bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), beside);
     }
 };
 

@@ -93,7 +93,10 @@ class TestWlanFiles : public QObject
     Q_OBJECT
 
 private slots:
-    void saveThroughALinkToAFile();
+    void saveLeavesTheFileItsOwnersAlone_data();
+    void saveLeavesTheFileItsOwnersAlone();
+    void saveRefusesAnotherUsersLinkInASharedFolder_data();
+    void saveRefusesAnotherUsersLinkInASharedFolder();
     void saveRefusesLinksToAnythingElse_data();
     void saveRefusesLinksToAnythingElse();
     void saveToStandardOutput();
@@ -106,32 +109,103 @@ private slots:
     void jsonGivesTheBytesOfTextsThatAreNotUtf8();
 };
 
-// A link to a regular file is written through: the link stays, the file
-// gets the configuration and keeps its mode.
-void TestWlanFiles::saveThroughALinkToAFile()
+// The saved file holds the passwords in the clear, so whatever stood there
+// before, it ends up readable by its owner only; a link to a regular file
+// is written through (the link stays, the file gets the configuration).
+// When an existing file was open to others, standard error says so.
+void TestWlanFiles::saveLeavesTheFileItsOwnersAlone_data()
 {
+    QTest::addColumn<int>("existingMode"); // -1: no file yet
+    QTest::addColumn<bool>("viaLink");
+    QTest::addColumn<bool>("noticed");
+    QTest::newRow("new file") << -1 << false << false;
+    QTest::newRow("existing 0644 file") << 0644 << false << true;
+    QTest::newRow("existing 0600 file") << 0600 << false << false;
+    QTest::newRow("link to a 0644 file") << 0644 << true << true;
+    QTest::newRow("link to a 0640 file") << 0640 << true << true;
+}
+void TestWlanFiles::saveLeavesTheFileItsOwnersAlone()
+{
+    QFETCH(int, existingMode);
+    QFETCH(bool, viaLink);
+    QFETCH(bool, noticed);
     QTemporaryDir dir, elsewhere;
     Simulator sim(dir.path(), {});
     QVERIFY(sim.ready());
-    const QString target = elsewhere.filePath("shop.cvn");
-    QFile f(target);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("old");
-    f.close();
-    QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
-    const QString link = dir.filePath("current.cvn");
-    QVERIFY(QFile::link(target, link));
+    const QString target = (viaLink ? elsewhere : dir).filePath("shop.cvn");
+    if (existingMode >= 0) {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(existingMode)) == 0);
+    }
+    const QString given = viaLink ? dir.filePath("current.cvn") : target;
+    if (viaLink)
+        QVERIFY(QFile::link(target, given));
 
-    const Run r = corvanectl({"wlan", "read", "--serial", sim.link(), "--save", link});
+    const Run r = corvanectl({"wlan", "read", "--serial", sim.link(), "--save", given});
     QVERIFY2(r.exitCode == 0, r.err.constData());
-    QCOMPARE(QFileInfo(link).isSymLink(), true);
-    const QByteArray saved = readAll(target);
-    QCOMPARE(DecodeConfigurationMessage(saved).status, ConfigDecodeStatus::Ok);
+    QCOMPARE(QFileInfo(given).isSymLink(), viaLink);
+    QCOMPARE(DecodeConfigurationMessage(readAll(target)).status, ConfigDecodeStatus::Ok);
     struct stat st {};
     QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
-    QCOMPARE(int(st.st_mode & 07777), 0640);
+    QCOMPARE(int(st.st_mode & 07777), 0600);
+    QCOMPARE(r.err.contains("readable and writable by its owner only"), noticed);
+    if (noticed)
+        QVERIFY2(r.err.contains(QStringLiteral("(mode 0%1)").arg(existingMode, 0, 8).toUtf8()), r.err.constData());
     QVERIFY(leftovers(elsewhere.path()).isEmpty());
     QVERIFY(leftovers(dir.path()).isEmpty());
+}
+
+// Run as root, --save through a link that another user put in a sticky
+// folder everyone may write to is refused before the printer is read, and
+// the file it points at (root's alone) keeps its bytes; root's own link
+// there is followed.
+void TestWlanFiles::saveRefusesAnotherUsersLinkInASharedFolder_data()
+{
+    QTest::addColumn<int>("linkOwner");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("another user's link") << 65534 << false;
+    QTest::newRow("root's own link") << 0 << true;
+}
+void TestWlanFiles::saveRefusesAnotherUsersLinkInASharedFolder()
+{
+    QFETCH(int, linkOwner);
+    QFETCH(bool, followed);
+    if (::geteuid() != 0)
+        QSKIP("needs root to give a link to another user");
+    QTemporaryDir dir, elsewhere;
+    Simulator sim(dir.path(), {});
+    QVERIFY(sim.ready());
+    const QString shared = dir.filePath("shared");
+    QVERIFY(QDir().mkdir(shared));
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    const QString target = elsewhere.filePath("root-only");
+    {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("root's own");
+    }
+    QVERIFY(::chmod(QFile::encodeName(target).constData(), 0600) == 0);
+    const QString link = shared + "/printer.cvn";
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(::lchown(QFile::encodeName(link).constData(), uid_t(linkOwner), gid_t(linkOwner)) == 0);
+
+    const Run r = corvanectl({"wlan", "read", "--serial", sim.link(), "--save", link});
+    if (followed) {
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(DecodeConfigurationMessage(readAll(target)).status, ConfigDecodeStatus::Ok);
+        return;
+    }
+    QCOMPARE(r.exitCode, 15);
+    QVERIFY2(r.err.contains("shared folder") && r.err.contains("left as it is"), r.err.constData());
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(readAll(target), QByteArray("root's own"));
+    QCOMPARE(QFile::symLinkTarget(link), target);
+    QVERIFY(sim.requests().isEmpty());
+    QVERIFY(leftovers(shared).isEmpty());
+    QVERIFY(leftovers(elsewhere.path()).isEmpty());
 }
 
 // /dev/stdout as --save replaced the system's link with a file of

@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -376,6 +377,41 @@ private slots:
         QVERIFY2(log.contains(QStringLiteral(" : START")), qPrintable(log.left(500)));
         QCOMPARE(filesBesideTheExecutables(),
                  QStringList({QStringLiteral("corvane"), QStringLiteral("corvane-printer-sim"), QStringLiteral("corvanectl")}));
+    }
+
+    // Root may write into the installed copy's folder, yet its files go to
+    // root's own folders, never beside the executables; a HOME that sudo
+    // kept from the calling user is not root's, so root's home is used.
+    // --version --json names the folders.
+    void corvanectlAsRoot()
+    {
+        const QString home = m_work.filePath(QStringLiteral("home-root"));
+        QDir(home).removeRecursively();
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/.config/corvane")));
+        writeFile(home + QStringLiteral("/.config/corvane/corvanectl.INI"), "[corvanectl]\r\nPREFERENCE[0]=1\r\n", 0);
+        QProcessEnvironment env = userEnvironment(home);
+        const Run version = run(bin(QStringLiteral("corvanectl")), {QStringLiteral("--version"), QStringLiteral("--json")}, env);
+        QCOMPARE(version.exitCode, 0);
+        const QJsonObject o = QJsonDocument::fromJson(version.out.toUtf8()).object();
+        QCOMPARE(o.value(QStringLiteral("layout")).toString(), QStringLiteral("installed"));
+        QCOMPARE(o.value(QStringLiteral("preferences")).toString(), home + QStringLiteral("/.config/corvane"));
+        QCOMPARE(o.value(QStringLiteral("log")).toString(), home + QStringLiteral("/.local/state/corvane/LOG"));
+        QCOMPARE(o.value(QStringLiteral("state")).toString(), home + QStringLiteral("/.local/state/corvane"));
+        const Run show = run(bin(QStringLiteral("corvanectl")), {QStringLiteral("cvn"), QStringLiteral("show"), home + QStringLiteral("/none.cvn")}, env);
+        QCOMPARE(show.exitCode, 15);
+        const QString log = readLog(home + QStringLiteral("/.local/state/corvane/LOG"), QStringLiteral("corvanectl_*.LOG"));
+        QVERIFY2(log.contains(QStringLiteral(" : START")), qPrintable(log.left(500)));
+        QCOMPARE(filesBesideTheExecutables(),
+                 QStringList({QStringLiteral("corvane"), QStringLiteral("corvane-printer-sim"), QStringLiteral("corvanectl")}));
+
+        const QString usersHome = freshHome(QStringLiteral("sudo"));
+        const Run kept = run(bin(QStringLiteral("corvanectl")), {QStringLiteral("--version"), QStringLiteral("--json")},
+                             userEnvironment(usersHome));
+        QCOMPARE(kept.exitCode, 0);
+        const QString rootHome = QFile::decodeName(::getpwuid(0)->pw_dir);
+        QCOMPARE(QJsonDocument::fromJson(kept.out.toUtf8()).object().value(QStringLiteral("preferences")).toString(),
+                 QDir::cleanPath(rootHome + QStringLiteral("/.config/corvane")));
+        QCOMPARE(QDir(usersHome).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
     // A WLAN module on a pseudo-terminal the user owns: read, save, write back.

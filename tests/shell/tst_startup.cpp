@@ -22,7 +22,7 @@ namespace {
 const QString kNoValue = QStringLiteral("<missing>");
 
 // A folder that plays the executable's: corvane, corvane.INI, Languages/.
-// Installed: usr/bin/corvane, whose folder counts as not writable, the
+// Installed: usr/bin/corvane, which counts as an installed copy, the
 // catalogues in usr/share/corvane/Languages and the INI file in the home
 // folder's .config/corvane.
 struct Installation
@@ -32,7 +32,7 @@ struct Installation
     {
         if (installed) {
             QDir(dir.path()).mkpath(QStringLiteral("usr/bin"));
-            environment.directoryWritable = false;
+            environment.installed = true;
             environment.home = dir.filePath(QStringLiteral("home"));
         }
     }
