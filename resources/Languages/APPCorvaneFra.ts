@@ -251,6 +251,24 @@ They get their devices back at the next Connect.</source>
         <translation>Ces files d’impression sont encore sur file:/dev/null : %1
 Elles retrouvent leurs périphériques au prochain « Connecter ».</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>La liste des files d’impression mises de côté (%1) n’a pas été utilisée : %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>La liste des files d’impression mises de côté (%1) n’a pas été utilisée : %2
+Elle est conservée sous %3.</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>Une autre exécution de l’outil a mis des files d’impression de côté : aucune file d’impression n’a été déplacée pour cet échange.</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>La liste des files d’impression mises de côté (%1) n’a pas pu être écrite : %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,24 @@ They get their devices back at the next Connect.</source>
         <translation>Ezek a nyomtatási sorok még mindig a file:/dev/null eszközre mutatnak: %1
 A következő „Csatlakozás” visszaadja az eszközeiket.</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>A félretett nyomtatási sorok listája (%1) nem lett felhasználva: %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>A félretett nyomtatási sorok listája (%1) nem lett felhasználva: %2
+Megőrizve itt: %3.</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>A program egy másik futása nyomtatási sorokat tett félre: ehhez a művelethez egyetlen nyomtatási sor sem lett áthelyezve.</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>A félretett nyomtatási sorok listája (%1) nem írható: %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

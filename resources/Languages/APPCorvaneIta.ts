@@ -251,6 +251,24 @@ They get their devices back at the next Connect.</source>
         <translation>Queste code di stampa sono ancora su file:/dev/null: %1
 Riavranno i loro dispositivi al prossimo «Connetti».</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>L’elenco delle code di stampa spostate (%1) non è stato usato: %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>L’elenco delle code di stampa spostate (%1) non è stato usato: %2
+È conservato come %3.</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>Un’altra esecuzione dello strumento ha spostato delle code di stampa: nessuna coda di stampa è stata spostata per questo scambio.</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>Impossibile scrivere l’elenco delle code di stampa spostate (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,24 @@ They get their devices back at the next Connect.</source>
         <translation>次の印刷キューはまだ file:/dev/null を指しています: %1
 次回の「接続」でデバイスが元に戻ります。</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>退避した印刷キューの一覧 (%1) は使用されませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>退避した印刷キューの一覧 (%1) は使用されませんでした: %2
+%3 として保存してあります。</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>このツールの別の実行が印刷キューを退避しています: この通信では印刷キューを移動しませんでした。</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>退避した印刷キューの一覧 (%1) を書き込めませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

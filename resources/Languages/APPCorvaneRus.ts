@@ -251,6 +251,24 @@ They get their devices back at the next Connect.</source>
         <translation>Эти очереди печати всё ещё направлены на file:/dev/null: %1
 При следующем «Подключить» им будут возвращены их устройства.</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>Список отодвинутых очередей печати (%1) не использован: %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>Список отодвинутых очередей печати (%1) не использован: %2
+Он сохранён как %3.</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>Другой запуск программы отодвинул очереди печати: для этого обмена ни одна очередь печати не перемещена.</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>Не удалось записать список отодвинутых очередей печати (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

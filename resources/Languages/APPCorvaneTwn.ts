@@ -251,6 +251,24 @@ They get their devices back at the next Connect.</source>
         <translation>下列列印佇列仍指向 file:/dev/null：%1
 下次「連線」時將還原它們的裝置。</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>移開的列印佇列清單（%1）未被使用：%2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>移開的列印佇列清單（%1）未被使用：%2
+它已保存為 %3。</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>本工具的另一次執行已移開列印佇列：此次交換未移動任何列印佇列。</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>無法寫入移開的列印佇列清單（%1）：%2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
