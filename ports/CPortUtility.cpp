@@ -120,7 +120,15 @@ void CPortUtility::SetLockWaitNotice(std::function<void()> notice) { lockWaitNot
 
 void CPortUtility::report(const char *operation, MovedQueuesProblem problem)
 {
-    WriteLog("%s : %s", operation, utf8(problem.Text()).constData());
+    // Log lines are short: what, why and where the file went, each on a
+    // line of its own.
+    const char *what = problem.kind == MovedQueuesProblem::Kind::NotUsed ? "was not used"
+                       : problem.kind == MovedQueuesProblem::Kind::Busy  ? "is held by another run"
+                                                                         : "could not be written";
+    WriteLog("%s : moved-queues file (%s) %s", operation, utf8(problem.path).constData(), what);
+    WriteLog("%s : %s", operation, utf8(problem.reason).constData());
+    if (!problem.keptAs.isEmpty())
+        WriteLog("%s : it is kept as (%s)", operation, utf8(problem.keptAs).constData());
     m_problems << problem;
 }
 
