@@ -27,6 +27,7 @@
 #include <future>
 #include <iostream>
 #include <string>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +114,8 @@ private slots:
     void movedQueuesFileOnlyReplacesItsOwn();
     void twoRunsAtOnceKeepEachOthersQueues_data();
     void twoRunsAtOnceKeepEachOthersQueues();
+    void ordinaryUserTrustsOnlyItsOwnFile_data();
+    void ordinaryUserTrustsOnlyItsOwnFile();
     void neverAsksForAPassword();
 
 private:
@@ -644,12 +647,18 @@ namespace {
 class QueueRun
 {
 public:
-    QueueRun(const QString &file, uint32_t type, int waitMs)
+    // user: run as that user (root only), not as ourselves.
+    QueueRun(const QString &file, uint32_t type, int waitMs, uid_t user = ::geteuid())
     {
         m_process.setProgram(QCoreApplication::applicationFilePath());
         m_process.setArguments({QStringLiteral("--queue-run"), file, QString::number(type), QString::number(waitMs)});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        const bool switchUser = user != ::geteuid();
+        m_process.setChildProcessModifier([user, switchUser] {
+            if (switchUser && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0))
+                ::_exit(3);
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        });
         m_process.start();
     }
     ~QueueRun()
@@ -756,6 +765,75 @@ void TestPortUtility::twoRunsAtOnceKeepEachOthersQueues()
     QCOMPARE(devices["usbq"], kUsbUri);
     QCOMPARE(devices["serialq"], kSerialUri);
     QVERIFY(!QFileInfo::exists(file));
+}
+
+void TestPortUtility::ordinaryUserTrustsOnlyItsOwnFile_data()
+{
+    // An ordinary user's state folder where a root run (sudo with the
+    // user's HOME) left its files.
+    QTest::addColumn<bool>("rootsFile");     // the queue file is root's, else the user's
+    QTest::addColumn<bool>("rootsLock");     // the lock file is root's
+    QTest::addColumn<QString>("changed");    // what the user's run says
+    QTest::addColumn<bool>("putAside");      // the queue file is kept as .damaged
+    QTest::newRow("root's queue file") << true << false << QStringLiteral("changed 1 0") << true;
+    QTest::newRow("root's lock file") << false << true << QStringLiteral("changed 1 0") << false;
+    QTest::newRow("the user's own files") << false << false << QStringLiteral("changed 1") << false;
+}
+
+void TestPortUtility::ordinaryUserTrustsOnlyItsOwnFile()
+{
+    QFETCH(bool, rootsFile);
+    QFETCH(bool, rootsLock);
+    QFETCH(QString, changed);
+    QFETCH(bool, putAside);
+    if (::geteuid() != 0)
+        QSKIP("needs root to run as another user");
+    constexpr uid_t USER = 65534;
+    // A print server the user reaches and whose queues only root changes.
+    PrivateCups cups;
+    QString why;
+    QVERIFY2(cups.start(&why, 0, true), qPrintable(why));
+    QVERIFY(cups.lpadmin({"-p", "usbq", "-v", "file:/dev/null"}));
+
+    QTemporaryDir home;
+    QCOMPARE(::chmod(QFile::encodeName(home.path()).constData(), 0755), 0);
+    const QString folder = home.filePath(QStringLiteral("state"));
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::chown(QFile::encodeName(folder).constData(), USER, USER), 0);
+    const QString file = folder + QStringLiteral("/corvane-moved-queues");
+    const QByteArray text = "usbq\t" + kUsbUri.toUtf8() + '\n';
+    const auto plant = [](const QString &path, const QByteArray &bytes, uid_t owner) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+    };
+    plant(file, text, rootsFile ? 0 : USER);
+    if (rootsLock)
+        plant(file + QStringLiteral(".lock"), QByteArray(), 0);
+
+    QueueRun user(file, 0, CPortUtility::kDefaultLockWaitMs, USER);
+    QCOMPARE(user.nextLine(), changed);
+    user.restore();
+    QCOMPARE(user.nextLine().section(QLatin1Char(' '), 0, 0), QStringLiteral("restored"));
+    QVERIFY(user.ends());
+    // The user may not change queues: usbq keeps what it has.
+    QCOMPARE(cups.devices()["usbq"], QStringLiteral("file:/dev/null"));
+    const QString kept = putAside ? file + QStringLiteral(".damaged") : file;
+    QCOMPARE(fileText(kept), text);
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(kept).constData(), &st), 0);
+    QCOMPARE(st.st_uid, rootsFile ? uid_t(0) : USER);
+    QCOMPARE(QFileInfo::exists(file), !putAside);
+    if (rootsLock) {
+        QCOMPARE(::lstat(QFile::encodeName(file + QStringLiteral(".lock")).constData(), &st), 0);
+        QCOMPARE(st.st_uid, uid_t(0));
+    }
+    cups.stop();
+    qputenv("CUPS_SERVER", m_cups.socket().toLocal8Bit());
+    cupsSetServer(m_cups.socket().toLocal8Bit().constData());
 }
 
 namespace {
