@@ -24,8 +24,10 @@ public:
 
     // Moves every queue on a device of the given interface type (0 USB: only
     // queues whose device can answer back; 1 serial: all) aside and remembers
-    // its device. False only when the queues cannot be listed; then the saved
-    // list from the previous call stays. A queue that cannot be changed is
+    // its device. False only when the queues cannot be listed, or when
+    // another run kept the moved-queues file for the whole wait (then
+    // nothing is moved); either way the saved list from the previous call
+    // stays. A queue that cannot be changed is
     // logged and skipped. Queues an earlier restore had to leave moved aside
     // (in this process, or in an earlier one that kept the moved-queues file)
     // get their devices back first, when they are still on the moved-aside

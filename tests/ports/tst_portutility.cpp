@@ -128,15 +128,19 @@ void TestPortUtility::queueMatchesInterface_data()
     QTest::addColumn<bool>("bidirectional");
     QTest::addColumn<bool>("usb");
     QTest::addColumn<bool>("serial");
-    QTest::newRow("usb two-way") << kUsbUri << true << true << false;
-    QTest::newRow("usb one-way") << kUsbUri << false << false << false;
-    QTest::newRow("usb upper case") << "USB://Maker/Model" << true << true << false;
-    QTest::newRow("usb in path") << "hp:/usb/Model?serial=1" << true << true << false;
-    QTest::newRow("serial") << kSerialUri << false << false << true;
-    QTest::newRow("serial upper case") << "SERIAL:/dev/ttyUSB0" << true << false << true;
-    QTest::newRow("network host named usb") << "socket://usbprinter.local" << true << false << false;
-    QTest::newRow("moved aside") << "file:/dev/null" << true << false << false;
-    QTest::newRow("empty") << "" << true << false << false;
+    QTest::addColumn<bool>("movable"); // given back from the moved-queues file
+    QTest::newRow("usb two-way") << kUsbUri << true << true << false << true;
+    QTest::newRow("usb one-way") << kUsbUri << false << false << false << true;
+    QTest::newRow("usb upper case") << "USB://Maker/Model" << true << true << false << true;
+    QTest::newRow("usb in path") << "hp:/usb/Model?serial=1" << true << true << false << true;
+    QTest::newRow("serial") << kSerialUri << false << false << true << true;
+    QTest::newRow("serial upper case") << "SERIAL:/dev/ttyUSB0" << true << false << true << true;
+    QTest::newRow("network host named usb") << "socket://usbprinter.local" << true << false << false << false;
+    QTest::newRow("network path naming usb") << "ipp://attacker.example/:/usb/x" << true << false << false << false;
+    QTest::newRow("parallel") << "parallel:/dev/lp0" << true << false << false << false;
+    QTest::newRow("moved aside") << "file:/dev/null" << true << false << false << false;
+    QTest::newRow("no scheme") << "/usb/Model" << true << false << false << false;
+    QTest::newRow("empty") << "" << true << false << false << false;
 }
 
 void TestPortUtility::queueMatchesInterface()
@@ -145,6 +149,8 @@ void TestPortUtility::queueMatchesInterface()
     QFETCH(bool, bidirectional);
     QFETCH(bool, usb);
     QFETCH(bool, serial);
+    QFETCH(bool, movable);
+    QCOMPARE(CPortUtility::IsMovableDevice(uri), movable);
     const PrintQueue queue {QStringLiteral("q"), uri, bidirectional};
     QCOMPARE(CPortUtility::QueueMatchesInterface(queue, 0), usb);
     QCOMPARE(CPortUtility::QueueMatchesInterface(queue, 1), serial);
