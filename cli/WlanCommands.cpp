@@ -521,13 +521,29 @@ int runWlan(const QStringList &input)
     // As the WLAN page does around Connect and Save: printer drivers let go
     // of the port meanwhile. A failure here is logged and never stops us,
     // but a queue left printing into nothing is said out loud.
-    if (moveQueues)
+    // What the moved-queues file met (damaged, another run's, not written).
+    const auto tellFileProblems = [] {
+        for (const MovedQueuesProblem &problem : CPortUtility::MovedQueuesProblems())
+            QTextStream(stderr) << "corvanectl wlan: " << problem.Text() << '\n';
+    };
+    if (moveQueues) {
+        CPortUtility::SetLockWaitNotice([] {
+            QTextStream(stderr) << "corvanectl wlan: another run has print queues moved aside; waiting up to "
+                                << CPortUtility::kDefaultLockWaitMs / 1000 << " s for it to give them back\n";
+        });
         CPortUtility::ChangeWinDrvPortName(c.option.dwInterfaceType);
+        tellFileProblems();
+    }
     const int result = it->second.run(line, c);
-    if (moveQueues && !CPortUtility::RestoreWinDrvPortName() && !CPortUtility::QueuesLeftMoved().isEmpty()) {
-        QTextStream(stderr) << "corvanectl wlan: print queues left on " << CPortUtility::kMovedAsideUri
-                            << " (their jobs go nowhere): " << CPortUtility::QueuesLeftMoved().join(QStringLiteral(", "))
-                            << "; the next command with --move-queues gives them their devices back\n";
+    if (moveQueues) {
+        const bool restored = CPortUtility::RestoreWinDrvPortName();
+        tellFileProblems();
+        if (!restored && !CPortUtility::QueuesLeftMoved().isEmpty()) {
+            QTextStream(stderr) << "corvanectl wlan: print queues left on " << CPortUtility::kMovedAsideUri
+                                << " (their jobs go nowhere): "
+                                << CPortUtility::QueuesLeftMoved().join(QStringLiteral(", "))
+                                << "; the next command with --move-queues gives them their devices back\n";
+        }
     }
     return result;
 }

@@ -5,14 +5,14 @@
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
-#include <QSaveFile>
 
 QMap<QString, QString> CPortUtility::m_DrvInfo;
 QStringList CPortUtility::m_leftMoved;
 QSet<QString> CPortUtility::m_movedAside;
+QList<MovedQueuesProblem> CPortUtility::m_problems;
+bool CPortUtility::m_lockedOut = false;
+bool CPortUtility::m_fileUnusable = false;
 
 namespace {
 
@@ -32,20 +32,63 @@ PrintQueueSystem &queueSystem()
 
 QByteArray utf8(const QString &text) { return text.toUtf8(); }
 
-QString &movedQueuesFileSlot()
+// The file, with its lock (null: none kept).
+std::unique_ptr<MovedQueuesFile> &movedQueuesFileSlot()
 {
-    static QString path;
-    return path;
+    static std::unique_ptr<MovedQueuesFile> file;
+    return file;
 }
 
-// Larger than any list of queues a print server holds; a bigger file is not ours.
-constexpr qint64 MOVED_QUEUES_FILE_LIMIT = 1 << 20;
+int &lockWaitSlot()
+{
+    static int ms = CPortUtility::kDefaultLockWaitMs;
+    return ms;
+}
+
+std::function<void()> &lockWaitNoticeSlot()
+{
+    static std::function<void()> notice;
+    return notice;
+}
 
 // The print system's own words go on a line of their own after the code.
 void logFailure(const char *operation, const char *what, const QString &queue, const PrintQueueError &error)
 {
     WriteLog("%s : %s failed with (%d)", operation, what, error.code);
     WriteLog("%s : (%s) %s", operation, utf8(queue).constData(), utf8(error.text).constData());
+}
+
+// scheme:rest, the scheme as URIs spell it (letters, digits, + - .).
+bool splitScheme(const QString &uri, QString *scheme, QString *rest)
+{
+    const qsizetype colon = uri.indexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return false;
+    for (qsizetype i = 0; i < colon; ++i) {
+        const QChar c = uri.at(i);
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != QLatin1Char('+') && c != QLatin1Char('-')
+            && c != QLatin1Char('.'))
+            return false;
+    }
+    *scheme = uri.left(colon).toLower();
+    *rest = uri.mid(colon + 1);
+    return true;
+}
+
+// usb://... and backends that name the bus at the start of their path
+// (hp:/usb/...); a network address with "usb" somewhere in it is not one.
+bool isUsbDevice(const QString &uri)
+{
+    QString scheme, rest;
+    if (!splitScheme(uri, &scheme, &rest))
+        return false;
+    return scheme == QLatin1String("usb") || rest.startsWith(QLatin1String("/usb/"), Qt::CaseInsensitive);
+}
+
+bool isSerialDevice(const QString &uri)
+{
+    QString scheme, rest;
+    return splitScheme(uri, &scheme, &rest) && scheme == QLatin1String("serial");
 }
 
 } // namespace
@@ -57,68 +100,121 @@ void CPortUtility::SetPrintQueueSystem(std::shared_ptr<PrintQueueSystem> system)
 
 QMap<QString, QString> CPortUtility::SavedQueues() { return m_DrvInfo; }
 
-void CPortUtility::SetMovedQueuesFile(const QString &path) { movedQueuesFileSlot() = path; }
-
-QString CPortUtility::MovedQueuesFile() { return movedQueuesFileSlot(); }
-
-// One queue a line: its name, a tab and the device it had. Queue names and
-// device URIs hold neither tabs nor line ends.
-void CPortUtility::saveMovedQueues()
+void CPortUtility::SetMovedQueuesFile(const QString &path)
 {
-    const QString &path = movedQueuesFileSlot();
-    if (path.isEmpty())
-        return;
-    if (m_movedAside.isEmpty()) {
-        if (QFile::exists(path) && !QFile::remove(path))
-            WriteLog("CPortUtility : cannot remove (%s)", utf8(path).constData());
-        return;
-    }
-    QByteArray text;
-    for (auto it = m_DrvInfo.cbegin(); it != m_DrvInfo.cend(); ++it) {
-        if (m_movedAside.contains(it.key()))
-            text += utf8(it.key()) + '\t' + utf8(it.value()) + '\n';
-    }
-    MakePrivateFolder(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        WriteLog("CPortUtility : cannot write (%s): %s", utf8(path).constData(), utf8(file.errorString()).constData());
-    else
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    std::unique_ptr<::MovedQueuesFile> &file = movedQueuesFileSlot();
+    file.reset(path.isEmpty() ? nullptr : new ::MovedQueuesFile(path));
+    m_lockedOut = false;
+    m_fileUnusable = false;
 }
 
-QMap<QString, QString> CPortUtility::loadMovedQueues()
+QString CPortUtility::MovedQueuesFile()
+{
+    const std::unique_ptr<::MovedQueuesFile> &file = movedQueuesFileSlot();
+    return file ? file->Path() : QString();
+}
+
+void CPortUtility::SetMovedQueuesLockWait(int ms) { lockWaitSlot() = ms; }
+
+void CPortUtility::SetLockWaitNotice(std::function<void()> notice) { lockWaitNoticeSlot() = std::move(notice); }
+
+void CPortUtility::report(const char *operation, MovedQueuesProblem problem)
+{
+    // Log lines are short: what, why and where the file went, each on a
+    // line of its own.
+    const char *what = problem.kind == MovedQueuesProblem::Kind::NotUsed ? "was not used"
+                       : problem.kind == MovedQueuesProblem::Kind::Busy  ? "is held by another run"
+                                                                         : "could not be written";
+    WriteLog("%s : moved-queues file (%s) %s", operation, utf8(problem.path).constData(), what);
+    WriteLog("%s : %s", operation, utf8(problem.reason).constData());
+    if (!problem.keptAs.isEmpty())
+        WriteLog("%s : it is kept as (%s)", operation, utf8(problem.keptAs).constData());
+    m_problems << problem;
+}
+
+bool CPortUtility::lockMovedQueues(const char *operation)
+{
+    ::MovedQueuesFile *file = movedQueuesFileSlot().get();
+    if (!file || file->IsLocked())
+        return true;
+    m_fileUnusable = false;
+    QString why;
+    const auto waiting = [operation, file] {
+        WriteLog("%s : another run has print queues moved aside, waiting for (%s)", operation,
+                 utf8(file->LockPath()).constData());
+        if (lockWaitNoticeSlot())
+            lockWaitNoticeSlot()();
+    };
+    switch (file->Lock(lockWaitSlot(), waiting, &why)) {
+    case ::MovedQueuesFile::LockResult::Locked:
+        return true;
+    case ::MovedQueuesFile::LockResult::Busy:
+        report(operation, {MovedQueuesProblem::Kind::Busy, file->Path(), why, {}});
+        return false;
+    case ::MovedQueuesFile::LockResult::Unusable:
+        // Without the lock the file is neither read nor written: this run
+        // remembers its queues in memory, as without a file.
+        m_fileUnusable = true;
+        report(operation, {MovedQueuesProblem::Kind::NotUsed, file->Path(), why, {}});
+        return true;
+    }
+    return true;
+}
+
+void CPortUtility::unlockMovedQueues()
+{
+    if (::MovedQueuesFile *file = movedQueuesFileSlot().get())
+        file->Unlock();
+}
+
+void CPortUtility::saveMovedQueues(const char *operation)
+{
+    ::MovedQueuesFile *file = movedQueuesFileSlot().get();
+    if (!file || m_fileUnusable)
+        return;
+    QMap<QString, QString> kept;
+    for (auto it = m_DrvInfo.cbegin(); it != m_DrvInfo.cend(); ++it) {
+        if (m_movedAside.contains(it.key()))
+            kept.insert(it.key(), it.value());
+    }
+    QString why;
+    if (!file->Write(kept, &why))
+        report(operation, {MovedQueuesProblem::Kind::NotKept, file->Path(), why, {}});
+}
+
+QMap<QString, QString> CPortUtility::loadMovedQueues(const char *operation)
 {
     QMap<QString, QString> queues;
-    const QString &path = movedQueuesFileSlot();
-    if (path.isEmpty())
+    ::MovedQueuesFile *file = movedQueuesFileSlot().get();
+    if (!file || m_fileUnusable)
         return queues;
-    QFile file(path);
-    if (!file.exists())
+    QString why;
+    const ::MovedQueuesFile::ReadResult read = file->Read(IsMovableDevice, &queues, &why);
+    if (read == ::MovedQueuesFile::ReadResult::Missing || read == ::MovedQueuesFile::ReadResult::Read)
         return queues;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MOVED_QUEUES_FILE_LIMIT) {
-        WriteLog("CPortUtility : cannot read (%s)", utf8(path).constData());
-        return queues;
+    // Not removed, not written over: put aside, or, when that fails, left
+    // where it is and this run keeps its queues in memory.
+    MovedQueuesProblem problem {MovedQueuesProblem::Kind::NotUsed, file->Path(), why, {}};
+    QString notMoved;
+    if (!file->SetAside(&problem.keptAs, &notMoved)) {
+        problem.reason += QStringLiteral("; ") + notMoved;
+        m_fileUnusable = true;
     }
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const int tab = line.indexOf('\t');
-        if (tab <= 0 || tab == line.size() - 1)
-            continue;
-        queues.insert(QString::fromUtf8(line.left(tab)), QString::fromUtf8(line.mid(tab + 1)));
-    }
+    report(operation, problem);
     return queues;
+}
+
+bool CPortUtility::IsMovableDevice(const QString &deviceUri)
+{
+    return isUsbDevice(deviceUri) || isSerialDevice(deviceUri);
 }
 
 bool CPortUtility::QueueMatchesInterface(const PrintQueue &queue, uint32_t interfaceType)
 {
-    const QString uri = queue.deviceUri.toUpper();
-    if (interfaceType == 0) {
-        // usb://... and backends that name the bus in their path (hp:/usb/...).
-        const bool usb = uri.startsWith(QLatin1String("USB:")) || uri.contains(QLatin1String(":/USB/"));
-        return usb && queue.bidirectional;
-    }
+    if (interfaceType == 0)
+        return isUsbDevice(queue.deviceUri) && queue.bidirectional;
     if (interfaceType == 1)
-        return uri.startsWith(QLatin1String("SERIAL:"));
+        return isSerialDevice(queue.deviceUri);
     return false;
 }
 
@@ -126,6 +222,12 @@ bool CPortUtility::ChangeWinDrvPortName(uint32_t interfaceType)
 {
     LogScope scope("ChangeWinDrvPortName");
     WriteLog("ChangeWinDrvPortName : interface type = %u", interfaceType);
+    m_problems.clear();
+    // Another run of ours with queues moved aside: its file entries are its
+    // own until its restore. Nothing is moved when it keeps them too long.
+    m_lockedOut = !lockMovedQueues("ChangeWinDrvPortName");
+    if (m_lockedOut)
+        return false;
     PrintQueueSystem &system = queueSystem();
     std::vector<PrintQueue> queues;
     PrintQueueError error;
@@ -137,13 +239,25 @@ bool CPortUtility::ChangeWinDrvPortName(uint32_t interfaceType)
     // Queues an earlier restore left moved aside: back to their devices
     // first, but only those still on the moved-aside device (someone may
     // have set another meanwhile). Those that still refuse stay remembered.
-    QMap<QString, QString> carried = loadMovedQueues();
-    for (const QString &name : std::as_const(m_movedAside))
-        carried.insert(name, m_DrvInfo.value(name));
+    // The file is the newer word for a queue both know.
+    QMap<QString, QString> carried = loadMovedQueues("ChangeWinDrvPortName");
+    for (const QString &name : std::as_const(m_movedAside)) {
+        if (!carried.contains(name))
+            carried.insert(name, m_DrvInfo.value(name));
+    }
     QMap<QString, QString> stillMoved;
     for (auto it = carried.cbegin(); it != carried.cend(); ++it) {
         auto queue = std::find_if(queues.begin(), queues.end(), [&](const PrintQueue &q) { return q.name == it.key(); });
-        if (queue == queues.end() || queue->deviceUri != QLatin1String(kMovedAsideUri) || it.value().isEmpty())
+        if (queue == queues.end()) {
+            WriteLog("ChangeWinDrvPortName : (%s) left moved earlier no longer exists", utf8(it.key()).constData());
+            continue;
+        }
+        if (queue->deviceUri != QLatin1String(kMovedAsideUri)) {
+            WriteLog("ChangeWinDrvPortName : (%s) left moved earlier is on (%s) now, not given (%s)",
+                     utf8(it.key()).constData(), utf8(queue->deviceUri).constData(), utf8(it.value()).constData());
+            continue;
+        }
+        if (!IsMovableDevice(it.value()))
             continue;
         if (system.setDeviceUri(it.key(), it.value(), &error)) {
             WriteLog("ChangeWinDrvPortName : (%s) left moved earlier, port restored to (%s)", utf8(it.key()).constData(),
@@ -176,16 +290,30 @@ bool CPortUtility::ChangeWinDrvPortName(uint32_t interfaceType)
             logFailure("ChangeWinDrvPortName", "SetPrinter", it.key(), error);
         }
     }
-    saveMovedQueues();
+    saveMovedQueues("ChangeWinDrvPortName");
     return true;
 }
 
 bool CPortUtility::RestoreWinDrvPortName()
 {
     LogScope scope("RestoreWinDrvPortName");
+    m_problems.clear();
+    m_leftMoved.clear();
+    if (m_lockedOut) {
+        // The queues of the last list may be the other run's now.
+        WriteLog("RestoreWinDrvPortName : the change moved nothing, nothing to restore");
+        return false;
+    }
     if (m_DrvInfo.isEmpty()) {
         WriteLog("RestoreWinDrvPortName : no queue to restore");
-        m_leftMoved.clear();
+        unlockMovedQueues();
+        return false;
+    }
+    // A restore of its own (a second one, or after a failed listing): the
+    // queues may have been another run's meanwhile.
+    if (!lockMovedQueues("RestoreWinDrvPortName")) {
+        for (const QString &name : std::as_const(m_movedAside))
+            m_leftMoved << name;
         return false;
     }
 
@@ -230,6 +358,9 @@ bool CPortUtility::RestoreWinDrvPortName()
             WriteLog("RestoreWinDrvPortName : (%s) was never moved, it keeps its device", name.constData());
         }
     }
-    saveMovedQueues();
+    saveMovedQueues("RestoreWinDrvPortName");
+    // Queues still left moved are in the file: any later run of ours takes
+    // them up, so the lock is not kept for them.
+    unlockMovedQueues();
     return allRestored;
 }

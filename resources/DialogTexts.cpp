@@ -106,6 +106,14 @@ constexpr const char *kDialogTexts[] = {
     // Print queues a restore could not give their devices back
     QT_TRANSLATE_NOOP("Dialogs", "These print queues are still on file:/dev/null: %1\n"
                                  "They get their devices back at the next Connect."),
+
+    // The file that keeps the print queues moved aside: damaged, another run's, not written
+    QT_TRANSLATE_NOOP("Dialogs", "The list of print queues moved aside (%1) was not used: %2"),
+    QT_TRANSLATE_NOOP("Dialogs", "The list of print queues moved aside (%1) was not used: %2\nIt is kept as %3."),
+    QT_TRANSLATE_NOOP("Dialogs",
+                      "Another run of the tool has print queues moved aside: no print queue was moved for this "
+                      "exchange."),
+    QT_TRANSLATE_NOOP("Dialogs", "The list of print queues moved aside (%1) could not be written: %2"),
 };
 
 } // namespace

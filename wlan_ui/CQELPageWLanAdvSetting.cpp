@@ -316,9 +316,10 @@ void CQELPageWLanAdvSetting::ChangeQueues()
     // The print system may be slow to answer, or not at all: the runner
     // asks it, ahead of the exchange that needs the port.
     const uint32_t type = m_pDeviceDlg->InterfaceType();
-    m_runner->Post([type](const WlanExchangeRunner::CancelFlag &) {
+    m_changeTickets << m_runner->Post([type](const WlanExchangeRunner::CancelFlag &) {
         WlanExchangeResult result;
         result.ok = CPortUtility::ChangeWinDrvPortName(type);
+        result.queueFileProblems = CPortUtility::MovedQueuesProblems();
         return result;
     }, false);
     m_bQueuesSwapped = true;
@@ -334,8 +335,38 @@ void CQELPageWLanAdvSetting::RestoreQueues()
         WlanExchangeResult result;
         result.ok = CPortUtility::RestoreWinDrvPortName();
         result.queuesLeftMoved = CPortUtility::QueuesLeftMoved();
+        result.queueFileProblems = CPortUtility::MovedQueuesProblems();
         return result;
     }, false);
+}
+
+void CQELPageWLanAdvSetting::ReportQueueFileProblems()
+{
+    if (m_queueFileProblems.isEmpty())
+        return;
+    QStringList texts;
+    for (const MovedQueuesProblem &problem : std::as_const(m_queueFileProblems)) {
+        switch (problem.kind) {
+        case MovedQueuesProblem::Kind::NotUsed:
+            texts << (problem.keptAs.isEmpty()
+                          ? DlgText("The list of print queues moved aside (%1) was not used: %2")
+                                .arg(problem.path, problem.reason)
+                          : DlgText("The list of print queues moved aside (%1) was not used: %2\nIt is kept as %3.")
+                                .arg(problem.path, problem.reason, problem.keptAs));
+            break;
+        case MovedQueuesProblem::Kind::Busy:
+            texts << DlgText("Another run of the tool has print queues moved aside: no print queue was moved for "
+                             "this exchange.");
+            break;
+        case MovedQueuesProblem::Kind::NotKept:
+            texts << DlgText("The list of print queues moved aside (%1) could not be written: %2")
+                         .arg(problem.path, problem.reason);
+            break;
+        }
+    }
+    m_queueFileProblems.clear();
+    texts.removeDuplicates();
+    showMessage(texts.join(QStringLiteral("\n\n")), MessageIcon::Error);
 }
 
 void CQELPageWLanAdvSetting::ReportQueuesLeftMoved(const QStringList &queues)
@@ -353,7 +384,13 @@ void CQELPageWLanAdvSetting::ReportQueuesLeftMoved(const QStringList &queues)
 
 void CQELPageWLanAdvSetting::OnExchangeFinished(quint64 ticket, const WlanExchangeResult &result)
 {
+    if (m_changeTickets.removeOne(ticket)) {
+        m_queueFileProblems << result.queueFileProblems;
+        return;
+    }
     if (m_restoreTickets.removeOne(ticket)) {
+        m_queueFileProblems << result.queueFileProblems;
+        ReportQueueFileProblems();
         ReportQueuesLeftMoved(result.queuesLeftMoved);
         return;
     }

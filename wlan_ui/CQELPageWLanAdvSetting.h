@@ -132,6 +132,7 @@ private:
     void ChangeQueues();
     void RestoreQueues();
     void ReportQueuesLeftMoved(const QStringList &queues);
+    void ReportQueueFileProblems();
     void showMessage(const QString &text, wlanui::MessageIcon icon);
 
     CWlanConfigSession m_session;
@@ -155,7 +156,9 @@ private:
     QList<QEventLoop *> m_exchangeLoops;   // RunExchange loops under way, innermost last
     quint64 m_retryTicket = 0;             // the retry attempt under way
     QList<quint64> m_restoreTickets;
+    QList<quint64> m_changeTickets;
     QStringList m_queuesLeftMoved;
+    QList<MovedQueuesProblem> m_queueFileProblems; // said once the restore has answered
     QElapsedTimer m_waitClock;
     qint64 m_lastAttemptStartMs = 0;
 

@@ -259,6 +259,24 @@ They get their devices back at the next Connect.</source>
         <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
         <translation>模块在此处保存了 %1 字节，超过此项可接受的 %2 字节。除非您更改，否则将原样写回。</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>移开的打印队列列表（%1）未被使用：%2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>移开的打印队列列表（%1）未被使用：%2
+它已保存为 %3。</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>本工具的另一次运行已移开打印队列：此次交换未移动任何打印队列。</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>无法写入移开的打印队列列表（%1）：%2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

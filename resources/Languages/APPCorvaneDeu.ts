@@ -259,6 +259,24 @@ Beim nächsten „Verbinden“ erhalten sie ihre Geräte zurück.</translation>
         <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
         <translation>Das Modul enthält hier %1 Bytes, mehr als die %2, die dieses Element annimmt. Der Wert wird unverändert zurückgeschrieben, solange Sie ihn nicht ändern.</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>Die Liste der beiseitegestellten Druckwarteschlangen (%1) wurde nicht verwendet: %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>Die Liste der beiseitegestellten Druckwarteschlangen (%1) wurde nicht verwendet: %2
+Sie ist als %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>Ein anderer Lauf des Programms hat Druckwarteschlangen beiseitegestellt: Für diesen Austausch wurde keine Druckwarteschlange verschoben.</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>Die Liste der beiseitegestellten Druckwarteschlangen (%1) konnte nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -259,6 +259,24 @@ Recuperarán sus dispositivos en el próximo «Conectar».</translation>
         <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
         <translation>El módulo contiene aquí %1 bytes, más de los %2 que admite este elemento. El valor se devuelve sin cambios mientras no lo modifique.</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>No se ha usado la lista de colas de impresión apartadas (%1): %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>No se ha usado la lista de colas de impresión apartadas (%1): %2
+Se conserva como %3.</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>Otra ejecución de la herramienta tiene colas de impresión apartadas: no se ha movido ninguna cola de impresión para este intercambio.</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>No se ha podido escribir la lista de colas de impresión apartadas (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

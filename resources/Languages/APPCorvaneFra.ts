@@ -259,6 +259,24 @@ Elles retrouvent leurs périphériques au prochain « Connecter ».</translation
         <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
         <translation>Le module contient ici %1 octets, plus que les %2 acceptés par cet élément. La valeur est renvoyée inchangée tant que vous ne la modifiez pas.</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>La liste des files d’impression mises de côté (%1) n’a pas été utilisée : %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>La liste des files d’impression mises de côté (%1) n’a pas été utilisée : %2
+Elle est conservée sous %3.</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>Une autre exécution de l’outil a mis des files d’impression de côté : aucune file d’impression n’a été déplacée pour cet échange.</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>La liste des files d’impression mises de côté (%1) n’a pas pu être écrite : %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

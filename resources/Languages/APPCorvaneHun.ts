@@ -259,6 +259,24 @@ A következő „Csatlakozás” visszaadja az eszközeiket.</translation>
         <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
         <translation>A modul itt %1 bájtot tárol, többet, mint az elem által elfogadott %2. Az érték változatlanul kerül vissza, amíg meg nem változtatja.</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>A félretett nyomtatási sorok listája (%1) nem lett felhasználva: %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>A félretett nyomtatási sorok listája (%1) nem lett felhasználva: %2
+Megőrizve itt: %3.</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>A program egy másik futása nyomtatási sorokat tett félre: ehhez a művelethez egyetlen nyomtatási sor sem lett áthelyezve.</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>A félretett nyomtatási sorok listája (%1) nem írható: %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

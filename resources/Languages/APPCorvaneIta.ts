@@ -259,6 +259,24 @@ Riavranno i loro dispositivi al prossimo «Connetti».</translation>
         <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
         <translation>Il modulo contiene qui %1 byte, più dei %2 accettati da questo elemento. Il valore viene restituito invariato finché non lo si modifica.</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>L’elenco delle code di stampa spostate (%1) non è stato usato: %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>L’elenco delle code di stampa spostate (%1) non è stato usato: %2
+È conservato come %3.</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>Un’altra esecuzione dello strumento ha spostato delle code di stampa: nessuna coda di stampa è stata spostata per questo scambio.</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>Impossibile scrivere l’elenco delle code di stampa spostate (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -259,6 +259,24 @@ They get their devices back at the next Connect.</source>
         <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
         <translation>モジュールには %1 バイトが保存されており、この項目が受け付ける %2 バイトを超えています。変更しない限り、そのまま書き戻されます。</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>退避した印刷キューの一覧 (%1) は使用されませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>退避した印刷キューの一覧 (%1) は使用されませんでした: %2
+%3 として保存してあります。</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>このツールの別の実行が印刷キューを退避しています: この通信では印刷キューを移動しませんでした。</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>退避した印刷キューの一覧 (%1) を書き込めませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -259,6 +259,24 @@ They get their devices back at the next Connect.</source>
         <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
         <translation>모듈에 %1바이트가 저장되어 있으며, 이 항목이 받는 %2바이트보다 깁니다. 변경하지 않으면 그대로 다시 기록됩니다.</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>옮겨 둔 인쇄 대기열 목록(%1)을 사용하지 않았습니다: %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>옮겨 둔 인쇄 대기열 목록(%1)을 사용하지 않았습니다: %2
+%3(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>이 도구의 다른 실행이 인쇄 대기열을 옮겨 두었습니다: 이번 통신에서는 인쇄 대기열을 옮기지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>옮겨 둔 인쇄 대기열 목록(%1)을 쓸 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -259,6 +259,24 @@ Przy następnym „Połącz” odzyskają swoje urządzenia.</translation>
         <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
         <translation>Moduł zawiera tutaj %1 bajtów, więcej niż %2 przyjmowanych przez ten element. Wartość zostanie odesłana bez zmian, dopóki jej nie zmienisz.</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>Lista odsuniętych kolejek wydruku (%1) nie została użyta: %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>Lista odsuniętych kolejek wydruku (%1) nie została użyta: %2
+Zachowano ją jako %3.</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>Inne uruchomienie programu odsunęło kolejki wydruku: dla tej wymiany nie przeniesiono żadnej kolejki wydruku.</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>Nie można zapisać listy odsuniętych kolejek wydruku (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

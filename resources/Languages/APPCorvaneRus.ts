@@ -259,6 +259,24 @@ They get their devices back at the next Connect.</source>
         <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
         <translation>Модуль хранит здесь %1 байт — больше, чем %2, которые принимает этот элемент. Значение будет возвращено без изменений, пока вы его не измените.</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>Список отодвинутых очередей печати (%1) не использован: %2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>Список отодвинутых очередей печати (%1) не использован: %2
+Он сохранён как %3.</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>Другой запуск программы отодвинул очереди печати: для этого обмена ни одна очередь печати не перемещена.</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>Не удалось записать список отодвинутых очередей печати (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

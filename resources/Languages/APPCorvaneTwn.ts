@@ -259,6 +259,24 @@ They get their devices back at the next Connect.</source>
         <source>The module holds %1 bytes here, more than the %2 this item takes. It goes back unchanged unless you change it.</source>
         <translation>模組在此處儲存了 %1 位元組，超過此項目可接受的 %2 位元組。除非您變更，否則將原樣寫回。</translation>
     </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2</source>
+        <translation>移開的列印佇列清單（%1）未被使用：%2</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) was not used: %2
+It is kept as %3.</source>
+        <translation>移開的列印佇列清單（%1）未被使用：%2
+它已保存為 %3。</translation>
+    </message>
+    <message>
+        <source>Another run of the tool has print queues moved aside: no print queue was moved for this exchange.</source>
+        <translation>本工具的另一次執行已移開列印佇列：此次交換未移動任何列印佇列。</translation>
+    </message>
+    <message>
+        <source>The list of print queues moved aside (%1) could not be written: %2</source>
+        <translation>無法寫入移開的列印佇列清單（%1）：%2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

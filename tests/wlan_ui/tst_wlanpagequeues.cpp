@@ -2,7 +2,8 @@
 // against a private cupsd and the module simulator on a pty: the Cancel of
 // the waiting pop-up (queues back, port closed, nothing written), a print
 // server that does not answer (the window keeps running), and a restore the
-// print server refuses (said, kept, finished at the next Connect).
+// print server refuses (said, kept, finished at the next Connect), and a
+// moved-queues file that is not ours (said, kept aside, never followed).
 #include "CButtonST.h"
 #include "CPortCom.h"
 #include "CPortUtility.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <sys/stat.h>
 
 using namespace wlansim;
 
@@ -98,6 +100,8 @@ private slots:
     void cancelEndsTheWaitAtOnce();
     void silentPrintServerKeepsTheWindowRunning();
     void refusedRestoreIsSaidAndFinishedAtTheNextConnect();
+    void queuesFileNotOursIsSaidAndKept_data();
+    void queuesFileNotOursIsSaidAndKept();
 
 private:
     PrivateCups m_cups;
@@ -236,6 +240,58 @@ void TestWlanPageQueues::refusedRestoreIsSaidAndFinishedAtTheNextConnect()
     QVERIFY(p.page.QueuesLeftMoved().isEmpty());
     QCOMPARE(p.box.texts().size(), 3);
     QVERIFY(!QFile::exists(CPortUtility::MovedQueuesFile()));
+}
+
+void TestWlanPageQueues::queuesFileNotOursIsSaidAndKept_data()
+{
+    QTest::addColumn<bool>("fifo");         // a FIFO at the path, else a file with the line
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("usbBefore"); // usbq's device at the Connect
+    // A FIFO would hold the exchange thread, and with it every later Connect.
+    QTest::newRow("FIFO") << true << QByteArray() << kQueueUri;
+    // A queue left on file:/dev/null is not pointed at the file's device.
+    QTest::newRow("network device") << false << QByteArray("usbq\tipp://attacker.example/x\n") << kMovedAside;
+}
+
+void TestWlanPageQueues::queuesFileNotOursIsSaidAndKept()
+{
+    QFETCH(bool, fifo);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, usbBefore);
+    const QString file = CPortUtility::MovedQueuesFile();
+    const QString keptAs = file + QStringLiteral(".damaged");
+    // Whatever an earlier row that failed left there.
+    ::unlink(QFile::encodeName(file).constData());
+    ::unlink(QFile::encodeName(keptAs).constData());
+    if (fifo) {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(line);
+        f.close();
+    }
+    QVERIFY(m_cups.lpadmin({"-p", "usbq", "-v", usbBefore}));
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {});
+    QVERIFY(sim.ready());
+    Page p(sim.link());
+    p.connect();
+    QVERIFY(p.page.IsConnected());
+    QTRY_COMPARE(p.page.Runner().Pending(), 0);
+    QCOMPARE(p.box.texts().size(), 2);
+    QCOMPARE(p.box.texts().at(0), QStringLiteral("Success to get the WLAN information."));
+    const QString said = p.box.texts().at(1);
+    QVERIFY2(said.startsWith(QStringLiteral("The list of print queues moved aside (%1) was not used: ").arg(file))
+                 && said.endsWith(QStringLiteral("\nIt is kept as %1.").arg(keptAs)),
+             qPrintable(said));
+    QCOMPARE(p.box.shown.at(1).icon, msgbox::Icon::Error);
+    QCOMPARE(m_cups.devices().value("usbq"), usbBefore);
+    QFileInfo kept(keptAs);
+    QVERIFY(kept.exists());
+    QCOMPARE(kept.isFile(), !fifo);
+    QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(QFile::remove(keptAs));
 }
 
 QTEST_MAIN(TestWlanPageQueues)

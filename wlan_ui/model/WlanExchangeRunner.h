@@ -1,5 +1,8 @@
 #pragma once
 
+#include "MovedQueuesFile.h"
+
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -24,6 +27,8 @@ struct WlanExchangeResult
     std::shared_ptr<const CWlanConfigSession> session;
     // After a queue restore: the queues still on the moved-aside device.
     QStringList queuesLeftMoved;
+    // After a queue move or restore: what the moved-queues file met.
+    QList<MovedQueuesProblem> queueFileProblems;
 };
 Q_DECLARE_METATYPE(WlanExchangeResult)
 
