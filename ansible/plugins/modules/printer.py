@@ -51,7 +51,9 @@ options:
     type: str
   mask:
     description:
-      - The subnet mask.
+      - The subnet mask, one or more 1 bits followed by 0 bits (such as
+        C(255.255.255.0)); others, C(0.0.0.0) included, are refused unless
+        I(force).
     type: str
   gateway:
     description:
@@ -81,7 +83,8 @@ options:
   force:
     description:
       - Send even when another printer of the search already has the new
-        address, or the gateway is outside the new subnet.
+        address, the gateway is outside the new subnet, or the subnet mask
+        is refused.
     type: bool
     default: false
 '''
