@@ -45,9 +45,9 @@ SettingPlan PlanSetting(const SetRequest &request, SearchView &view)
         plan.kind = SettingPlan::Unchanged;
         return plan;
     }
-    // A manual setting's mask is ones followed by zeros, also when it is the
-    // printer's own (a port change shows it); another goes out only with
-    // --force. Unchanged values are never refused: nothing is sent anyway.
+    // A manual setting's mask is ones followed by zeros. The printer's own
+    // mask counts too, as a port change sends it again; values that are all
+    // unchanged went back above, unrefused. Another mask only with --force.
     if (!request.force && !plan.values.bDhcp && CheckSubnetMask(plan.values.Subnet) != SettingCheck::Ok) {
         plan.kind = SettingPlan::BadValue;
         plan.reason = QStringLiteral("%1 %2 cannot be used: a subnet mask is one or more 1 bits followed by 0 bits, "

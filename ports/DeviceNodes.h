@@ -13,7 +13,7 @@ QString SysfsRoot();
 
 // A tree of the user's own that describes pseudo-terminals as other
 // devices (a pty as a usblp printer: the programs' tests, a training
-// setup); the programs take it from CORVANE_SYSFS_ROOT. It speaks for
+// setup); corvanectl takes it from CORVANE_SYSFS_ROOT. It speaks for
 // pseudo-terminals only: every other node is judged by the kernel's own
 // tree, so no environment makes a port of a memory device or a console.
 // Empty: none.
