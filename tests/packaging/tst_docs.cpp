@@ -232,16 +232,15 @@ private slots:
     }
 
     // Every environment variable a program reads is named in the
-    // ENVIRONMENT section of its manual page: the libraries' in the pages of
-    // both programs built on them.
+    // ENVIRONMENT section of its manual page: the core libraries' in the
+    // pages of both programs built on them.
     void manualPagesNameEveryEnvironmentVariable_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("folders");
-        const QStringList libraries{"base", "discovery", "ports", "resources", "wlan_protocol", "wlan_ui",
-                                    "lan_ui", "controls"};
-        QTest::newRow("corvane") << "corvane" << QStringList{"shell"} + libraries;
-        QTest::newRow("corvanectl") << "corvanectl" << QStringList{"cli"} + libraries;
+        const QStringList core{"base", "discovery", "ports", "resources", "wlan_protocol", "wlan_ui/model"};
+        QTest::newRow("corvane") << "corvane" << QStringList{"shell", "lan_ui", "wlan_ui", "controls"} + core;
+        QTest::newRow("corvanectl") << "corvanectl" << QStringList{"cli"} + core;
         QTest::newRow("corvane-printer-sim") << "corvane-printer-sim" << QStringList{"sim"};
     }
     void manualPagesNameEveryEnvironmentVariable()
