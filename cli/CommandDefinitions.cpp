@@ -108,7 +108,10 @@ const CommandDefinition &SetCommandDefinition()
             {QStringLiteral("manual"), {}, QStringLiteral("manual address; --ip, --mask and --gateway need it"), {}},
             {QStringLiteral("ip"), QStringLiteral("A"),
              QStringLiteral("IPv4 address; 0.0.0.0 and 255.255.255.255 are refused"), {}},
-            {QStringLiteral("mask"), QStringLiteral("M"), QStringLiteral("subnet mask"), {}},
+            {QStringLiteral("mask"), QStringLiteral("M"),
+             QStringLiteral("subnet mask: 1 bits followed by 0 bits (255.255.255.0); others and 0.0.0.0 are "
+                            "refused"),
+             {}},
             {QStringLiteral("gateway"), QStringLiteral("G"), QStringLiteral("default gateway"), {}},
             {QStringLiteral("port"), QStringLiteral("N"),
              QStringLiteral("0..%1, except %2").arg(QEL_PORT_MAX).arg(ReservedPortsText()), {}},
@@ -120,8 +123,8 @@ const CommandDefinition &SetCommandDefinition()
                  .arg(QEL_SYSTEM_NAME_LEN),
              {}},
             {QStringLiteral("force"), {},
-             QStringLiteral("send even when another printer of the search has the address, or the gateway "
-                            "is outside the subnet"),
+             QStringLiteral("send even when another printer of the search has the address, the gateway "
+                            "is outside the subnet, or the subnet mask is refused"),
              {}},
             {QStringLiteral("batch"), QStringLiteral("FILE.csv"),
              QStringLiteral("set the printers a CSV file lists, one per row (see below)"),

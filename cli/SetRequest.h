@@ -29,7 +29,7 @@ struct SetRequest
     std::optional<quint16> inactivity;
     std::optional<QString> name;
     std::optional<QString> nameAsWritten; // set --batch: the cell before a leading ' was dropped
-    bool force = false;           // send despite a taken address or a foreign gateway
+    bool force = false;           // send despite a taken address, a foreign gateway or a refused mask
 };
 
 struct SetParse

@@ -45,6 +45,17 @@ SettingPlan PlanSetting(const SetRequest &request, SearchView &view)
         plan.kind = SettingPlan::Unchanged;
         return plan;
     }
+    // A manual setting's mask is ones followed by zeros. The printer's own
+    // mask counts too, as a port change sends it again; values that are all
+    // unchanged went back above, unrefused. Another mask only with --force.
+    if (!request.force && !plan.values.bDhcp && CheckSubnetMask(plan.values.Subnet) != SettingCheck::Ok) {
+        plan.kind = SettingPlan::BadValue;
+        plan.reason = QStringLiteral("%1 %2 cannot be used: a subnet mask is one or more 1 bits followed by 0 bits, "
+                                     "such as 255.255.255.0 (--force sends anyway)")
+                          .arg(request.mask ? QStringLiteral("the subnet mask") : QStringLiteral("the printer's own subnet mask"),
+                               AddressText(plan.values.Subnet));
+        return plan;
+    }
     // A manual address two printers would share, or a gateway the printer
     // could not reach, is sent only when asked for with --force.
     if (!request.force && ManualAddressChanges(plan.target.info, plan.values)) {

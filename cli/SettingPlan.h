@@ -46,8 +46,8 @@ struct SettingPlan
 };
 
 // The rules of the configuration page for one printer: the values against
-// the printer found, unchanged values, and the address doubts that only
-// force overrides. A setting to be sent takes its new manual address into
+// the printer found, unchanged values, and the subnet mask and the address
+// doubts that only force overrides. A setting to be sent takes its new manual address into
 // the view, so that a later setting of the same batch is checked against it.
 SettingPlan PlanSetting(const SetRequest &request, SearchView &view);
 

@@ -513,10 +513,11 @@ int runWlan(const QStringList &input)
     if (!ConnectionFromCommandLine(line, &c, &error))
         return usageError(line, error);
     restoreLineOnSignals();
-    // Where the kernel describes its devices; a test or a training setup
-    // names its own tree (a pty described as a USB printer).
+    // A test or a training setup describes a pty as a USB printer in a tree
+    // of its own; it is heard for pseudo-terminals only, every other node
+    // is what the kernel's /sys says it is.
     if (const QString sysfs = qEnvironmentVariable("CORVANE_SYSFS_ROOT"); !sysfs.isEmpty())
-        devicenodes::SetSysfsRoot(sysfs);
+        devicenodes::SetPseudoTerminalDescriptions(sysfs);
     const bool moveQueues = line.isSet(QStringLiteral("move-queues"));
     // As the WLAN page does around Connect and Save: printer drivers let go
     // of the port meanwhile. A failure here is logged and never stops us,

@@ -29,6 +29,17 @@ SettingCheck CheckManualAddress(const quint8 address[4])
     return SettingCheck::Ok;
 }
 
+SettingCheck CheckSubnetMask(const quint8 mask[4])
+{
+    const quint32 bits = quint32(mask[0]) << 24 | quint32(mask[1]) << 16 | quint32(mask[2]) << 8 | quint32(mask[3]);
+    // Ones followed by zeros: the host part is a run of low bits, so adding
+    // one to it carries out of every one of them.
+    const quint32 host = ~bits;
+    if (bits == 0 || (host & (host + 1)) != 0)
+        return SettingCheck::MaskUnusable;
+    return SettingCheck::Ok;
+}
+
 SettingCheck CheckSystemName(const QString &name, int *byteLength)
 {
     // Refused rather than cut: a longer name would lose its end, and an
@@ -114,6 +125,7 @@ const char *SettingCheckName(SettingCheck check)
     case SettingCheck::PortReserved: return "reserved port";
     case SettingCheck::InactivityOutOfRange: return "inactivity out of range";
     case SettingCheck::AddressUnusable: return "unusable address";
+    case SettingCheck::MaskUnusable: return "unusable subnet mask";
     case SettingCheck::SystemNameLength: return "system name length";
     case SettingCheck::NoSystemName: return "no system name";
     }

@@ -26,6 +26,7 @@ enum class SettingCheck {
     PortReserved,          // one of QEL_RESERVED_PORTS
     InactivityOutOfRange,  // above QEL_INACTIVITY_MAX
     AddressUnusable,       // a manual address of 0.0.0.0 or 255.255.255.255
+    MaskUnusable,          // a manual subnet mask that is not ones followed by zeros, or 0.0.0.0
     SystemNameLength,      // empty, or more than QEL_SYSTEM_NAME_LEN bytes
     NoSystemName,          // the printer has no system name to set
 };
@@ -35,6 +36,13 @@ SettingCheck CheckPortNumber(quint64 port);
 SettingCheck CheckInactiveTime(quint64 seconds);
 // Only a manual address is checked: a DHCP setting carries the factory one.
 SettingCheck CheckManualAddress(const quint8 address[4]);
+// A subnet mask is one or more 1 bits followed by 0 bits only: a mask with
+// a 1 after a 0 (255.0.255.0, 1.2.3.4) describes no subnet, and 0.0.0.0
+// (what blank fields give) would put every address on the printer's own
+// link. 255.255.255.255 is a mask like any other: a single-host subnet, odd
+// for a printer but meaningful behind a router that answers for it. Only a
+// manual setting carries a mask that counts; the callers check it there.
+SettingCheck CheckSubnetMask(const quint8 mask[4]);
 // The UTF-8 length of the trimmed name goes to *byteLength (for the message).
 SettingCheck CheckSystemName(const QString &name, int *byteLength = nullptr);
 // The same limits on the text as typed, blanks included (the page's check

@@ -30,6 +30,7 @@ constexpr int IDS_SAVE_QUESTION = 114;
 constexpr int IDS_SAVE_FAILED = 115;
 constexpr int IDS_SYSTEM_NAME_LENGTH = 117;
 constexpr int IDS_IP_UNUSABLE = 120;
+constexpr int IDS_MASK_UNUSABLE = 121;
 
 
 QLineEdit *numberEdit(int maxLength, QWidget *parent)
@@ -371,6 +372,16 @@ bool CQELPageNetConnectionSetting::NetInfoDataValidation()
     }
     if (IsSettingUnchanged(m_stNetInfo, type, values)) {
         WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : The data to be set is same");
+        return false;
+    }
+    // Also the printer's own mask, when only the port changes: a manual
+    // setting sends it again. Blank fields make 0.0.0.0, which has no ones.
+    if (!values.bDhcp && CheckSubnetMask(values.Subnet) != SettingCheck::Ok) {
+        WriteLog("CQELPageNetConnectionSetting::NetInfoDataValidation : subnet mask %s refused",
+                 qUtf8Printable(m_pSubnetMask->AddressText()));
+        msgbox::show(this, LoadResString(IDS_MASK_UNUSABLE), msgbox::Icon::Error);
+        m_pSubnetMask->Field(0)->setFocus();
+        m_bAddressRefused = true;
         return false;
     }
     return true;

@@ -88,7 +88,7 @@ private:
     // untouched, goes back to the printer byte for byte and is never refused.
     QString m_strLoadedSystemName;
     QMap<QString, QString> m_knownPrinters;
-    bool m_bAddressRefused = false; // the last validation refused the address
+    bool m_bAddressRefused = false; // the last validation refused the address or the subnet mask
     bool ConfirmAddressDoubts(const NetworkSettingValues &values);
     bool SystemNameEdited() const;
     int m_nIpAssignment = 0;

@@ -1,9 +1,14 @@
 #include "DeviceNodes.h"
 
+#include "DiagnosticLog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace devicenodes {
 
@@ -15,11 +20,22 @@ QString &sysfsRoot()
     return root;
 }
 
+QString &ptyDescriptions()
+{
+    static QString root;
+    return root;
+}
+
 // Unix98 pty devices: majors 136 to 143.
 constexpr unsigned kPtySlaveFirstMajor = 136;
 constexpr unsigned kPtySlaveLastMajor = 143;
 // usblp and its siblings share the USB major; sysfs tells them apart.
 constexpr unsigned kUsbMiscMajor = 180;
+
+bool isPtySlaveMajor(unsigned major)
+{
+    return major >= kPtySlaveFirstMajor && major <= kPtySlaveLastMajor;
+}
 
 QString readSmallFile(const QString &path)
 {
@@ -27,6 +43,26 @@ QString readSmallFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLatin1(file.read(64)).trimmed();
+}
+
+// The class entry <root>/dev/char/MAJOR:MINOR leads to; empty when none.
+QString charDeviceEntry(const QString &root, unsigned major, unsigned minor)
+{
+    return QFileInfo(root + QStringLiteral("/dev/char/%1:%2").arg(major).arg(minor)).canonicalFilePath();
+}
+
+Kind kindOfEntry(const QString &entry, QString *name)
+{
+    const QFileInfo info(entry);
+    const QString className = QFileInfo(info.absolutePath()).fileName();
+    if (name)
+        *name = info.fileName();
+    static const QRegularExpression lpName(QStringLiteral("^lp\\d+$"));
+    if (className == QLatin1String("usbmisc") && lpName.match(info.fileName()).hasMatch())
+        return Kind::UsbPrinter;
+    if (className == QLatin1String("tty") && TtyHasHardware(entry))
+        return Kind::SerialLine;
+    return Kind::Other;
 }
 
 } // namespace
@@ -41,6 +77,23 @@ QString SysfsRoot()
     return sysfsRoot();
 }
 
+void SetPseudoTerminalDescriptions(const QString &root)
+{
+    ptyDescriptions() = root;
+}
+
+QString PseudoTerminalDescriptions()
+{
+    return ptyDescriptions();
+}
+
+bool IsPseudoTerminalNode(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode)
+           && isPtySlaveMajor(major(st.st_rdev));
+}
+
 bool TtyHasHardware(const QString &ttyEntry)
 {
     if (!QFileInfo::exists(ttyEntry + QStringLiteral("/device")))
@@ -52,30 +105,28 @@ bool TtyHasHardware(const QString &ttyEntry)
 
 Kind KindOf(unsigned major, unsigned minor, QString *name)
 {
-    const bool pty = major >= kPtySlaveFirstMajor && major <= kPtySlaveLastMajor;
-    const QString charDevices = sysfsRoot() + QStringLiteral("/dev/char");
-    const QString entry = QFileInfo(charDevices + QStringLiteral("/%1:%2").arg(major).arg(minor)).canonicalFilePath();
-    // sysfs has no entries for pty devices; a tree that describes one
-    // (a test's) is taken at its word.
-    if (pty && entry.isEmpty()) {
+    if (isPtySlaveMajor(major)) {
+        // sysfs has no entries for pty devices; a tree that describes one
+        // is taken at its word.
+        for (const QString &root : {ptyDescriptions(), sysfsRoot()}) {
+            const QString entry = root.isEmpty() ? QString() : charDeviceEntry(root, major, minor);
+            if (!entry.isEmpty())
+                return kindOfEntry(entry, name);
+        }
         if (name)
             *name = QStringLiteral("pts/%1").arg((major - kPtySlaveFirstMajor) * 256 + minor);
         return Kind::PseudoTerminal;
     }
-    if (!QFileInfo(charDevices).isDir())
+    if (!ptyDescriptions().isEmpty() && !charDeviceEntry(ptyDescriptions(), major, minor).isEmpty())
+        WriteLog("devicenodes::KindOf : %u:%u is described in %s, but only a pseudo-terminal may be; the kernel's "
+                 "description counts",
+                 major, minor, qUtf8Printable(ptyDescriptions()));
+    if (!QFileInfo(sysfsRoot() + QStringLiteral("/dev/char")).isDir())
         return major == kUsbMiscMajor ? Kind::UsbPrinter : Kind::Unknown;
+    const QString entry = charDeviceEntry(sysfsRoot(), major, minor);
     if (entry.isEmpty())
         return Kind::Other;
-    const QFileInfo info(entry);
-    const QString className = QFileInfo(info.absolutePath()).fileName();
-    if (name)
-        *name = info.fileName();
-    static const QRegularExpression lpName(QStringLiteral("^lp\\d+$"));
-    if (className == QLatin1String("usbmisc") && lpName.match(info.fileName()).hasMatch())
-        return Kind::UsbPrinter;
-    if (className == QLatin1String("tty") && TtyHasHardware(entry))
-        return Kind::SerialLine;
-    return Kind::Other;
+    return kindOfEntry(entry, name);
 }
 
 QString NotAUsbPrinterText()

@@ -5,11 +5,24 @@
 // What stands behind a device node, as the kernel describes it in sysfs:
 // the ports take only nodes of their own kind, and the device dialog lists
 // only serial lines with hardware behind them. The sysfs root is a setting
-// so that tests describe made-up devices with a fixture tree.
+// so that unit tests describe made-up devices with a fixture tree.
 namespace devicenodes {
 
 void SetSysfsRoot(const QString &root);
 QString SysfsRoot();
+
+// A tree of the user's own that describes pseudo-terminals as other
+// devices (a pty as a usblp printer: the programs' tests, a training
+// setup); corvanectl takes it from CORVANE_SYSFS_ROOT. It speaks for
+// pseudo-terminals only: every other node is judged by the kernel's own
+// tree, so no environment makes a port of a memory device or a console.
+// Empty: none.
+void SetPseudoTerminalDescriptions(const QString &root);
+QString PseudoTerminalDescriptions();
+
+// Whether the node at path (links followed) is the device side of a pty,
+// by its device numbers; nothing is opened.
+bool IsPseudoTerminalNode(const QString &path);
 
 enum class Kind {
     UsbPrinter,      // a usblp node (/dev/usb/lpN)

@@ -51,6 +51,7 @@ constexpr ResString kStrings[] = {
     {118, QT_TRANSLATE_NOOP3("StringTable", "Wired", "118")},
     {119, QT_TRANSLATE_NOOP3("StringTable", "Wireless", "119")},
     {120, QT_TRANSLATE_NOOP3("StringTable", "The IP address cannot be used.", "120")},
+    {121, QT_TRANSLATE_NOOP3("StringTable", "The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.", "121")},
     // BSS information dialog
     {124, QT_TRANSLATE_NOOP3("StringTable", "BSS Information", "124")},
     {125, QT_TRANSLATE_NOOP3("StringTable", "SSID", "125")},

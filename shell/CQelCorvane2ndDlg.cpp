@@ -6,6 +6,7 @@
 #include "CQELPageWLanAdvConnectDevice.h"
 #include "CQELStaticControl.h"
 #include "DeviceEnumerator.h"
+#include "DeviceNodes.h"
 #include "DiagnosticLog.h"
 #include "DialogText.h"
 #include "LogScope.h"
@@ -30,8 +31,7 @@ namespace {
 
 // The devices the WLAN page offers: the system's, with the maker's hidden
 // USB products when PREFERENCE[2] asks for them (read at every listing), and
-// any serial nodes CORVANE_EXTRA_SERIAL_PORTS names (colon-separated; the
-// demo's simulated module is a pseudo-terminal the system does not list).
+// the pseudo-terminals CORVANE_EXTRA_SERIAL_PORTS names (see below).
 std::shared_ptr<DeviceEnumerator> SystemDeviceEnumerator()
 {
     auto enumerator = std::make_shared<DeviceEnumerator>();
@@ -129,9 +129,20 @@ CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend
     connect(m_pWlanPage, &CQELPageWLanAdvSetting::closeRequested, this, [this] { M5MessageHandler(); });
     connect(&m_pageBasic, &CQELPageBasicSetting::languageChanged, this, [this] { M6MessageHandler(); });
 
-    const QString extraPorts = qEnvironmentVariable("CORVANE_EXTRA_SERIAL_PORTS");
+    // Serial ports the system does not list, colon-separated: the demo's
+    // simulated module is a pseudo-terminal. Only pseudo-terminals are
+    // taken, so the variable never offers a node the port list leaves out
+    // (an empty UART slot, a console, a memory device).
+    QStringList extraPorts;
+    for (const QString &port : qEnvironmentVariable("CORVANE_EXTRA_SERIAL_PORTS").split(u':', Qt::SkipEmptyParts)) {
+        if (devicenodes::IsPseudoTerminalNode(port))
+            extraPorts << port;
+        else
+            WriteLog("CQelCorvane2ndDlg::OnInitDialog : CORVANE_EXTRA_SERIAL_PORTS: %s is no pseudo-terminal, not offered",
+                     qUtf8Printable(port));
+    }
     if (!extraPorts.isEmpty())
-        m_pWlanPage->DeviceDialog()->Connection().SetExtraSerialPorts(extraPorts.split(u':', Qt::SkipEmptyParts));
+        m_pWlanPage->DeviceDialog()->Connection().SetExtraSerialPorts(extraPorts);
 
     ShowView(VIEW_LAN);
     m_pageBasic.TakeStartFocus();

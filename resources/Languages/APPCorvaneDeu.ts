@@ -1050,5 +1050,10 @@ Sie ist als %3 aufbewahrt.</translation>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
+        <comment>121</comment>
+        <translation>Diese Subnetzmaske kann nicht verwendet werden. Eine Subnetzmaske besteht aus einem oder mehreren 1-Bits, gefolgt von 0-Bits, zum Beispiel 255.255.255.0.</translation>
+    </message>
 </context>
 </TS>

@@ -1050,5 +1050,10 @@ Se conserva como %3.</translation>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
+        <comment>121</comment>
+        <translation>No se puede usar esta máscara de subred. Una máscara de subred consta de uno o más bits a 1 seguidos de bits a 0, por ejemplo 255.255.255.0.</translation>
+    </message>
 </context>
 </TS>

@@ -1050,5 +1050,10 @@ Elle est conservée sous %3.</translation>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
+        <comment>121</comment>
+        <translation>Ce masque de sous-réseau ne peut pas être utilisé. Un masque de sous-réseau se compose d’un ou plusieurs bits à 1 suivis de bits à 0, par exemple 255.255.255.0.</translation>
+    </message>
 </context>
 </TS>

@@ -1050,5 +1050,10 @@ Megőrizve itt: %3.</translation>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
+        <comment>121</comment>
+        <translation>Ez az alhálózati maszk nem használható. Az alhálózati maszk egy vagy több 1-es bitből áll, amelyeket 0-s bitek követnek, például 255.255.255.0.</translation>
+    </message>
 </context>
 </TS>

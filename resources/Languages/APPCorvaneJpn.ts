@@ -1050,5 +1050,10 @@ It is kept as %3.</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
+        <comment>121</comment>
+        <translation>このサブネットマスクは使用できません。サブネットマスクは 1 つ以上の 1 のビットとそれに続く 0 のビットからなります (例: 255.255.255.0)。</translation>
+    </message>
 </context>
 </TS>

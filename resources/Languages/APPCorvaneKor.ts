@@ -1050,5 +1050,10 @@ It is kept as %3.</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
+        <comment>121</comment>
+        <translation>사용할 수 없는 서브넷 마스크입니다. 서브넷 마스크는 하나 이상의 1 비트 뒤에 0 비트가 오는 형태여야 합니다(예: 255.255.255.0).</translation>
+    </message>
 </context>
 </TS>

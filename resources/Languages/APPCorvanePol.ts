@@ -1050,5 +1050,10 @@ Zachowano ją jako %3.</translation>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
+        <comment>121</comment>
+        <translation>Nie można użyć tej maski podsieci. Maska podsieci składa się z jednego lub więcej bitów 1, po których następują bity 0, na przykład 255.255.255.0.</translation>
+    </message>
 </context>
 </TS>

@@ -1050,5 +1050,10 @@ It is kept as %3.</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
+        <comment>121</comment>
+        <translation>無法使用此子網路遮罩。子網路遮罩由一個或多個 1 位元後接 0 位元組成，例如 255.255.255.0。</translation>
+    </message>
 </context>
 </TS>

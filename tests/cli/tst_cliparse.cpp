@@ -203,7 +203,8 @@ private slots:
               "settings on the interface it answered on. Values not given keep the printer's current ones.",
               "--dhcp address assigned by DHCP (the command carries 192.168.192.123)",
               "--manual manual address; --ip, --mask and --gateway need it",
-              "--ip <A> IPv4 address; 0.0.0.0 and 255.255.255.255 are refused", "--mask <M> subnet mask",
+              "--ip <A> IPv4 address; 0.0.0.0 and 255.255.255.255 are refused",
+              "--mask <M> subnet mask: 1 bits followed by 0 bits (255.255.255.0); others and 0.0.0.0 are refused",
               "--gateway <G> default gateway", "--port <N> 0..32767, except 21, 23, 25, 80, 443 and 3318",
               "--inactivity <S> inactivity time in seconds, 0..3600",
               "--name <TEXT> system name, 1..64 bytes of UTF-8 (wireless printers with a name only)",
@@ -211,8 +212,8 @@ private slots:
               "values, 3 no usable network interface, 4 no printer with that MAC answered, 5 the values equal the "
               "printer's (nothing sent), 6 another printer already has the address or the gateway is outside the "
               "subnet (nothing sent; --force sends anyway).",
-              "--force send even when another printer of the search has the address, or the gateway is outside the "
-              "subnet"})
+              "--force send even when another printer of the search has the address, the gateway is outside the "
+              "subnet, or the subnet mask is refused"})
             QVERIFY2(help.contains(QLatin1String(piece)), piece);
     }
 

@@ -385,6 +385,60 @@ private slots:
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), setsBefore + 1);
     }
 
+    // A subnet mask that is not ones followed by zeros is refused with the
+    // reason (exit 2, also with --check, and as a batch row) and sent only
+    // with --force; the printer's own such mask then stops a port change
+    // until a good one is given.
+    void badSubnetMasksNeedForce()
+    {
+        const auto wiredSubnet = [] {
+            const Run r = runCorvanectl({"discover", "--json"});
+            for (const QJsonValue &v : QJsonDocument::fromJson(r.out.toUtf8()).array())
+                if (v.toObject().value("mac").toString() == kWiredMac)
+                    return v.toObject().value("subnet").toString();
+            return QString();
+        };
+        const QString before = wiredSubnet();
+        QCOMPARE(before, QStringLiteral("255.255.255.0"));
+        const qsizetype sets = m_sim->events(QStringLiteral("SET")).size();
+        const QString rule = QStringLiteral(" cannot be used: a subnet mask is one or more 1 bits followed by 0 "
+                                            "bits, such as 255.255.255.0 (--force sends anyway)");
+        const struct
+        {
+            QStringList options;
+            QString mask;
+        } refused[] = {{{"--mask", "255.0.255.0"}, "255.0.255.0"},
+                       {{"--mask", "1.2.3.4", "--check"}, "1.2.3.4"},
+                       {{"--mask", "0.0.0.0", "--check", "--json"}, "0.0.0.0"}};
+        for (const auto &c : refused) {
+            const Run r = runCorvanectl(QStringList{"set", kWiredMac} + c.options);
+            QCOMPARE(r.exitCode, 2);
+            QCOMPARE(r.err, QStringLiteral("corvanectl set: the subnet mask ") + c.mask + rule + u'\n');
+            QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+        }
+        BatchFile file("mac,subnet\n" + kWiredMac.toUtf8() + ",255.0.255.0\n");
+        Run r = runCorvanectl({"set", "--batch", file.path, "--check"});
+        QCOMPARE(r.exitCode, 7);
+        QVERIFY(sameLines(r.out, batchLine(2, 1, kWiredMac, QStringLiteral("refused: the subnet mask 255.0.255.0") + rule)
+                                     + QStringLiteral("\n1 row checked, nothing sent: 0 would be set, 0 unchanged, 1 "
+                                                      "refused, 0 not found\n")));
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
+
+        r = runCorvanectl({"set", kWiredMac, "--mask", "255.0.255.0", "--force"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets + 1);
+        QCOMPARE(wiredSubnet(), QStringLiteral("255.0.255.0"));
+        r = runCorvanectl({"set", kWiredMac, "--port", "9107"});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err, QStringLiteral("corvanectl set: the printer's own subnet mask 255.0.255.0") + rule + u'\n');
+        // A good mask mends it (the printer's gateway lies outside its
+        // earlier test subnet, hence --force).
+        r = runCorvanectl({"set", kWiredMac, "--mask", before, "--force"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(wiredSubnet(), before);
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets + 2);
+    }
+
     // A file that cannot be used as a whole is refused before anything is
     // searched or sent; the message names the file and the fault.
     void batchFileRefused_data()

@@ -391,6 +391,74 @@ private slots:
         }
     }
 
+    // A manual setting's subnet mask is ones followed by zeros; another one,
+    // given or the printer's own sent again, is refused with the reason
+    // unless --force. A setting to DHCP and an unchanged one are not asked.
+    // A is wired and manual, D wired on DHCP; both have the mask of the row.
+    void subnetMaskRefusedUnlessForced_data()
+    {
+        QTest::addColumn<QString>("printerMask");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("outcome"); // "send", "unchanged" or the reason it is refused without --force
+        const QString a = QStringLiteral("02:C0:06:00:00:01");
+        const QString d = QStringLiteral("02:C0:06:00:00:04");
+        const QString rule = QStringLiteral(" cannot be used: a subnet mask is one or more 1 bits followed by 0 bits, "
+                                            "such as 255.255.255.0 (--force sends anyway)");
+        const QString mask24 = QStringLiteral("255.255.255.0");
+        for (const char *mask : {"255.0.255.0", "1.2.3.4", "0.0.0.0"})
+            QTest::addRow("given %s", mask) << mask24 << QStringList{a, "--mask", mask}
+                                            << QStringLiteral("the subnet mask ") + QLatin1String(mask) + rule;
+        QTest::newRow("given /32") << mask24 << QStringList{a, "--mask", "255.255.255.255", "--gateway", "0.0.0.0"}
+                                   << "send";
+        QTest::newRow("the printer's own, port changed")
+            << "255.0.255.0" << QStringList{a, "--port", "9101"}
+            << QStringLiteral("the printer's own subnet mask 255.0.255.0") + rule;
+        QTest::newRow("the printer's own, port as it is") << "255.0.255.0" << QStringList{a, "--port", "9100"}
+                                                          << "unchanged";
+        QTest::newRow("the printer's own, to DHCP") << "255.0.255.0" << QStringList{a, "--dhcp"} << "send";
+        QTest::newRow("DHCP printer without a mask, made manual")
+            << "0.0.0.0" << QStringList{d, "--manual"} << QStringLiteral("the printer's own subnet mask 0.0.0.0") + rule;
+        QTest::newRow("DHCP printer, port changed") << "0.0.0.0" << QStringList{d, "--port", "9101"} << "send";
+    }
+    void subnetMaskRefusedUnlessForced()
+    {
+        QFETCH(QString, printerMask);
+        QFETCH(QStringList, args);
+        QFETCH(QString, outcome);
+        quint8 mask[4];
+        QVERIFY(ParseAddressText(printerMask, mask));
+        QList<ListedPrinter> printers;
+        const quint8 dhcpOf[] = {0, 2};
+        const quint8 lastOf[] = {1, 4};
+        for (int i = 0; i < 2; ++i) {
+            _ETHERNET_INFO_ e{};
+            fill(e, lastOf[i], dhcpOf[i]);
+            std::memcpy(e.Subnet, mask, 4);
+            printers.append({MakePrinterNetworkInfo(e, QStringLiteral("wired")), 0});
+        }
+        for (const bool force : {false, true}) {
+            const SetParse parsed = ParseSetArguments(force ? args + QStringList{"--force"} : args);
+            QVERIFY2(parsed.outcome == Outcome::Run, qPrintable(parsed.error));
+            SearchView view = ViewOf(printers);
+            const SettingPlan plan = PlanSetting(parsed.request, view);
+            const QString expected = outcome == QLatin1String("unchanged") || outcome == QLatin1String("send") || !force
+                                         ? outcome
+                                         : QStringLiteral("send");
+            const QString got = plan.kind == SettingPlan::Send        ? QStringLiteral("send")
+                                : plan.kind == SettingPlan::Unchanged ? QStringLiteral("unchanged")
+                                : plan.kind == SettingPlan::BadValue  ? plan.reason
+                                                                      : QStringLiteral("kind %1").arg(int(plan.kind));
+            QCOMPARE(got, expected);
+            if (plan.kind == SettingPlan::Send && !plan.values.bDhcp) {
+                // The command carries the mask asked for, or the printer's own.
+                const qsizetype at = args.indexOf(QStringLiteral("--mask"));
+                quint8 sent[4];
+                QVERIFY(ParseAddressText(at >= 0 ? args.at(at + 1) : printerMask, sent));
+                QCOMPARE(plan.command.mid(4 + 10, 4), QByteArray(reinterpret_cast<const char *>(sent), 4));
+            }
+        }
+    }
+
     // A row asks for what set with the same options asks for.
     void rowEqualsCommandLine()
     {

@@ -75,6 +75,50 @@ private slots:
         QCOMPARE(CheckManualAddress(bytes), check);
     }
 
+    // A mask is ones followed by zeros; 0.0.0.0 has no ones.
+    void subnetMask_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<SettingCheck>("check");
+        QTest::newRow("/24") << "255.255.255.0" << SettingCheck::Ok;
+        QTest::newRow("/16") << "255.255.0.0" << SettingCheck::Ok;
+        QTest::newRow("/25") << "255.255.255.128" << SettingCheck::Ok;
+        QTest::newRow("/1") << "128.0.0.0" << SettingCheck::Ok;
+        QTest::newRow("/31") << "255.255.255.254" << SettingCheck::Ok;
+        QTest::newRow("/32, a single host") << "255.255.255.255" << SettingCheck::Ok;
+        QTest::newRow("no ones") << "0.0.0.0" << SettingCheck::MaskUnusable;
+        QTest::newRow("an address") << "1.2.3.4" << SettingCheck::MaskUnusable;
+        QTest::newRow("bytes alternating") << "255.0.255.0" << SettingCheck::MaskUnusable;
+        QTest::newRow("a one at the end") << "255.255.255.1" << SettingCheck::MaskUnusable;
+        QTest::newRow("a hole in the first byte") << "254.255.255.0" << SettingCheck::MaskUnusable;
+        QTest::newRow("reversed") << "0.255.255.255" << SettingCheck::MaskUnusable;
+    }
+    void subnetMask()
+    {
+        QFETCH(QString, mask);
+        QFETCH(SettingCheck, check);
+        quint8 bytes[4];
+        QVERIFY(ParseAddressText(mask, bytes));
+        QCOMPARE(CheckSubnetMask(bytes), check);
+    }
+    // Every prefix length passes; one bit moved across its edge (a one
+    // cleared inside the prefix, or set apart from it) fails.
+    void subnetMaskEveryPrefix()
+    {
+        const auto check = [](quint32 bits) {
+            const quint8 bytes[4] = {quint8(bits >> 24), quint8(bits >> 16), quint8(bits >> 8), quint8(bits)};
+            return CheckSubnetMask(bytes);
+        };
+        for (int length = 1; length <= 32; ++length) {
+            const quint32 mask = ~quint32(0) << (32 - length);
+            QVERIFY2(check(mask) == SettingCheck::Ok, qPrintable(QString::number(length)));
+            if (length >= 2)
+                QVERIFY2(check(mask & ~(quint32(1) << 31)) == SettingCheck::MaskUnusable, qPrintable(QString::number(length)));
+            if (length <= 30)
+                QVERIFY2(check(mask | 1) == SettingCheck::MaskUnusable, qPrintable(QString::number(length)));
+        }
+    }
+
     // Another listed printer with the address; the printer itself never counts.
     void addressOwner_data()
     {

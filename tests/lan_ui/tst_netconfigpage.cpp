@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "Preferences.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLayout>
 #include <QLabel>
@@ -597,6 +598,92 @@ private slots:
         QCOMPARE(backend.sent.size(), sent);
         QCOMPARE(finished.count(), sent);
         QCOMPARE(page.IpAddressCtrl()->AddressText(), address); // edits kept
+    }
+
+    // A manual setting's subnet mask is ones followed by zeros: another one,
+    // typed or the printer's own sent again with a new port, is refused with
+    // the reason and keeps the user on the page with the edits, the mask
+    // field taking the keyboard. With DHCP the mask is not checked.
+    void subnetMaskIsChecked_data()
+    {
+        QTest::addColumn<QString>("printerMask");
+        QTest::addColumn<QString>("typedMask"); // empty: left as loaded
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("dhcp");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("sent");
+
+        const QString refused = QStringLiteral(
+            "The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as "
+            "255.255.255.0.");
+        const QString ask = QStringLiteral("Are you sure to save the configuration ?");
+        const QString mask24 = QStringLiteral("255.255.255.0");
+        for (const char *mask : {"255.0.255.0", "1.2.3.4", "0.0.0.0", "255.255.255.1"})
+            QTest::addRow("typed %s", mask) << mask24 << mask << "9100" << false << QList<Answer>{}
+                                            << QStringList{refused} << 0;
+        QTest::newRow("typed /25") << mask24 << "255.255.255.128" << "9100" << false << QList<Answer>{Answer::Yes}
+                                   << QStringList{ask} << 1;
+        // A single-host mask is taken; its gateway is outside it, and asked about.
+        QTest::newRow("typed /32") << mask24 << "255.255.255.255" << "9100" << false
+                                   << QList<Answer>{Answer::Yes, Answer::Yes}
+                                   << QStringList{"The gateway 10.250.0.1 is outside the subnet of the IP address "
+                                                  "10.250.0.11 (mask 255.255.255.255). Do you want to continue?",
+                                                  ask}
+                                   << 1;
+        QTest::newRow("the printer's own, port changed") << "255.0.255.0" << "" << "9101" << false << QList<Answer>{}
+                                                         << QStringList{refused} << 0;
+        QTest::newRow("the printer's own, nothing changed") << "255.0.255.0" << "" << "9100" << false
+                                                            << QList<Answer>{} << QStringList{} << 0;
+        QTest::newRow("DHCP, not checked") << mask24 << "1.2.3.4" << "9100" << true << QList<Answer>{Answer::Yes}
+                                           << QStringList{ask} << 1;
+    }
+    void subnetMaskIsChecked()
+    {
+        QFETCH(QString, printerMask);
+        QFETCH(QString, typedMask);
+        QFETCH(QString, port);
+        QFETCH(bool, dhcp);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QStringList, messages);
+        QFETCH(int, sent);
+        _ETHERNET_INFO_ record = MakeWired(0x01, 11);
+        QVERIFY(ParseAddressText(printerMask, record.Subnet));
+        FakeLanBackend backend;
+        msgbox::ScriptedMessageBox box;
+        box.setNextAnswers(answers);
+        CQELPageNetConnectionSetting page;
+        page.SetNetworkBackend(&backend);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.SetPrinterNetworkInfo(MakePrinterNetworkInfo(record, QStringLiteral("Wired")));
+        QSignalSpy finished(&page, &CQELPageNetConnectionSetting::saveFinished);
+        retype(page.PortEdit(), port);
+        if (!typedMask.isEmpty())
+            setAddress(page.SubnetMaskCtrl(), typedMask);
+        if (dhcp)
+            clickRadio(page.DhcpRadio());
+        QTest::mouseClick(page.SaveButton(), Qt::LeftButton);
+        QTest::qWait(20);
+        QCOMPARE(box.texts(), messages);
+        QCOMPARE(backend.sent.size(), sent);
+        const QString shownMask = typedMask.isEmpty() ? printerMask : typedMask;
+        QCOMPARE(page.SubnetMaskCtrl()->AddressText(), shownMask); // edits kept
+        if (!messages.isEmpty() && messages.first().startsWith(QLatin1String("The subnet mask"))) {
+            QCOMPARE(box.shown.first().icon, msgbox::Icon::Error);
+            QCOMPARE(box.shown.first().buttons, msgbox::Buttons::Ok);
+            QCOMPARE(QApplication::focusWidget(), page.SubnetMaskCtrl()->Field(0));
+            QCOMPARE(finished.count(), 0);
+        } else if (sent == 1) {
+            // The mask goes out as shown (offset 14 of the wired command).
+            quint8 mask[4];
+            QVERIFY(ParseAddressText(shownMask, mask));
+            QCOMPARE(backend.sent[0].bytes.mid(14, 4), QByteArray(reinterpret_cast<const char *>(mask), 4));
+            QCOMPARE(finished.count(), 1);
+        } else {
+            QCOMPARE(finished.count(), 1); // nothing changed: back to the list, silently
+        }
     }
 
     void systemNameLengthIsChecked_data()

@@ -4,6 +4,7 @@
 // they no longer know is.
 #include "CommandDefinitions.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -111,6 +112,43 @@ QStringList complete(const QStringList &words)
     return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// The environment variables the sources under 'folder' read (qgetenv,
+// qEnvironmentVariable...), by name, with the file of each; a name given
+// through a constant is looked up in the same file. Folders in 'skip' (tools
+// that are not shipped) are left out.
+QMap<QString, QString> environmentReadIn(const QString &folder, const QStringList &skip = {})
+{
+    QMap<QString, QString> found;
+    static const QRegularExpression read(QStringLiteral(
+        "\\b(?:qEnvironmentVariable(?:IsEmpty|IsSet|IntValue)?|qgetenv|(?:std::)?(?:secure_)?getenv)\\(\\s*"
+        "(?:\"([A-Za-z0-9_]+)\"|([A-Za-z_]\\w*))"));
+    QDirIterator it(sourceFile(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = path.mid(sourceFile(QString()).size());
+        if (std::any_of(skip.begin(), skip.end(), [&](const QString &s) { return relative.startsWith(s); }))
+            continue;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = read.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            QString name = match.captured(1);
+            if (name.isEmpty()) {
+                const QRegularExpression constant(QStringLiteral("\\b%1(?:\\[\\])?\\s*=\\s*\"([A-Za-z0-9_]+)\"")
+                                                      .arg(match.captured(2)));
+                name = constant.match(text).captured(1);
+                if (name.isEmpty())
+                    name = QStringLiteral("(the value of %1)").arg(match.captured(2));
+            }
+            found.insert(name, relative);
+        }
+    }
+    return found;
+}
+
 QString simHelp(const QString &mode)
 {
     QProcess p;
@@ -191,6 +229,37 @@ private slots:
             if (const auto m = entry.match(line); m.hasMatch())
                 documented << m.captured(1).toInt();
         QCOMPARE(documented, fromHelp);
+    }
+
+    // Every environment variable a program reads is named in the
+    // ENVIRONMENT section of its manual page: the core libraries' in the
+    // pages of both programs built on them.
+    void manualPagesNameEveryEnvironmentVariable_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("folders");
+        const QStringList core{"base", "discovery", "ports", "resources", "wlan_protocol", "wlan_ui/model"};
+        QTest::newRow("corvane") << "corvane" << QStringList{"shell", "lan_ui", "wlan_ui", "controls"} + core;
+        QTest::newRow("corvanectl") << "corvanectl" << QStringList{"cli"} + core;
+        QTest::newRow("corvane-printer-sim") << "corvane-printer-sim" << QStringList{"sim"};
+    }
+    void manualPagesNameEveryEnvironmentVariable()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, folders);
+        QMap<QString, QString> read;
+        for (const QString &folder : folders)
+            read.insert(environmentReadIn(folder, {QStringLiteral("shell/screenshots/")}));
+        if (page == QLatin1String("corvane"))
+            QVERIFY(read.contains(QStringLiteral("CORVANE_EXTRA_SERIAL_PORTS"))); // the scan finds them
+        const QStringList environment = section(manLines(page), QRegularExpression(QStringLiteral("^\\.SH ENVIRONMENT")),
+                                                QRegularExpression(QStringLiteral("^\\.SH ")));
+        QStringList missing;
+        for (auto it = read.cbegin(); it != read.cend(); ++it) {
+            if (!environment.contains(QStringLiteral(".B ") + it.key()))
+                missing << it.key() + QStringLiteral(" (") + it.value() + u')';
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
 
     // The completion offers exactly a command's options (and help and

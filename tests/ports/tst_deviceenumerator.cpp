@@ -1,6 +1,7 @@
 #include "DeviceEnumerator.h"
 #include "DeviceIds.h"
 #include "DeviceNodes.h"
+#include "PtyPair.h"
 #include "SysfsFixture.h"
 
 #include <QTemporaryDir>
@@ -17,6 +18,10 @@ private slots:
     void serialPortsAdaptersFirst();
     void nodeKinds_data();
     void nodeKinds();
+    void describedTreeSpeaksForPseudoTerminalsOnly_data();
+    void describedTreeSpeaksForPseudoTerminalsOnly();
+    void pseudoTerminalNodes_data();
+    void pseudoTerminalNodes();
     void usbPrinterPaths();
     void usbFilter_data();
     void usbFilter();
@@ -119,6 +124,90 @@ void TestDeviceEnumerator::nodeKinds()
     devicenodes::SetSysfsRoot(m_appDir.filePath(QStringLiteral("no-sysfs")));
     QCOMPARE(devicenodes::KindOf(major(st.st_rdev), minor(st.st_rdev)), devicenodes::Kind::Unknown);
     devicenodes::SetSysfsRoot(QStringLiteral("/sys"));
+}
+
+// A tree of the user's own (CORVANE_SYSFS_ROOT) is heard for pseudo-terminals
+// only: what it says of any other node is ignored for the kernel's word, so
+// it can neither make a memory device a printer nor take a real one away.
+void TestDeviceEnumerator::describedTreeSpeaksForPseudoTerminalsOnly_data()
+{
+    QTest::addColumn<QString>("node");      // "PTY": a pseudo-terminal
+    QTest::addColumn<QString>("kernel");    // class/name in the kernel's tree, or empty
+    QTest::addColumn<QString>("described"); // class/name in the user's tree, or empty
+    QTest::addColumn<int>("kind");
+    using K = devicenodes::Kind;
+    QTest::newRow("pty as a usblp printer") << "PTY" << "" << "usbmisc/lp0" << int(K::UsbPrinter);
+    QTest::newRow("pty as a USB-serial adapter") << "PTY" << "" << "tty/ttyUSB0" << int(K::SerialLine);
+    QTest::newRow("pty not described") << "PTY" << "" << "" << int(K::PseudoTerminal);
+    QTest::newRow("zero device as a usblp printer") << "/dev/zero" << "mem/zero" << "usbmisc/lp0" << int(K::Other);
+    QTest::newRow("null device as a UART") << "/dev/null" << "mem/null" << "tty/ttyS0" << int(K::Other);
+    QTest::newRow("unknown to the kernel, described as a printer") << "/dev/zero" << "" << "usbmisc/lp0"
+                                                                    << int(K::Other);
+    QTest::newRow("a printer the kernel knows, described otherwise") << "/dev/null" << "usbmisc/lp3" << "mem/null"
+                                                                     << int(K::UsbPrinter);
+}
+
+void TestDeviceEnumerator::describedTreeSpeaksForPseudoTerminalsOnly()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, kernel);
+    QFETCH(QString, described);
+    QFETCH(int, kind);
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    if (node == QLatin1String("PTY"))
+        node = pty.slavePath();
+    SysfsFixture kernelTree;
+    SysfsFixture userTree;
+    for (auto [tree, entry] : {std::pair{&kernelTree, kernel}, std::pair{&userTree, described}}) {
+        QDir().mkpath(tree->root() + QStringLiteral("/dev/char"));
+        if (!entry.isEmpty())
+            tree->describeNode(node, entry.section(u'/', 0, 0), entry.section(u'/', 1), true);
+    }
+    devicenodes::SetSysfsRoot(kernelTree.root());
+    devicenodes::SetPseudoTerminalDescriptions(userTree.root());
+    auto restore = qScopeGuard([] {
+        devicenodes::SetSysfsRoot(QStringLiteral("/sys"));
+        devicenodes::SetPseudoTerminalDescriptions(QString());
+    });
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(node).constData(), &st), 0);
+    QCOMPARE(int(devicenodes::KindOf(major(st.st_rdev), minor(st.st_rdev))), kind);
+}
+
+// The extra serial ports the window takes from its environment: only
+// pseudo-terminals, by the node's device numbers (a link to one counts).
+void TestDeviceEnumerator::pseudoTerminalNodes_data()
+{
+    QTest::addColumn<QString>("path"); // "PTY", "LINK": a link to it, "FILE": a regular file
+    QTest::addColumn<bool>("pty");
+    QTest::newRow("pseudo-terminal") << "PTY" << true;
+    QTest::newRow("link to it") << "LINK" << true;
+    QTest::newRow("null device") << "/dev/null" << false;
+    QTest::newRow("zero device") << "/dev/zero" << false;
+    QTest::newRow("pty multiplexer") << "/dev/ptmx" << false;
+    QTest::newRow("regular file") << "FILE" << false;
+    QTest::newRow("folder") << "/dev/pts" << false;
+    QTest::newRow("nothing there") << "/dev/ttyGone0" << false;
+}
+
+void TestDeviceEnumerator::pseudoTerminalNodes()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, pty);
+    PtyPair pair;
+    QVERIFY(pair.isValid());
+    QTemporaryDir dir;
+    if (path == QLatin1String("PTY")) {
+        path = pair.slavePath();
+    } else if (path == QLatin1String("LINK")) {
+        path = dir.filePath(QStringLiteral("module-tty"));
+        QVERIFY(QFile::link(pair.slavePath(), path));
+    } else if (path == QLatin1String("FILE")) {
+        path = dir.filePath(QStringLiteral("file"));
+        writeFile(path, "x");
+    }
+    QCOMPARE(devicenodes::IsPseudoTerminalNode(path), pty);
 }
 
 void TestDeviceEnumerator::usbPrinterPaths()

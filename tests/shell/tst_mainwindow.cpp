@@ -5,8 +5,11 @@
 #include "CQELStaticControl.h"
 #include "CQelCorvane2ndDlg.h"
 #include "CQelCorvane2ndPropSheet.h"
+#include "CQELPageWLanAdvConnectDevice.h"
+#include "CQELPageWLanAdvSetting.h"
 #include "FakeLanBackend.h"
 #include "MessageBox.h"
+#include "PtyPair.h"
 #include "ScriptedCatalogue.h"
 #include "StringTable.h"
 #include "VersionTitle.h"
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using msgbox::Answer;
@@ -81,6 +85,7 @@ private slots:
     void enterAndEscapeNeverClose();
     void keyboardAloneFromTheStart();
     void onlyTheTopBarDrags();
+    void extraSerialPortsArePseudoTerminalsOnly();
 };
 
 void TestMainWindow::titleSheetsAndBars()
@@ -391,6 +396,32 @@ void TestMainWindow::onlyTheTopBarDrags()
     QCOMPARE(dlg.pos(), start);
     drag(dlg.TopBar(), QPoint(30, 20));
     QCOMPARE(dlg.pos(), start + QPoint(30, 20));
+}
+
+// CORVANE_EXTRA_SERIAL_PORTS offers pseudo-terminals the system does not
+// list (the demo's module), nothing else: no node the port list leaves out.
+void TestMainWindow::extraSerialPortsArePseudoTerminalsOnly()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("module-tty"));
+    QVERIFY(QFile::link(pty.slavePath(), link));
+    const QString file = dir.filePath(QStringLiteral("file"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QStringList refused{QStringLiteral("/dev/null"), QStringLiteral("/dev/zero"), file,
+                              QStringLiteral("/dev/ttyGone0")};
+    qputenv("CORVANE_EXTRA_SERIAL_PORTS", (QStringList{pty.slavePath(), link} + refused).join(u':').toLocal8Bit());
+    auto unset = qScopeGuard([] { qunsetenv("CORVANE_EXTRA_SERIAL_PORTS"); });
+    CQelCorvane2ndDlg dlg;
+    DeviceConnection &connection = dlg.WlanPage()->DeviceDialog()->Connection();
+    connection.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
+    const QStringList entries = connection.PortEntries();
+    QVERIFY2(entries.contains(pty.slavePath()) && entries.contains(link), qPrintable(entries.join(u' ')));
+    for (const QString &port : refused)
+        QVERIFY2(!entries.contains(port), qPrintable(port));
 }
 
 QTEST_MAIN(TestMainWindow)

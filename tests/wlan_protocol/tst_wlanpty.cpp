@@ -546,6 +546,55 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("root:x:0:0:root:/root:/bin/sh\n"));
     }
 
+    // A sysfs tree named in CORVANE_SYSFS_ROOT is heard for pseudo-terminals
+    // only: the same description that makes the simulator's pty a usblp
+    // printer gets a memory device or a file nowhere (exit 10, the reason,
+    // not a byte written).
+    void sysfsTreeDescribesOnlyPseudoTerminals_data()
+    {
+        QTest::addColumn<QString>("node"); // "PTY": the simulator's line; "FILE": a regular file
+        QTest::addColumn<QString>("reason"); // empty: read
+        QTest::newRow("zero device") << "/dev/zero" << "not a USB printer";
+        QTest::newRow("null device") << "/dev/null" << "not a USB printer";
+        QTest::newRow("regular file") << "FILE" << "not a character device (a regular file)";
+        QTest::newRow("pseudo-terminal") << "PTY" << "";
+    }
+    void sysfsTreeDescribesOnlyPseudoTerminals()
+    {
+        QFETCH(QString, node);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {});
+        QVERIFY(sim.ready());
+        const QByteArray content = "root:x:0:0:root:/root:/bin/sh\n";
+        if (node == "PTY") {
+            node = QFileInfo(sim.link()).canonicalFilePath();
+        } else if (node == "FILE") {
+            node = dir.filePath("lp0");
+            QFile f(node);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        SysfsFixture sys;
+        sys.describeNode(node, "usbmisc", "lp0", false);
+        sys.openToEveryone();
+        const Run r = corvanectl({"wlan", "read", "--usb", node + "#vid_fff0&pid_0f10#1-1", "--json"},
+                                 {"CORVANE_SYSFS_ROOT=" + sys.root()});
+        if (reason.isEmpty()) {
+            QCOMPARE(r.exitCode, 0);
+            QVERIFY(json(r).contains("configuration"));
+            return;
+        }
+        QCOMPARE(r.exitCode, 10);
+        QVERIFY2(r.err.contains(reason.toUtf8()), r.err.constData());
+        QVERIFY(r.out.isEmpty());
+        if (node.endsWith("/lp0")) {
+            QFile f(node);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), content);
+        }
+    }
+
     // What stands at a file path may be anything: a FIFO never blocks (it is
     // refused, 15), and --save never replaces a folder, a FIFO or a device.
     void specialFilesAreRefused_data()

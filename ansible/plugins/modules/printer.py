@@ -59,7 +59,9 @@ options:
     type: str
   mask:
     description:
-      - The subnet mask.
+      - The subnet mask, one or more 1 bits followed by 0 bits (such as
+        C(255.255.255.0)); others, C(0.0.0.0) included, are refused unless
+        I(force).
     type: str
   gateway:
     description:
@@ -89,8 +91,8 @@ options:
   force:
     description:
       - Send even when another printer of the search already has the new
-        address, the gateway is outside the new subnet, or the mask is not
-        ones followed by zeros.
+        address, the gateway is outside the new subnet, or the subnet mask
+        is not one or more 1 bits followed by 0 bits.
     type: bool
     default: false
   accept_unconfirmed:
