@@ -108,7 +108,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
         QTest::newRow("fault of syntax") << QStringList{kWiredMac, "--speed", "3"}
-                                         << QStringLiteral("corvanectl set: unknown option '--speed'\nUsage: ");
+                                         << QStringLiteral("corvanectl set: unknown option '--speed'\n");
         QTest::newRow("value out of range") << QStringList{kWiredMac, "--port", "32768"}
                                             << QStringLiteral("corvanectl set: port number '32768' is out of range: "
                                                               "0..32767\n");
