@@ -57,7 +57,7 @@ int runCommand(const QStringList &args)
 
 // Capturing receiver, run in the printers namespace: records every
 // datagram reaching PORT for a while, one hex line each, and answers the
-// first with REPLY unless REPLY is "-".
+// first with REPLY (hexadecimal) unless REPLY is "-".
 int captureMode(quint16 port, const QByteArray &reply, const QString &outPath, const QString &readyPath)
 {
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
@@ -284,7 +284,10 @@ private slots:
 
         const QString ready = m_dir.filePath(QStringLiteral("capture%1.ready").arg(QTest::currentDataTag()).remove(' '));
         const QString out = m_dir.filePath(QStringLiteral("capture%1.hex").arg(QTest::currentDataTag()).remove(' '));
-        const QByteArray reply = confirm ? (wireless ? "__[I_F]__[SET_RSP]" : "SETC") : "-";
+        // A confirmation names the printer it comes from.
+        const QByteArray reply = confirm
+            ? (QByteArray(wireless ? "__[I_F]__[SET_RSP]" : "SETC") + QByteArray::fromHex("02c0aa000007")).toHex()
+            : QByteArray("-");
         PrintersNamespaceProcess capture;
         QVERIFY(capture.start(selfPath(),
                               {QStringLiteral("--capture"), wireless ? QStringLiteral("3337") : QStringLiteral("48781"),
@@ -373,7 +376,8 @@ private slots:
 int main(int argc, char **argv)
 {
     if (argc == 6 && qstrcmp(argv[1], "--capture") == 0)
-        return captureMode(quint16(atoi(argv[2])), QByteArray(argv[3]), QString::fromLocal8Bit(argv[4]),
+        return captureMode(quint16(atoi(argv[2])), qstrcmp(argv[3], "-") == 0 ? QByteArray("-") : QByteArray::fromHex(argv[3]),
+                           QString::fromLocal8Bit(argv[4]),
                            QString::fromLocal8Bit(argv[5]));
     if (!qEnvironmentVariableIsSet(kInsideEnv) && !qEnvironmentVariableIsSet(kSkipEnv)) {
         const int code = runInsideTestNet(argc, argv);
