@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>以下打印队列仍指向 file:/dev/null：%1
 下次“连接”时将恢复它们的设备。</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>正在等待此电脑上的其他搜索或设置结束</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>此电脑上的其他搜索或设置一直占用网络端口。请在其结束后重新搜索。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Diese Druckwarteschlangen stehen noch auf file:/dev/null: %1
 Beim nächsten „Verbinden“ erhalten sie ihre Geräte zurück.</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>Warte auf eine andere Suche oder Einstellung auf diesem PC</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Eine andere Suche oder Einstellung auf diesem PC hat die Netzwerkports belegt. Suchen Sie erneut, wenn sie beendet ist.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

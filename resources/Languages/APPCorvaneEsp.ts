@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Estas colas de impresión siguen en file:/dev/null: %1
 Recuperarán sus dispositivos en el próximo «Conectar».</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>Esperando a otra búsqueda o configuración en este PC</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Otra búsqueda o configuración en este PC mantuvo ocupados los puertos de red. Vuelva a buscar cuando haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

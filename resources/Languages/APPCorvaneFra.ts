@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Ces files d’impression sont encore sur file:/dev/null : %1
 Elles retrouvent leurs périphériques au prochain « Connecter ».</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>En attente d&apos;une autre recherche ou configuration sur ce PC</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Une autre recherche ou configuration sur ce PC a occupé les ports réseau. Relancez la recherche lorsqu&apos;elle sera terminée.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Ezek a nyomtatási sorok még mindig a file:/dev/null eszközre mutatnak: %1
 A következő „Csatlakozás” visszaadja az eszközeiket.</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>Várakozás egy másik keresésre vagy beállításra ezen a számítógépen</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Egy másik keresés vagy beállítás ezen a számítógépen foglalva tartotta a hálózati portokat. Keressen újra, amikor befejeződött.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

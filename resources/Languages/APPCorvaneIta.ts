@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Queste code di stampa sono ancora su file:/dev/null: %1
 Riavranno i loro dispositivi al prossimo «Connetti».</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>In attesa di un&apos;altra ricerca o impostazione su questo PC</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Un&apos;altra ricerca o impostazione su questo PC ha tenuto occupate le porte di rete. Ripetere la ricerca quando sarà terminata.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

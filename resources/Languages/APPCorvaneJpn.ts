@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>次の印刷キューはまだ file:/dev/null を指しています: %1
 次回の「接続」でデバイスが元に戻ります。</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>このPCの別の検索または設定の終了を待っています</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>このPCの別の検索または設定がネットワークポートを使用し続けました。終了してから再度検索してください。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

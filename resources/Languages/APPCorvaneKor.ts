@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>다음 인쇄 대기열이 아직 file:/dev/null에 있습니다: %1
 다음 &quot;연결&quot; 때 장치가 복원됩니다.</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>이 PC의 다른 검색 또는 설정이 끝나기를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>이 PC의 다른 검색 또는 설정이 네트워크 포트를 계속 사용하고 있습니다. 끝난 후 다시 검색하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Te kolejki wydruku nadal wskazują na file:/dev/null: %1
 Przy następnym „Połącz” odzyskają swoje urządzenia.</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>Oczekiwanie na inne wyszukiwanie lub ustawianie na tym komputerze</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Inne wyszukiwanie lub ustawianie na tym komputerze zajmowało porty sieciowe. Wyszukaj ponownie po jego zakończeniu.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>Эти очереди печати всё ещё направлены на file:/dev/null: %1
 При следующем «Подключить» им будут возвращены их устройства.</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>Ожидание другого поиска или настройки на этом ПК</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Другой поиск или настройка на этом ПК занимали сетевые порты. Повторите поиск после их завершения.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,14 @@ They get their devices back at the next Connect.</source>
         <translation>下列列印佇列仍指向 file:/dev/null：%1
 下次「連線」時將還原它們的裝置。</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>正在等待此電腦上的其他搜尋或設定結束</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>此電腦上的其他搜尋或設定持續佔用網路連接埠。請在其結束後重新搜尋。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
