@@ -89,6 +89,7 @@ struct Options
     int confirmDelayMs = 0;
     QByteArray forgeMac;     // 6 bytes: confirm every command heard with this MAC instead
     double junkIntervalMs = 0; // > 0: junk to the client ports this often
+    bool junkReplies = false;  // the junk is this simulator's replies, in turn
     bool garbage = false;
     bool varyRepeats = false;
     bool crossReplies = false;
@@ -497,7 +498,9 @@ void NetSimulator::sendJunk()
     // short of a reply, a confirmation header without a MAC.
     static const QByteArray kinds[] = {QByteArray(1, '\x5a'), kWiredAnswer + QByteArray(25, '\x44'),
                                        kWirelessAnswer + QByteArray(28, '\x55'), kWiredDone, kWirelessDone};
-    const QByteArray &junk = kinds[m_junkSent % qint64(std::size(kinds))];
+    const QByteArray junk = m_o.junkReplies && !m_printers.empty()
+        ? replyOf(m_printers[size_t(m_junkSent % qint64(m_printers.size()))], m_o, 0)
+        : kinds[m_junkSent % qint64(std::size(kinds))];
     ++m_junkSent;
     ifaddrs *list = nullptr;
     if (getifaddrs(&list) != 0)
@@ -661,6 +664,7 @@ const char kUsage[] =
     "  --junk-interval MS  every MS ms (decimals allowed) send a datagram that is\n"
     "                      no reply or confirmation to both client ports at the\n"
     "                      subnet broadcast address of every served interface\n"
+    "  --junk-replies      the junk is the replies of this simulator's printers\n"
     "  --garbage           send malformed datagrams before each answer\n"
     "  --vary-repeats      later answers to repeated requests carry another address\n"
     "  --cross-replies     every printer answers requests of both kinds\n"
@@ -733,6 +737,8 @@ int runNet(const QStringList &args)
                 o.forgeMac = QByteArray::fromHex(text.remove(u':').toLatin1());
             else
                 err << "corvane-printer-sim: --forge-confirm takes a MAC address like 02:BA:D0:00:00:09\n";
+        } else if (a == QLatin1String("--junk-replies")) {
+            o.junkReplies = true;
         } else if (a == QLatin1String("--junk-interval")) {
             ok = textArg(i, &text);
             o.junkIntervalMs = ok ? text.toDouble(&ok) : 0;
