@@ -877,7 +877,7 @@ int CQELNetworkClient::SearchPrinter(int nLocalNetworkInterface, int nPrinterNet
     WriteLog("CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = %d, nPrinterNetworkType = %d",
              nLocalNetworkInterface, nPrinterNetworkType);
     m_bLastExchangePortsBusy = false;
-    ClientPortLock lock(m_portLockName);
+    ClientPortLock lock;
     // An index that is not in the table binds nothing: no need to wait.
     if (x->bKnownInterface && !LockClientPorts(lock))
         return 0;
@@ -1070,7 +1070,7 @@ QList<int> CQELNetworkClient::SearchAllInterfaces(const SearchProgress &progress
         return {};
     ReleaseSettingSocket();
     // Held until every discovery's sockets are closed (the threads joined).
-    ClientPortLock lock(m_portLockName);
+    ClientPortLock lock;
     if (!LockClientPorts(lock))
         return QList<int>(qsizetype(discoveries.size()), 0);
 
@@ -1209,7 +1209,7 @@ bool CQELNetworkClient::SetCorvaneInfo(int nLocalNetworkInterface, int nPrinterN
     ReleaseSettingSocket();
     m_setting = NewExchange(nLocalNetworkInterface, nPrinterNetworkType);
     ExchangeContext &x = *m_setting;
-    ClientPortLock lock(m_portLockName);
+    ClientPortLock lock;
     if (x.bKnownInterface && !LockClientPorts(lock))
         return false;
     if (!CreateSocket(x) || !BindSocket(x)) {
@@ -1253,7 +1253,7 @@ void CQELNetworkClient::SetCorvaneInfoAll(QList<SettingJob> &jobs, const std::fu
         return;
     ReleaseSettingSocket();
     // Held until every chain's thread has been joined.
-    ClientPortLock lock(m_portLockName);
+    ClientPortLock lock;
     if (!LockClientPorts(lock)) {
         for (int i = 0; i < int(jobs.size()); ++i) {
             jobs[i].bSent = false;

@@ -135,9 +135,6 @@ public:
     void SetPortWaitHandler(std::function<void()> handler) { m_portWaitHandler = std::move(handler); }
     // The last search or setting could not take the client ports in time.
     bool LastExchangePortsBusy() const { return m_bLastExchangePortsBusy; }
-    // The lock's name (tests outside the test network use one of their own,
-    // so that they never meet the programs' lock).
-    void SetPortLockNameForTesting(QByteArray name) { m_portLockName = std::move(name); }
 
     // What the last SetCorvaneInfo saw, for callers that report it.
     bool LastSettingConfirmed() const { return m_bLastSettingConfirmed; }
@@ -255,7 +252,6 @@ private:
     ReceiveBatch m_receiveBatch;
     bool m_bLastSettingConfirmed = false;
     int m_nLastSettingSends = 0;
-    QByteArray m_portLockName = ClientPortLock::DEFAULT_NAME;
     std::chrono::milliseconds m_portWaitBound = ClientPortLock::DEFAULT_WAIT;
     std::function<void()> m_portWaitHandler;
     bool m_bLastExchangePortsBusy = false;

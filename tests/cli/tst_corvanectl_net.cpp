@@ -427,6 +427,7 @@ private slots:
         ClientPortLock other; // the programs' own lock, as another program holds it
         QCOMPARE(other.Acquire(std::chrono::milliseconds(0)), ClientPortLock::Result::Taken);
         const int finds = m_sim->events(QStringLiteral("FIND")).size();
+        const int sets = m_sim->events(QStringLiteral("SET")).size();
 
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -441,7 +442,7 @@ private slots:
         QVERIFY(p.readAllStandardOutput().isEmpty());
         QVERIFY(t.elapsed() >= 1000);
         QCOMPARE(m_sim->events(QStringLiteral("FIND")).size(), finds);
-        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), 0);
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
 
         // The default wait: the search goes on as soon as the ports are free.
         QProcess waiting;
