@@ -81,7 +81,9 @@ const CommandDefinition &DiscoverCommandDefinition()
              QStringLiteral("as --csv, with every text exactly as the printer sent it (for scripts)"), {}},
         };
         s.epilogue = QStringLiteral("Exit codes: 0 done (also when no printer answered), 2 bad arguments,\n"
-                                    "3 no usable network interface (\"NO NETWORK CONNECTION FOUND\").\n");
+                                    "3 no usable network interface (\"NO NETWORK CONNECTION FOUND\"), 8 another\n"
+                                    "search or setting on this PC kept the network ports busy for 30 s.\n"
+                                    "A search waits for one under way on this PC and says so on stderr.\n");
         return s;
     }();
     return definition;
@@ -142,9 +144,10 @@ const CommandDefinition &SetCommandDefinition()
             "2 bad arguments or values, 3 no usable network interface, 4 no printer with\n"
             "that MAC answered, 5 the values equal the printer's (nothing sent), 6 another\n"
             "printer already has the address or the gateway is outside the subnet (nothing\n"
-            "sent; --force sends anyway). With --check the same codes, and 0 means the\n"
-            "values would be sent. --json prints {\"mac\", \"changed\", \"sent\",\n"
-            "\"confirmed\", \"sends\", \"interfaceAddress\"} for exit codes 0 and 5.\n"
+            "sent; --force sends anyway), 8 another search or setting on this PC kept the\n"
+            "network ports busy for 30 s (nothing sent). With --check the same codes,\n"
+            "and 0 means the values would be sent. --json prints {\"mac\", \"changed\",\n"
+            "\"sent\", \"confirmed\", \"sends\", \"interfaceAddress\"} for exit codes 0 and 5.\n"
             "\n"
             "A batch file is comma-separated values (RFC 4180, UTF-8): a header row naming\n"
             "its columns, then one row per printer. The columns are mac (required) and any of\n"

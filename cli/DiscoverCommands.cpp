@@ -23,6 +23,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <optional>
 #include <unistd.h>
@@ -35,10 +36,15 @@ enum DiscoverExit {
     ExitUnchanged = 5,  // set: the values equal the printer's; nothing sent
     ExitAddressDoubt = 6, // set: address taken or gateway outside the subnet; nothing sent
     ExitBatchRowsNotSet = 7, // set --batch: some rows refused, not found or failed; the others went out
+    ExitPortsBusy = 8,    // another search or setting on this PC kept the client ports; nothing searched or sent
     ExitBatchFile = 15,   // set --batch: the file cannot be used (as for the WLAN commands); nothing sent
 };
 
 const char kNoNetwork[] = "NO NETWORK CONNECTION FOUND";
+// How long a search or setting waits for another one on this PC, in whole
+// seconds; only ever shorter than the client's own bound (scripts that would
+// rather fail at once, tests).
+const char kPortWaitVariable[] = "CORVANE_PORT_WAIT";
 
 using Listed = corvanectl::ListedPrinter;
 
@@ -47,16 +53,46 @@ QString typeText(const _PRINTER_NETWORK_INFO_ &p)
     return p.nPrinterNetworkType == QEL_WIRED_PRINTER ? QStringLiteral("wired") : QStringLiteral("wireless");
 }
 
-// Runs the search; false (and the message) when there is no interface.
-bool search(SearchResults &results, QTextStream &err)
+// A search or setting that has to wait for another one on this PC says so
+// on stderr, one line each time, and waits at most the bound.
+void preparePortWait(CQELNetworkClient &client, QTextStream &err, const char *command)
+{
+    std::chrono::milliseconds bound = ClientPortLock::DEFAULT_WAIT;
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue(kPortWaitVariable, &ok);
+    if (ok && seconds >= 0 && std::chrono::seconds(seconds) < bound)
+        bound = std::chrono::seconds(seconds);
+    client.SetPortWaitBound(bound);
+    client.SetPortWaitHandler([&err, command] {
+        err << "corvanectl " << command << ": waiting for another search or setting on this PC to end\n";
+        err.flush();
+    });
+}
+
+// The message of an exchange that could not take the client ports.
+void reportPortsBusy(const CQELNetworkClient &client, QTextStream &err, const char *command, const char *nothing)
+{
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(client.PortWaitBound()).count();
+    err << "corvanectl " << command << ": another search or setting on this PC kept the network ports busy for "
+        << seconds << " s; " << nothing << '\n';
+}
+
+// Runs the search: ExitOk, or the exit code after its message (no
+// interface, the ports kept busy).
+int search(SearchResults &results, QTextStream &err, const char *command)
 {
     CQELNetworkClient &client = CQELNetworkClient::GetInstance();
     if (!client.InitLocalNetworkInterface() || client.GetPrinterNetworkAddress() == 0) {
         err << kNoNetwork << '\n';
-        return false;
+        return corvanectl::ExitNoNetwork;
     }
+    preparePortWait(client, err, command);
     RunSearchProcedure(client, results);
-    return true;
+    if (results.bPortsBusy) {
+        reportPortsBusy(client, err, command, "nothing was searched");
+        return ExitPortsBusy;
+    }
+    return corvanectl::ExitOk;
 }
 
 QString interfaceAddress(int index)
@@ -164,9 +200,8 @@ int runDiscover(const QStringList &args)
     QTextStream err(stderr);
     LogScope scope("corvanectl discover");
     SearchResults results;
-    if (!search(results, err)) {
-        return corvanectl::ExitNoNetwork;
-    }
+    if (const int failed = search(results, err, "discover"); failed != corvanectl::ExitOk)
+        return failed;
     const QList<Listed> printers = corvanectl::ListOf(results);
     if (json) {
         QJsonArray array;
@@ -228,8 +263,10 @@ int runSetBatch(const corvanectl::SetParse &parsed)
     std::signal(SIGPIPE, SIG_IGN);
 
     SearchResults results;
-    if (!batch.rows.isEmpty() && !search(results, err))
-        return corvanectl::ExitNoNetwork;
+    if (!batch.rows.isEmpty()) {
+        if (const int failed = search(results, err, "set"); failed != corvanectl::ExitOk)
+            return failed;
+    }
     SearchView view = corvanectl::ViewOf(corvanectl::ListOf(results));
 
     // Every row's outcome as it will be printed; the rows to send carry the
@@ -287,10 +324,14 @@ int runSetBatch(const corvanectl::SetParse &parsed)
         for (qsizetype i = 0; i < rowResults.size(); ++i)
             if (rowResults.at(i).job >= 0)
                 rowOfJob << i;
-        CQELNetworkClient::GetInstance().SetCorvaneInfoAll(jobs, [&](int index) {
+        CQELNetworkClient &client = CQELNetworkClient::GetInstance();
+        client.SetCorvaneInfoAll(jobs, [&](int index) {
             const CQELNetworkClient::SettingJob &job = std::as_const(jobs)[index];
             RowResult &r = rowResults[rowOfJob.at(index)];
-            if (!job.bSent) {
+            if (!job.bSent && client.LastExchangePortsBusy()) {
+                r.outcome = Plan::Failed;
+                r.text = QStringLiteral("failed: another search or setting on this PC kept the network ports busy");
+            } else if (!job.bSent) {
                 r.outcome = Plan::Failed;
                 r.text = QStringLiteral("failed: Failed to save the network information.");
             } else {
@@ -325,6 +366,10 @@ int runSetBatch(const corvanectl::SetParse &parsed)
     WriteLog("corvanectl set --batch : rows = %d, set = %d, confirmed = %d, unchanged = %d, refused = %d, "
              "not found = %d, failed = %d",
              rows, count[Plan::Set], confirmed, count[Plan::Unchanged], count[Plan::Refused], count[Plan::NotFound], count[Plan::Failed]);
+    if (!jobs.isEmpty() && CQELNetworkClient::GetInstance().LastExchangePortsBusy()) {
+        reportPortsBusy(CQELNetworkClient::GetInstance(), err, "set", "nothing was sent");
+        return ExitPortsBusy;
+    }
     return count[Plan::Refused] + count[Plan::NotFound] + count[Plan::Failed] == 0 ? int(corvanectl::ExitOk) : int(ExitBatchRowsNotSet);
 }
 
@@ -365,9 +410,8 @@ int runSet(const QStringList &args)
     LogScope scope("corvanectl set");
     WriteLog("corvanectl set : mac = %s", qPrintable(request.macKey));
     SearchResults results;
-    if (!search(results, err)) {
-        return corvanectl::ExitNoNetwork;
-    }
+    if (const int failed = search(results, err, "set"); failed != corvanectl::ExitOk)
+        return failed;
     SearchView view = corvanectl::ViewOf(corvanectl::ListOf(results));
     const SettingPlan plan = corvanectl::PlanSetting(request, view);
     switch (plan.kind) {
@@ -400,6 +444,10 @@ int runSet(const QStringList &args)
     CQELNetworkClient &client = CQELNetworkClient::GetInstance();
     const bool sent = client.SetCorvaneInfo(target.interfaceIndex, target.info.nPrinterNetworkType,
                                             plan.command.constData(), int(plan.command.size()));
+    if (!sent && client.LastExchangePortsBusy()) {
+        reportPortsBusy(client, err, "set", "nothing was sent");
+        return ExitPortsBusy;
+    }
     if (!sent) {
         err << "corvanectl set: Failed to save the network information.\n";
         return corvanectl::ExitFailure;

@@ -1,5 +1,6 @@
 #include "CQELNetworkClient.h"
 
+#include "CollectionDeadline.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 
@@ -54,6 +55,10 @@ constexpr int REQUEST_INTERVAL_MS = 100;
 constexpr int FIRST_DATAGRAM_TIMEOUT_MS = 500; // also the socket's receive time-out
 constexpr int DISCOVERY_QUIET_MS = 40 * 50;    // 40 polls of 50 ms
 constexpr int SETTING_QUIET_MS = 10 * 50;      // 10 polls of 50 ms
+// However many replies or confirmations keep coming, a discovery ends this
+// long after its first send, and a setting's wait after its start.
+constexpr int DISCOVERY_BOUND_MS = 10000;
+constexpr int SETTING_WAIT_BOUND_MS = 10000;
 constexpr int SETTING_PAUSE_MS = 50;
 constexpr int SETTING_ATTEMPTS = 2;
 constexpr int SOCKET_REOPEN_PAUSE_MS = 100;
@@ -180,6 +185,14 @@ struct CQELNetworkClient::ExchangeContext
     std::vector<quint64> unpublished;
 
     char receiveBuffers[RECEIVE_BATCH][RECEIVE_BUFFER_SIZE] = {};
+};
+
+struct CQELNetworkClient::ConfirmationWait
+{
+    quint8 mac[6] = {};
+    bool bMacKnown = false; // the command named a printer; without one nothing confirms it
+    bool bConfirmed = false;
+    int nOthers = 0;        // confirmations carrying another MAC
 };
 
 CQELNetworkClient &CQELNetworkClient::GetInstance()
@@ -407,6 +420,26 @@ std::unique_ptr<CQELNetworkClient::ExchangeContext> CQELNetworkClient::NewExchan
     return x;
 }
 
+bool CQELNetworkClient::LockClientPorts(ClientPortLock &lock)
+{
+    m_bLastExchangePortsBusy = false;
+    switch (lock.Acquire(m_portWaitBound, m_portWaitHandler)) {
+    case ClientPortLock::Result::Taken:
+        return true;
+    case ClientPortLock::Result::TimedOut:
+        m_bLastExchangePortsBusy = true;
+        WriteLog("CQELNetworkClient : another search or setting on this PC kept the client ports for %lld ms, "
+                 "nothing sent",
+                 static_cast<long long>(m_portWaitBound.count()));
+        return false;
+    case ClientPortLock::Result::Failed:
+        break;
+    }
+    // No lock to be had at all: the exchange runs as it did before there was one.
+    WriteLog("CQELNetworkClient : no lock on the client ports, going on without it");
+    return true;
+}
+
 void CQELNetworkClient::ReleaseSettingSocket()
 {
     if (m_setting && m_setting->m_socketDes != 0) {
@@ -622,7 +655,7 @@ int CQELNetworkClient::SendData(ExchangeContext &x, const char *pData, int nData
     return int(sent);
 }
 
-void CQELNetworkClient::StoreDatagram(ExchangeContext &x, const char *data, qsizetype length, bool forOther)
+bool CQELNetworkClient::StoreDatagram(ExchangeContext &x, const char *data, qsizetype length, bool forOther)
 {
     // Repeated replies are the common case: they are dropped on a numeric
     // key without building the MAC text. A reply goes into the table of its
@@ -633,20 +666,21 @@ void CQELNetworkClient::StoreDatagram(ExchangeContext &x, const char *data, qsiz
     if (reply.nPrinterNetworkType == QEL_WIRED_PRINTER) {
         k = macKey(reply.ethernet.MacAddr);
         if (x.seenWired.contains(k | tier))
-            return;
+            return true;
         x.seenWired.insert(k | tier);
         (forOther ? x.ethernetOtherMap : x.ethernetInfoMap).insert(MacText(reply.ethernet.MacAddr), reply.ethernet);
     } else if (reply.nPrinterNetworkType == QEL_WIRELESS_PRINTER) {
         k = macKey(reply.wlan.MacAddr);
         if (x.seenWireless.contains(k | tier))
-            return;
+            return true;
         x.seenWireless.insert(k | tier);
         (forOther ? x.wlanOtherMap : x.wlanInfoMap).insert(MacText(reply.wlan.MacAddr), reply.wlan);
     } else {
-        return;
+        return false;
     }
     if (x.tally)
         x.unpublished.push_back((quint64(reply.nPrinterNetworkType) << 48) | k);
+    return true;
 }
 
 void CQELNetworkClient::PublishProgress(ExchangeContext &x)
@@ -663,24 +697,25 @@ void CQELNetworkClient::PublishProgress(ExchangeContext &x)
 
 // Waits until the deadline for datagrams; as soon as any are waiting, reads
 // every one of them (never pausing while one is waiting) and returns once
-// one of them was meant for this exchange. Returns the number of those;
-// *bytes grows by their size. Datagrams meant for another interface are
-// kept apart and do not end the wait. In setting mode the datagrams are only
-// checked for a confirmation.
-int CQELNetworkClient::ReadWaitingDatagrams(ExchangeContext &x, qint64 deadlineMs, int *bytes, bool *confirmation)
+// one of them was an answer meant for this exchange. Returns the number of
+// those; *bytes grows by the size of every datagram meant for us. Datagrams
+// meant for another interface are kept apart and do not end the wait; nor
+// does anything that is not an answer. With a wait given (a setting) the
+// datagrams are only checked for confirmations.
+int CQELNetworkClient::ReadWaitingDatagrams(ExchangeContext &x, qint64 deadlineMs, int *bytes, ConfirmationWait *wait)
 {
     for (;;) {
         if (!WaitReadable(x, deadlineMs))
             return 0;
         bool failed = false;
-        const int datagrams = ReadDatagramBatches(x, bytes, confirmation, &failed);
+        const int answers = ReadDatagramBatches(x, bytes, wait, &failed);
         // Readable but nothing to read: the kernel dropped a datagram with a
         // bad checksum after waking us (see select(2)). That is "nothing yet",
         // not the quiet period: wait on until the same deadline. So are
-        // datagrams meant for another interface.
+        // datagrams meant for another interface, and junk.
         PublishProgress(x);
-        if (datagrams > 0 || failed)
-            return datagrams;
+        if (answers > 0 || failed)
+            return answers;
     }
 }
 
@@ -702,9 +737,9 @@ bool CQELNetworkClient::WaitReadable(ExchangeContext &x, qint64 deadlineMs)
     }
 }
 
-int CQELNetworkClient::ReadDatagramBatches(ExchangeContext &x, int *bytes, bool *confirmation, bool *failed)
+int CQELNetworkClient::ReadDatagramBatches(ExchangeContext &x, int *bytes, ConfirmationWait *wait, bool *failed)
 {
-    int datagrams = 0;
+    int answers = 0;
     for (const int fd : {x.m_socketDes, x.m_unicastDes}) {
         if (fd == 0)
             continue;
@@ -754,7 +789,6 @@ int CQELNetworkClient::ReadDatagramBatches(ExchangeContext &x, int *bytes, bool 
                     }
                 }
                 if (forUs) {
-                    ++datagrams;
                     // Every receive remembers its sender: a second setting
                     // attempt goes there.
                     std::memcpy(x.serverInfo.addr, &from[i].sin_addr, 4);
@@ -773,20 +807,28 @@ int CQELNetworkClient::ReadDatagramBatches(ExchangeContext &x, int *bytes, bool 
                     x.otherBytes += int(length);
                     ++x.otherDatagrams;
                 }
-                if (confirmation) {
+                if (wait) {
                     // A confirmation meant for another interface's setting
-                    // is not ours.
-                    if (forUs && IsSettingConfirmation(x.receiveBuffers[i], length)) {
-                        *confirmation = true;
-                        return datagrams;
+                    // is not ours; nor is one for another printer, however
+                    // it got here (late from the printer before, forged).
+                    quint8 confirmedMac[6];
+                    if (forUs && ParseSettingConfirmation(x.receiveBuffers[i], length, confirmedMac)) {
+                        ++answers;
+                        if (wait->bMacKnown && std::memcmp(confirmedMac, wait->mac, 6) == 0) {
+                            wait->bConfirmed = true;
+                            return answers;
+                        }
+                        ++wait->nOthers;
+                        WriteLog("CQELNetworkClient::ReceiveSettingResultData : confirmation for %s from %s ignored",
+                                 qPrintable(MacText(confirmedMac)), qPrintable(AddressText(x.serverInfo.addr)));
                     }
-                } else {
-                    StoreDatagram(x, x.receiveBuffers[i], length, !forUs);
+                } else if (StoreDatagram(x, x.receiveBuffers[i], length, !forUs) && forUs) {
+                    ++answers;
                 }
             }
         }
     }
-    return datagrams;
+    return answers;
 }
 
 void CQELNetworkClient::RunDiscovery(ExchangeContext &x)
@@ -805,8 +847,7 @@ void CQELNetworkClient::RunDiscovery(ExchangeContext &x)
     // between the sends has already put its sender into serverInfo.
     const SocketAddress broadcast = x.serverInfo;
     const QByteArray request = DiscoveryRequest(x.nPrinterNetworkType);
-    bool received = false;
-    qint64 lastDatagram = 0;
+    CollectionDeadline deadline(nowMs(), FIRST_DATAGRAM_TIMEOUT_MS, DISCOVERY_QUIET_MS, DISCOVERY_BOUND_MS);
     for (int i = 0; i < REQUEST_REPEATS; ++i) {
         if (!request.isEmpty()) {
             const SocketAddress lastSender = x.serverInfo;
@@ -818,13 +859,11 @@ void CQELNetworkClient::RunDiscovery(ExchangeContext &x)
         // from many printers never overflows the socket buffer.
         const qint64 pauseEnd = nowMs() + REQUEST_INTERVAL_MS;
         while (nowMs() < pauseEnd) {
-            if (ReadWaitingDatagrams(x, pauseEnd, &x.bytes, nullptr) > 0) {
-                received = true;
-                lastDatagram = nowMs();
-            }
+            if (ReadWaitingDatagrams(x, pauseEnd, &x.bytes, nullptr) > 0)
+                deadline.Answered(nowMs());
         }
     }
-    ReceiveResponseData(x, received ? lastDatagram : 0);
+    ReceiveResponseData(x, deadline);
     CloseSocket(x);
 }
 
@@ -837,7 +876,13 @@ int CQELNetworkClient::SearchPrinter(int nLocalNetworkInterface, int nPrinterNet
     ExchangeLogScope scope("CQELNetworkClient::SearchPrinter", x->logDetail);
     WriteLog("CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = %d, nPrinterNetworkType = %d",
              nLocalNetworkInterface, nPrinterNetworkType);
+    m_bLastExchangePortsBusy = false;
+    ClientPortLock lock;
+    // An index that is not in the table binds nothing: no need to wait.
+    if (x->bKnownInterface && !LockClientPorts(lock))
+        return 0;
     RunDiscovery(*x);
+    lock.Release();
     const int result = MergeDiscovery(*x);
     WriteLog("CQELNetworkClient::SearchPrinter : nLocalNetworkInterface = %d, nPrinterNetworkType = %d, "
              "datagrams = %d, bytes = %d, wired = %d, wireless = %d, result = %d",
@@ -1020,9 +1065,14 @@ QList<int> CQELNetworkClient::SearchAllInterfaces(const SearchProgress &progress
             discoveries.push_back(NewExchange(i, type));
         }
     }
+    m_bLastExchangePortsBusy = false;
     if (discoveries.empty())
         return {};
     ReleaseSettingSocket();
+    // Held until every discovery's sockets are closed (the threads joined).
+    ClientPortLock lock;
+    if (!LockClientPorts(lock))
+        return QList<int>(qsizetype(discoveries.size()), 0);
 
     // Two sockets bound to the same port on the same device (a device with
     // two addresses) would split its unicast replies between them: the system
@@ -1073,6 +1123,7 @@ QList<int> CQELNetworkClient::SearchAllInterfaces(const SearchProgress &progress
     WaitForDiscoveries(tally, progress);
     for (std::thread &t : threads)
         t.join();
+    lock.Release();
 
     // Every thread has ended: the tables are merged in the order above.
     const QList<int> totals = MergeDiscoveries(ordered);
@@ -1087,27 +1138,24 @@ QList<int> CQELNetworkClient::SearchAllInterfaces(const SearchProgress &progress
     return totals;
 }
 
-int CQELNetworkClient::ReceiveResponseData(ExchangeContext &x, qint64 lastDatagramMs)
+int CQELNetworkClient::ReceiveResponseData(ExchangeContext &x, CollectionDeadline &deadline)
 {
     ExchangeLogScope scope("CQELNetworkClient::ReceiveResponseData", x.logDetail);
     if (x.m_socketDes == 0) {
         return 0;
     }
     const int bytesBefore = x.bytes;
-    int datagrams = 0;
-    // Nothing yet: wait for a first datagram as long as the receive time-out.
+    // Nothing yet: wait for a first reply as long as the receive time-out.
     // Afterwards the collection ends when the quiet period passes without one
-    // (datagrams read while sending count).
-    qint64 deadline = lastDatagramMs ? lastDatagramMs + DISCOVERY_QUIET_MS : nowMs() + FIRST_DATAGRAM_TIMEOUT_MS;
-    for (;;) {
-        const int n = ReadWaitingDatagrams(x, deadline, &x.bytes, nullptr);
-        if (n == 0)
-            break;
-        datagrams += n;
-        deadline = nowMs() + DISCOVERY_QUIET_MS;
-    }
-    if (datagrams == 0 && !lastDatagramMs)
+    // (replies read while sending count), or at the discovery's bound.
+    deadline.BeginCollecting(nowMs());
+    while (ReadWaitingDatagrams(x, deadline.End(), &x.bytes, nullptr) > 0)
+        deadline.Answered(nowMs());
+    if (!deadline.HasAnswer())
         WriteLog("%s (%d)", "Error receiving data.", int(ETIMEDOUT));
+    else if (deadline.BoundReached())
+        WriteLog("CQELNetworkClient::ReceiveResponseData : replies kept coming, ended at the bound of %d ms",
+                 DISCOVERY_BOUND_MS);
     // The whole discovery's counts, those read while sending included: the
     // same numbers as the discovery's own SearchPrinter line.
     WriteLog("CQELNetworkClient::ReceiveResponseData : nLocalNetworkInterface = %d, nPrinterNetworkType = %d, "
@@ -1116,28 +1164,30 @@ int CQELNetworkClient::ReceiveResponseData(ExchangeContext &x, qint64 lastDatagr
     return x.bytes - bytesBefore;
 }
 
-bool CQELNetworkClient::ReceiveSettingResultData(ExchangeContext &x)
+bool CQELNetworkClient::ReceiveSettingResultData(ExchangeContext &x, const char *pData, int nDataLength)
 {
     ExchangeLogScope scope("CQELNetworkClient::ReceiveSettingResultData", x.logDetail);
     if (x.m_socketDes == 0) {
         return false;
     }
+    // Only the printer the command named can confirm it.
+    ConfirmationWait wait;
+    wait.bMacKnown = SettingCommandMac(pData, nDataLength, wait.mac);
     int bytes = 0;
-    int datagrams = 0;
-    bool confirmed = false;
-    qint64 deadline = nowMs() + FIRST_DATAGRAM_TIMEOUT_MS;
-    for (;;) {
-        const int n = ReadWaitingDatagrams(x, deadline, &bytes, &confirmed);
-        if (confirmed || n == 0)
-            break;
-        datagrams += n;
-        deadline = nowMs() + SETTING_QUIET_MS;
-    }
+    // Confirmations of other printers (a late one of the printer before)
+    // keep the wait open as answers did; nothing else does, and nothing
+    // keeps it past its bound.
+    const qint64 start = nowMs();
+    CollectionDeadline deadline(start, FIRST_DATAGRAM_TIMEOUT_MS, SETTING_QUIET_MS, SETTING_WAIT_BOUND_MS);
+    deadline.BeginCollecting(start);
+    while (ReadWaitingDatagrams(x, deadline.End(), &bytes, &wait) > 0 && !wait.bConfirmed)
+        deadline.Answered(nowMs());
     // Nothing at all within the receive time-out: the printer stayed silent.
-    if (!confirmed && datagrams == 0)
+    if (!wait.bConfirmed && bytes == 0)
         WriteLog("%s (%d)", "Error receiving data.", int(ETIMEDOUT));
-    WriteLog("CQELNetworkClient::ReceiveSettingResultData : confirmed = %d", confirmed);
-    return confirmed;
+    WriteLog("CQELNetworkClient::ReceiveSettingResultData : mac = %s, confirmed = %d, other confirmations = %d",
+             wait.bMacKnown ? qPrintable(MacText(wait.mac)) : "none", wait.bConfirmed, wait.nOthers);
+    return wait.bConfirmed;
 }
 
 bool CQELNetworkClient::SetCorvaneInfo(int nLocalNetworkInterface, int nPrinterNetworkType, const char *pData,
@@ -1152,17 +1202,23 @@ bool CQELNetworkClient::SetCorvaneInfo(int nLocalNetworkInterface, int nPrinterN
              nLocalNetworkInterface, nPrinterNetworkType, nDataLength);
     m_bLastSettingConfirmed = false;
     m_nLastSettingSends = 0;
+    m_bLastExchangePortsBusy = false;
     if (!pData || nDataLength <= 0) {
         return false;
     }
     ReleaseSettingSocket();
     m_setting = NewExchange(nLocalNetworkInterface, nPrinterNetworkType);
     ExchangeContext &x = *m_setting;
+    ClientPortLock lock;
+    if (x.bKnownInterface && !LockClientPorts(lock))
+        return false;
     if (!CreateSocket(x) || !BindSocket(x)) {
         return false;
     }
     const bool sent = RunSetting(x, pData, nDataLength, &m_bLastSettingConfirmed, &m_nLastSettingSends);
-    // The socket stays open until the next exchange starts, as before.
+    // Closed before the lock goes: a socket left bound to the client port
+    // would take replies meant for the next program's search.
+    CloseSocket(x);
     WriteLog("CQELNetworkClient::SetCorvaneInfo : sent = %d, sends = %d, confirmed = %d", sent,
              m_nLastSettingSends, m_bLastSettingConfirmed);
     return sent;
@@ -1180,7 +1236,7 @@ bool CQELNetworkClient::RunSetting(ExchangeContext &x, const char *pData, int nD
         sent = true;
         ++*sends;
         sleepMs(SETTING_PAUSE_MS);
-        if (ReceiveSettingResultData(x)) {
+        if (ReceiveSettingResultData(x, pData, nDataLength)) {
             *confirmed = true;
             break;
         }
@@ -1192,9 +1248,22 @@ void CQELNetworkClient::SetCorvaneInfoAll(QList<SettingJob> &jobs, const std::fu
 {
     LogScope scope("CQELNetworkClient::SetCorvaneInfoAll");
     WriteLog("CQELNetworkClient::SetCorvaneInfoAll : jobs = %d", int(jobs.size()));
+    m_bLastExchangePortsBusy = false;
     if (jobs.isEmpty())
         return;
     ReleaseSettingSocket();
+    // Held until every chain's thread has been joined.
+    ClientPortLock lock;
+    if (!LockClientPorts(lock)) {
+        for (int i = 0; i < int(jobs.size()); ++i) {
+            jobs[i].bSent = false;
+            jobs[i].bConfirmed = false;
+            jobs[i].nSends = 0;
+            if (done)
+                done(i);
+        }
+        return;
+    }
     std::vector<std::unique_ptr<ExchangeContext>> exchanges;
     for (const SettingJob &job : jobs)
         exchanges.push_back(NewExchange(job.nLocalNetworkInterface, job.nPrinterNetworkType));

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "ClientPortLock.h"
 #include "NetworkRecords.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QSet>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct mmsghdr;
+class CollectionDeadline;
 
 // Called while a search of every interface runs, with the number of
 // distinct printers (both kinds, each counted once whatever interface or
@@ -42,10 +46,19 @@ using SearchProgress = std::function<void(int printersSoFar)>;
 // goes out and is heard on that link.
 //
 // Timing seen by printers and users, per discovery: a request is sent 5
-// times, 100 ms apart; the collection ends 2 s after the last datagram, or
-// 500 ms after the sends when none arrived at all. Datagrams are read as soon
-// as they arrive, also while the requests are still being sent, so that a
-// large number of printers fits into the default socket buffer.
+// times, 100 ms apart; the collection ends 2 s after the last reply, or
+// 500 ms after the sends when none arrived at all, and 10 s after the first
+// send at the latest. Only replies (as ParseDiscoveryReply accepts them)
+// restart the 2 s, so that junk from any device on the LAN cannot keep a
+// search going; a setting's wait for its confirmation is bounded the same
+// way. Datagrams are read as soon as they arrive, also while the requests
+// are still being sent, so that a large number of printers fits into the
+// default socket buffer.
+//
+// Other programs of ours on this PC (another window, corvanectl, a cron job)
+// use the same client ports. Every search and every setting therefore first
+// takes the ClientPortLock and holds it until its sockets are closed; one
+// that finds it taken waits for it (see SetPortWaitBound).
 class CQELNetworkClient
 {
 public:
@@ -110,6 +123,19 @@ public:
     // and every job before it have ended.
     void SetCorvaneInfoAll(QList<SettingJob> &jobs, const std::function<void(int index)> &done = {});
 
+    // How long a search or setting waits for another one on this PC to free
+    // the client ports (default ClientPortLock::DEFAULT_WAIT). One that
+    // waited in vain sends nothing and fails: SearchPrinter returns 0,
+    // SearchAllInterfaces zeros, SetCorvaneInfo false, SetCorvaneInfoAll
+    // leaves every job unsent; LastExchangePortsBusy() then says why.
+    void SetPortWaitBound(std::chrono::milliseconds bound) { m_portWaitBound = bound; }
+    std::chrono::milliseconds PortWaitBound() const { return m_portWaitBound; }
+    // Called on the thread of the exchange, once, when it begins to wait
+    // for the client ports; an empty function removes it.
+    void SetPortWaitHandler(std::function<void()> handler) { m_portWaitHandler = std::move(handler); }
+    // The last search or setting could not take the client ports in time.
+    bool LastExchangePortsBusy() const { return m_bLastExchangePortsBusy; }
+
     // What the last SetCorvaneInfo saw, for callers that report it.
     bool LastSettingConfirmed() const { return m_bLastSettingConfirmed; }
     int LastSettingSendCount() const { return m_nLastSettingSends; }
@@ -150,6 +176,12 @@ private:
     // One exchange of datagrams (a discovery or a setting): its socket,
     // addresses, receive buffers and, for a discovery, what it found.
     struct ExchangeContext;
+    // What a setting's wait looks for: a confirmation carrying this MAC.
+    struct ConfirmationWait;
+
+    // Takes the client ports for one search or setting into lock; false
+    // when another held them for the whole wait (LastExchangePortsBusy).
+    bool LockClientPorts(ClientPortLock &lock);
 
     // A context for the interface and type, with a copy of what it needs
     // from the client, so that it can run on any thread.
@@ -175,16 +207,20 @@ private:
     static void RunDiscoveryOnThread(ExchangeContext &x);
     // Waits up to the deadline (ms, monotonic clock), then reads every
     // datagram that is waiting; the number of datagrams read.
-    static int ReadWaitingDatagrams(ExchangeContext &x, qint64 deadlineMs, int *bytes, bool *confirmation);
+    // Answers are replies (discovery) or confirmations of any printer
+    // (setting, wait given); only those return before the deadline.
+    static int ReadWaitingDatagrams(ExchangeContext &x, qint64 deadlineMs, int *bytes, ConfirmationWait *wait);
     // True once the socket is readable, false at the deadline or on an error.
     static bool WaitReadable(ExchangeContext &x, qint64 deadlineMs);
     // Reads everything waiting now; *failed on a receive error. Returns the
-    // number of datagrams meant for this exchange.
-    static int ReadDatagramBatches(ExchangeContext &x, int *bytes, bool *confirmation, bool *failed);
-    // lastDatagramMs: when the last datagram was read while sending, 0 = none.
+    // number of answers meant for this exchange; a confirmation carrying the
+    // MAC the wait looks for ends the read at once.
+    static int ReadDatagramBatches(ExchangeContext &x, int *bytes, ConfirmationWait *wait, bool *failed);
+    // deadline: the discovery's, with the replies read while sending.
     // Returns the bytes it received itself; x's counts cover the whole discovery.
-    static int ReceiveResponseData(ExchangeContext &x, qint64 lastDatagramMs);
-    static bool ReceiveSettingResultData(ExchangeContext &x);
+    static int ReceiveResponseData(ExchangeContext &x, CollectionDeadline &deadline);
+    // Waits for the confirmation of the command pData (the printer it names).
+    static bool ReceiveSettingResultData(ExchangeContext &x, const char *pData, int nDataLength);
     // The attempts of one setting on a bound socket; true when it went out.
     static bool RunSetting(ExchangeContext &x, const char *pData, int nDataLength, bool *confirmed, int *sends);
     // The two exchanges would listen on the same port of the same device
@@ -198,8 +234,9 @@ private:
     // (those of the other chains).
     void SetConcurrentEntries(const std::vector<ExchangeContext *> &exchanges,
                               const std::vector<std::vector<int>> &chains) const;
-    // forOther: the datagram was meant for another interface.
-    static void StoreDatagram(ExchangeContext &x, const char *data, qsizetype length, bool forOther);
+    // forOther: the datagram was meant for another interface. True when it
+    // is a reply (stored or a repeat).
+    static bool StoreDatagram(ExchangeContext &x, const char *data, qsizetype length, bool forOther);
     // Hands the printers found since the last call to the whole search's count.
     static void PublishProgress(ExchangeContext &x);
 
@@ -215,6 +252,9 @@ private:
     ReceiveBatch m_receiveBatch;
     bool m_bLastSettingConfirmed = false;
     int m_nLastSettingSends = 0;
+    std::chrono::milliseconds m_portWaitBound = ClientPortLock::DEFAULT_WAIT;
+    std::function<void()> m_portWaitHandler;
+    bool m_bLastExchangePortsBusy = false;
 };
 
 // The system's IPv4 interfaces as the client uses them: flagged for

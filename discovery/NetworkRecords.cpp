@@ -132,12 +132,34 @@ DiscoveryReply ParseDiscoveryReply(const char *data, qsizetype length, quint8 lo
     return reply;
 }
 
-bool IsSettingConfirmation(const char *data, qsizetype length)
+bool ParseSettingConfirmation(const char *data, qsizetype length, quint8 mac[6])
 {
     if (!data)
         return false;
-    return startsWith(data, length, QEL_WIRELESS_CONFIRMATION, QEL_WIRELESS_HEADER_LEN)
-        || startsWith(data, length, QEL_WIRED_CONFIRMATION, QEL_WIRED_HEADER_LEN);
+    int header = 0;
+    if (startsWith(data, length, QEL_WIRELESS_CONFIRMATION, QEL_WIRELESS_HEADER_LEN))
+        header = QEL_WIRELESS_HEADER_LEN;
+    else if (startsWith(data, length, QEL_WIRED_CONFIRMATION, QEL_WIRED_HEADER_LEN))
+        header = QEL_WIRED_HEADER_LEN;
+    if (header == 0 || length < header + QEL_MAC_LEN)
+        return false;
+    std::memcpy(mac, data + header, QEL_MAC_LEN);
+    return true;
+}
+
+bool SettingCommandMac(const char *data, qsizetype length, quint8 mac[6])
+{
+    if (!data)
+        return false;
+    int header = 0;
+    if (startsWith(data, length, QEL_WIRELESS_COMMAND, QEL_WIRELESS_HEADER_LEN))
+        header = QEL_WIRELESS_HEADER_LEN;
+    else if (startsWith(data, length, QEL_WIRED_COMMAND, QEL_WIRED_HEADER_LEN))
+        header = QEL_WIRED_HEADER_LEN;
+    if (header == 0 || length < header + QEL_MAC_LEN)
+        return false;
+    std::memcpy(mac, data + header, QEL_MAC_LEN);
+    return true;
 }
 
 QByteArray DiscoveryRequest(int nPrinterNetworkType)

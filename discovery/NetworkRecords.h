@@ -31,6 +31,7 @@ inline constexpr char QEL_WIRELESS_COMMAND[] = "__[I_F]__[PRT_SET]";
 inline constexpr char QEL_WIRELESS_CONFIRMATION[] = "__[I_F]__[SET_RSP]";
 inline constexpr int QEL_WIRED_HEADER_LEN = 4;
 inline constexpr int QEL_WIRELESS_HEADER_LEN = 18;
+inline constexpr int QEL_MAC_LEN = 6;
 
 // Datagram geometry.
 inline constexpr int QEL_WIRED_REPLY_MIN = 30;       // header + record bytes 0..25
@@ -164,8 +165,16 @@ struct DiscoveryReply
 };
 DiscoveryReply ParseDiscoveryReply(const char *data, qsizetype length, quint8 localInterface);
 
-// A setting confirmation of either type.
-bool IsSettingConfirmation(const char *data, qsizetype length);
+// A setting confirmation of either type: its header followed by the MAC of
+// the printer that applied the setting, which goes into mac. A bare header,
+// or one followed by less than a MAC, is none: it does not say whose setting
+// it confirms, and only the printer the command was addressed to can
+// confirm it. Bytes after the MAC are not read.
+bool ParseSettingConfirmation(const char *data, qsizetype length, quint8 mac[6]);
+
+// The MAC a setting command is addressed to (the first record bytes after
+// its header); false when data is no setting command.
+bool SettingCommandMac(const char *data, qsizetype length, quint8 mac[6]);
 
 // The discovery request of a type; empty for an unknown type.
 QByteArray DiscoveryRequest(int nPrinterNetworkType);

@@ -11,6 +11,7 @@ int RunSearchProcedure(CQELNetworkClient &client, SearchResults &results, const 
     results.m_networkPrinter = 0;
     // Two running totals per interface, wired then wireless.
     const QList<int> totals = client.SearchAllInterfaces(progress);
+    results.bPortsBusy = client.LastExchangePortsBusy();
     for (int k = 0; k < totals.size(); ++k) {
         results.m_networkPrinter += totals.at(k);
         if (k % 2 == 1)

@@ -11,6 +11,9 @@
 struct SearchResults
 {
     int m_networkPrinter = 0;            // sum of the running totals; only != 0 matters
+    // Another search or setting on this PC kept the client ports for the
+    // whole wait: nothing was searched.
+    bool bPortsBusy = false;
     EthernetInfoMap m_searchEthernetInfo;
     WLanInfoMap m_searchWLanInfo;
 };

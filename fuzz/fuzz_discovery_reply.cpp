@@ -5,6 +5,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     std::vector<char> exact(data, data + size);
     ParseDiscoveryReply(exact.data(), qsizetype(exact.size()), 0);
-    IsSettingConfirmation(exact.data(), qsizetype(exact.size()));
+    quint8 mac[6];
+    ParseSettingConfirmation(exact.data(), qsizetype(exact.size()), mac);
+    SettingCommandMac(exact.data(), qsizetype(exact.size()), mac);
     return 0;
 }

@@ -42,6 +42,8 @@ CQELSearchDlg::~CQELSearchDlg()
     // The worker uses this object: it must have ended before we go.
     if (m_searchThread.joinable())
         m_searchThread.join();
+    if (m_bThreadCreated)
+        m_pBackend->SetPortWaitHandler({});
     BusyIndicator()->Stop();
 }
 
@@ -74,6 +76,9 @@ bool CQELSearchDlg::CreateSearchThread()
 {
     LogScope scope("CQELSearchDlg::CreateSearchThread");
     if (!m_bThreadCreated) {
+        // Set before the worker starts and removed only after it has been
+        // joined: the worker is the only thread that calls it meanwhile.
+        m_pBackend->SetPortWaitHandler([this] { m_bWaitingForPorts.store(true); });
         try {
             m_searchThread = std::thread([this] {
 #ifdef __linux__
@@ -87,6 +92,7 @@ bool CQELSearchDlg::CreateSearchThread()
             m_bThreadCreated = true;
         } catch (const std::system_error &e) {
             WriteLog("CQELSearchDlg::CreateSearchThread : the worker could not be created (%d)", e.code().value());
+            m_pBackend->SetPortWaitHandler({});
         }
     }
     return m_bThreadCreated;
@@ -109,6 +115,7 @@ void CQELSearchDlg::RunSearchProcedure()
     m_networkPrinter = m_pBackend->RunSearch(results, [this](int printers) { ReportAnswered(printers); });
     m_searchEthernetInfo = results.m_searchEthernetInfo;
     m_searchWLanInfo = results.m_searchWLanInfo;
+    m_bPortsBusy = results.bPortsBusy;
     WriteLog("CQELSearchDlg::RunSearchProcedure : m_networkPrinter = %d, wired %d, wireless %d", m_networkPrinter,
              int(m_searchEthernetInfo.size()), int(m_searchWLanInfo.size()));
 }
@@ -126,6 +133,11 @@ QString CQELSearchDlg::CountText() const
 void CQELSearchDlg::ShowCount()
 {
     const int answered = m_nAnswered.load();
+    if (answered < 0 && m_bWaitingForPorts.load() && !m_bWaitShown) {
+        m_bWaitShown = true;
+        m_pCount->setText(DlgText("Waiting for another search or setting on this PC"));
+        return;
+    }
     if (answered < 0 || answered == m_nCountShown)
         return;
     m_nCountShown = answered;
@@ -142,10 +154,18 @@ void CQELSearchDlg::OnTimer()
         if (m_searchThread.joinable())
             m_searchThread.join();
         WriteLog("CQELSearchDlg::OnTimer : the search has ended");
+        m_pBackend->SetPortWaitHandler({});
         m_timer.stop();
         unsetCursor();
         BusyIndicator()->Stop();
         m_bFinishing = true;
+        if (m_bPortsBusy) {
+            WriteLog("CQELSearchDlg::OnTimer : the network ports stayed busy, nothing was searched");
+            msgbox::show(parentWidget(),
+                         DlgText("Another search or setting on this PC kept the network ports busy. "
+                                 "Search again when it has ended."),
+                         msgbox::Icon::Error);
+        }
         done(QDialog::Accepted);
     }
 }

@@ -41,7 +41,8 @@ public:
     bool CreateSearchThread();
 
     bool IsSearchRunning() const;
-    // "Printers found: N" while the search runs; empty until a printer answered.
+    // "Printers found: N" while the search runs; until a printer answered
+    // empty, or the note that the search waits for another one on this PC.
     QString CountText() const;
     // The number of printers that answered so far (any thread), and showing
     // the latest one (UI thread; the 100 ms tick does it during a search).
@@ -61,6 +62,12 @@ private:
     // tick (so at most ten times a second); -1 until the first answer.
     std::atomic<int> m_nAnswered{-1};
     int m_nCountShown = -1;
+    // Set by the worker when the search has to wait for another search or
+    // setting on this PC; shown by the timer tick.
+    std::atomic<bool> m_bWaitingForPorts{false};
+    bool m_bWaitShown = false;
+    // The ports stayed busy for the whole wait: nothing was searched.
+    bool m_bPortsBusy = false;
     LanNetworkBackend *m_pBackend = nullptr;
     int m_networkPrinter = 0;
     bool m_bThreadCreated = false;

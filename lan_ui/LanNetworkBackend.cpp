@@ -25,6 +25,10 @@ public:
     {
         return RunSearchProcedure(client(), results, progress);
     }
+    void SetPortWaitHandler(std::function<void()> handler) override
+    {
+        client().SetPortWaitHandler(std::move(handler));
+    }
 
 private:
     static CQELNetworkClient &client() { return CQELNetworkClient::GetInstance(); }

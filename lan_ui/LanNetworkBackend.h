@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 
 // What the LAN pages and the search dialog need from the network client.
 // The default forwards to CQELNetworkClient::GetInstance(); tests put a
@@ -29,6 +31,11 @@ public:
     // for stand-ins, makes the calls above one after another in the same
     // order, and never reports progress.
     virtual int RunSearch(SearchResults &results, const SearchProgress &progress);
+
+    // Called on the worker's thread when a search or setting begins to wait
+    // for another one on this PC (CQELNetworkClient::SetPortWaitHandler);
+    // stand-ins that never wait ignore it.
+    virtual void SetPortWaitHandler(std::function<void()> handler) { Q_UNUSED(handler); }
 };
 
 // The process-wide network client behind the interface above.

@@ -20,6 +20,9 @@ constexpr const char *kDialogTexts[] = {
     // Search and waiting dialogs
     QT_TRANSLATE_NOOP("Dialogs", "Search for"),
     QT_TRANSLATE_NOOP("Dialogs", "Printers found: %1"),
+    QT_TRANSLATE_NOOP("Dialogs", "Waiting for another search or setting on this PC"),
+    QT_TRANSLATE_NOOP("Dialogs", "Another search or setting on this PC kept the network ports busy. "
+                                 "Search again when it has ended."),
     QT_TRANSLATE_NOOP("Dialogs", "Waiting for"),
 
     // LAN page

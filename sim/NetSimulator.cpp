@@ -1,9 +1,10 @@
 // Mode "net": the UDP side of any number of wired and wireless printers.
 //
 // One process answers discovery requests for all its printers, applies
-// setting commands addressed to their MACs and confirms them, and can
-// misbehave on purpose (no confirmations, malformed datagrams, replies to
-// the broadcast address, varying repeats) to exercise the client's paths.
+// setting commands addressed to their MACs and confirms them (the header
+// followed by the printer's MAC), and can misbehave on purpose (no, late or
+// forged confirmations, malformed datagrams, replies to the broadcast
+// address, varying repeats, a stream of junk) to exercise the client's paths.
 // Its bytes are written here, field by field, independently of the tool.
 
 #include "SimRegistry.h"
@@ -16,6 +17,8 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <deque>
 #include <csignal>
 #include <cstring>
 #include <algorithm>
@@ -35,6 +38,8 @@ namespace {
 
 constexpr quint16 kWiredPrinterPort = 48781;
 constexpr quint16 kWirelessPrinterPort = 3337;
+constexpr quint16 kWiredClientPort = 48780;
+constexpr quint16 kWirelessClientPort = 9000;
 const QByteArray kWiredFind("FIND");
 const QByteArray kWiredAnswer("IMIN");
 const QByteArray kWiredSet("SETT");
@@ -81,6 +86,10 @@ struct Options
     bool noConfirm = false;
     QStringList noConfirmMacs; // upper-case MAC texts that apply without confirming
     bool wrongConfirm = false;
+    int confirmDelayMs = 0;
+    QByteArray forgeMac;     // 6 bytes: confirm every command heard with this MAC instead
+    double junkIntervalMs = 0; // > 0: junk to the client ports this often
+    bool junkReplies = false;  // the junk is this simulator's replies, in turn
     bool garbage = false;
     bool varyRepeats = false;
     bool crossReplies = false;
@@ -207,6 +216,12 @@ private:
     void sendTo(int fd, const QByteArray &data, const sockaddr_in &to, int ifindex);
     sockaddr_in replyTarget(const sockaddr_in &from, int ifindex);
     void event(const QString &line);
+    // Confirmations held back by --confirm-delay, sent once due.
+    void sendDueConfirmations();
+    // One junk datagram to both client ports on every served interface.
+    void sendJunk();
+    // Milliseconds until the next confirmation or junk is due (at most cap).
+    int msUntilDue(int cap) const;
 
     Options m_o;
     std::vector<Printer> m_printers;
@@ -215,6 +230,18 @@ private:
     std::map<int, int> m_repeats;                // per port kind: requests answered
     QFile m_events;
     std::mt19937 m_random{20261215u};
+    using Clock = std::chrono::steady_clock;
+    struct PendingConfirmation
+    {
+        Clock::time_point due;
+        int fd;
+        QByteArray data;
+        sockaddr_in to;
+        int ifindex;
+    };
+    std::deque<PendingConfirmation> m_pending; // in the order they fall due
+    Clock::time_point m_nextJunk{};
+    qint64 m_junkSent = 0;
 };
 
 int NetSimulator::openSocket(quint16 port, const QString &device)
@@ -389,6 +416,15 @@ void NetSimulator::applySetting(int fd, bool wireless, const QByteArray &d, cons
     const auto *b = reinterpret_cast<const quint8 *>(d.constData()) + headerLen;
     std::array<quint8, 6> mac;
     std::memcpy(mac.data(), b, 6);
+    if (m_o.forgeMac.size() == 6) {
+        // Not a printer: a device that confirms whatever it hears, naming
+        // another printer.
+        QByteArray forged = wireless ? kWirelessDone : kWiredDone;
+        forged.append(m_o.forgeMac);
+        event(QStringLiteral("FORGED-CONFIRM %1").arg(macText(mac)));
+        sendTo(fd, forged, from, ifindex);
+        return;
+    }
     const auto it = m_byMac.find(macText(mac));
     if (it == m_byMac.end() || m_printers[it->second].wireless != wireless) {
         event(QStringLiteral("SET-OTHER %1").arg(macText(mac)));
@@ -426,7 +462,66 @@ void NetSimulator::applySetting(int fd, bool wireless, const QByteArray &d, cons
         sendTo(fd, (wireless ? kWirelessDone : kWiredDone).left(3), from, ifindex);
         return;
     }
-    sendTo(fd, wireless ? kWirelessDone : kWiredDone, from, ifindex);
+    QByteArray done = wireless ? kWirelessDone : kWiredDone;
+    putBytes(done, mac);
+    if (m_o.confirmDelayMs > 0) {
+        m_pending.push_back({Clock::now() + std::chrono::milliseconds(m_o.confirmDelayMs), fd, done, from, ifindex});
+        return;
+    }
+    sendTo(fd, done, from, ifindex);
+}
+
+void NetSimulator::sendDueConfirmations()
+{
+    while (!m_pending.empty() && m_pending.front().due <= Clock::now()) {
+        const PendingConfirmation c = m_pending.front();
+        m_pending.pop_front();
+        event(QStringLiteral("CONFIRM-LATE to %1").arg(QString::fromLatin1(inet_ntoa(c.to.sin_addr))));
+        sendTo(c.fd, c.data, c.to, c.ifindex);
+    }
+}
+
+int NetSimulator::msUntilDue(int cap) const
+{
+    Clock::time_point next = Clock::now() + std::chrono::milliseconds(cap);
+    if (!m_pending.empty())
+        next = std::min(next, m_pending.front().due);
+    if (m_o.junkIntervalMs > 0)
+        next = std::min(next, m_nextJunk);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
+    return ms > 0 ? int(ms) : 0;
+}
+
+void NetSimulator::sendJunk()
+{
+    // Never a reply or a confirmation: a byte, a reply header one byte
+    // short of a reply, a confirmation header without a MAC.
+    static const QByteArray kinds[] = {QByteArray(1, '\x5a'), kWiredAnswer + QByteArray(25, '\x44'),
+                                       kWirelessAnswer + QByteArray(28, '\x55'), kWiredDone, kWirelessDone};
+    const QByteArray junk = m_o.junkReplies && !m_printers.empty()
+        ? replyOf(m_printers[size_t(m_junkSent % qint64(m_printers.size()))], m_o, 0)
+        : kinds[m_junkSent % qint64(std::size(kinds))];
+    ++m_junkSent;
+    ifaddrs *list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return;
+    const int fd = m_sockets.front().first;
+    for (ifaddrs *a = list; a; a = a->ifa_next) {
+        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET || !a->ifa_netmask || (a->ifa_flags & IFF_LOOPBACK))
+            continue;
+        if (!m_o.devices.isEmpty() && !m_o.devices.contains(QString::fromUtf8(a->ifa_name)))
+            continue;
+        const quint32 ip = ntohl(reinterpret_cast<sockaddr_in *>(a->ifa_addr)->sin_addr.s_addr);
+        const quint32 mask = ntohl(reinterpret_cast<sockaddr_in *>(a->ifa_netmask)->sin_addr.s_addr);
+        for (const quint16 port : {kWiredClientPort, kWirelessClientPort}) {
+            sockaddr_in to{};
+            to.sin_family = AF_INET;
+            to.sin_port = htons(port);
+            to.sin_addr.s_addr = htonl(ip | ~mask);
+            sendTo(fd, junk, to, int(if_nametoindex(a->ifa_name)));
+        }
+    }
+    freeifaddrs(list);
 }
 
 void NetSimulator::serve(int fd, bool wirelessPort)
@@ -514,8 +609,18 @@ int NetSimulator::run()
     std::vector<pollfd> fds;
     for (const auto &[fd, wireless] : m_sockets)
         fds.push_back(pollfd{fd, POLLIN, 0});
+    m_nextJunk = Clock::now();
+    const auto junkStep = std::chrono::microseconds(qint64(m_o.junkIntervalMs * 1000));
     while (!g_stop) {
-        const int n = ::poll(fds.data(), nfds_t(fds.size()), 200);
+        if (m_o.junkIntervalMs > 0) {
+            // On a fixed schedule, so a slow turn of the loop is caught up.
+            while (m_nextJunk <= Clock::now()) {
+                sendJunk();
+                m_nextJunk += junkStep;
+            }
+        }
+        sendDueConfirmations();
+        const int n = ::poll(fds.data(), nfds_t(fds.size()), msUntilDue(200));
         if (n <= 0)
             continue;
         for (size_t i = 0; i < fds.size(); ++i)
@@ -553,6 +658,13 @@ const char kUsage[] =
     "                      (repeatable)\n"
     "  --wrong-confirm     answer setting commands with a datagram that is not a\n"
     "                      confirmation (\"SET\" or \"__[\")\n"
+    "  --confirm-delay MS  confirm setting commands MS ms late\n"
+    "  --forge-confirm MAC play no printer: confirm every setting command heard\n"
+    "                      with a confirmation naming MAC\n"
+    "  --junk-interval MS  every MS ms (decimals allowed) send a datagram that is\n"
+    "                      no reply or confirmation to both client ports at the\n"
+    "                      subnet broadcast address of every served interface\n"
+    "  --junk-replies      the junk is the replies of this simulator's printers\n"
     "  --garbage           send malformed datagrams before each answer\n"
     "  --vary-repeats      later answers to repeated requests carry another address\n"
     "  --cross-replies     every printer answers requests of both kinds\n"
@@ -618,6 +730,22 @@ int runNet(const QStringList &args)
                 err << "corvane-printer-sim: --no-confirm-for takes a MAC address like 02:C0:01:00:00:05\n";
         }
         else if (a == QLatin1String("--wrong-confirm")) o.wrongConfirm = true;
+        else if (a == QLatin1String("--confirm-delay")) ok = intArg(i, 0, 60000, &o.confirmDelayMs);
+        else if (a == QLatin1String("--forge-confirm")) {
+            ok = textArg(i, &text) && isMacText(text);
+            if (ok)
+                o.forgeMac = QByteArray::fromHex(text.remove(u':').toLatin1());
+            else
+                err << "corvane-printer-sim: --forge-confirm takes a MAC address like 02:BA:D0:00:00:09\n";
+        } else if (a == QLatin1String("--junk-replies")) {
+            o.junkReplies = true;
+        } else if (a == QLatin1String("--junk-interval")) {
+            ok = textArg(i, &text);
+            o.junkIntervalMs = ok ? text.toDouble(&ok) : 0;
+            ok = ok && o.junkIntervalMs >= 0.1 && o.junkIntervalMs <= 60000;
+            if (!ok)
+                err << "corvane-printer-sim: --junk-interval takes 0.1..60000 (ms)\n";
+        }
         else if (a == QLatin1String("--garbage")) o.garbage = true;
         else if (a == QLatin1String("--vary-repeats")) o.varyRepeats = true;
         else if (a == QLatin1String("--cross-replies")) o.crossReplies = true;

@@ -1,6 +1,9 @@
 // Discovery benchmark: the search procedure against 1, 100 and 1000
 // simulated printers of each kind on one interface and on two, 1000 of each
-// on four, and 250 of each on eight (one simulator per interface).
+// on four, and 250 of each on eight (one simulator per interface); then
+// searches started together on one PC: one corvanectl discover alone, and
+// three at once, which take turns on the client ports (the time until the
+// last of them ends, as a multiple of the one alone).
 // Runs inside the benchmark's host namespace (bench/discovery/run).
 
 #include "CQELNetworkClient.h"
@@ -10,6 +13,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QTextStream>
 
 #include <memory>
@@ -48,6 +54,26 @@ qint64 receiveBufferDrops()
     return -1;
 }
 
+// Starts `count` corvanectl discover --json at once; the seconds until the
+// last has ended, and whether every one listed `expected` printers.
+double searchesTogether(int count, int expected, bool *complete)
+{
+    std::vector<std::unique_ptr<QProcess>> runs;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < count; ++i) {
+        runs.push_back(std::make_unique<QProcess>());
+        runs.back()->start(testnet::binary(QStringLiteral("corvanectl")), {"discover", "--json"});
+    }
+    *complete = true;
+    for (const auto &p : runs) {
+        p->waitForFinished(300000);
+        const int found = int(QJsonDocument::fromJson(p->readAllStandardOutput()).array().size());
+        *complete = *complete && p->exitCode() == 0 && found == expected;
+    }
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
 struct Case
 {
     int perKind;
@@ -70,8 +96,13 @@ int main(int argc, char *argv[])
     const QString spread = args.contains(QStringLiteral("--spread"))
         ? args.value(args.indexOf(QStringLiteral("--spread")) + 1)
         : QStringLiteral("10");
-    if (args.contains(QStringLiteral("--quick")))
+    int togetherPerKind = 1000;
+    if (args.contains(QStringLiteral("--quick"))) {
         cases = {{1, 1}, {100, 2}};
+        togetherPerKind = 100;
+    }
+    if (args.contains(QStringLiteral("--together-only")))
+        cases.clear();
 
     const QList<_LOCAL_INTERFACE_INFO_> all = EnumerateLocalInterfaces();
     int needed = 0;
@@ -133,6 +164,30 @@ int main(int argc, char *argv[])
                        .arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));
             out.flush();
         }
+    }
+    {
+        // corvanectl searches every interface of the namespace: printers on
+        // the first only, the others answer nothing.
+        testnet::Simulator sim({"--id", "30", "--device", testnet::printerDevice(0), "--wired",
+                                QString::number(togetherPerKind), "--wireless", QString::number(togetherPerKind),
+                                "--spread", spread});
+        if (!sim.ok()) {
+            QTextStream(stderr) << "bench_discovery: the simulator did not start\n";
+            return 1;
+        }
+        bool oneComplete = false, threeComplete = false;
+        const double one = searchesTogether(1, 2 * togetherPerKind, &oneComplete);
+        const double three = searchesTogether(3, 2 * togetherPerKind, &threeComplete);
+        out << QStringLiteral("searches started together (corvanectl discover, %1 + %1 printers): one alone %2 s%3, "
+                              "the last of three %4 s%5, %6 x one search\n")
+                   .arg(togetherPerKind)
+                   .arg(one, 0, 'f', 3)
+                   .arg(oneComplete ? QString() : QStringLiteral(" (INCOMPLETE)"))
+                   .arg(three, 0, 'f', 3)
+                   .arg(threeComplete ? QString() : QStringLiteral(" (INCOMPLETE)"))
+                   .arg(three / one, 0, 'f', 2);
+        if (!oneComplete || !threeComplete)
+            ++failures;
     }
     // For reference: a kind on an interface where nobody answers costs
     // kSendsSeconds + kFirstTimeoutSeconds.

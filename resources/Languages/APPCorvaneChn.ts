@@ -277,6 +277,14 @@ It is kept as %3.</source>
         <source>The list of print queues moved aside (%1) could not be written: %2</source>
         <translation>无法写入移开的打印队列列表（%1）：%2</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>正在等待此电脑上的其他搜索或设置结束</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>此电脑上的其他搜索或设置一直占用网络端口。请在其结束后重新搜索。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -277,6 +277,14 @@ Sie ist als %3 aufbewahrt.</translation>
         <source>The list of print queues moved aside (%1) could not be written: %2</source>
         <translation>Die Liste der beiseitegestellten Druckwarteschlangen (%1) konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>Warte auf eine andere Suche oder Einstellung auf diesem PC</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Eine andere Suche oder Einstellung auf diesem PC hat die Netzwerkports belegt. Suchen Sie erneut, wenn sie beendet ist.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -277,6 +277,14 @@ Se conserva como %3.</translation>
         <source>The list of print queues moved aside (%1) could not be written: %2</source>
         <translation>No se ha podido escribir la lista de colas de impresión apartadas (%1): %2</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>Esperando a otra búsqueda o configuración en este PC</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Otra búsqueda o configuración en este PC mantuvo ocupados los puertos de red. Vuelva a buscar cuando haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

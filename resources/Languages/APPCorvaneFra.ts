@@ -277,6 +277,14 @@ Elle est conservée sous %3.</translation>
         <source>The list of print queues moved aside (%1) could not be written: %2</source>
         <translation>La liste des files d’impression mises de côté (%1) n’a pas pu être écrite : %2</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>En attente d&apos;une autre recherche ou configuration sur ce PC</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Une autre recherche ou configuration sur ce PC a occupé les ports réseau. Relancez la recherche lorsqu&apos;elle sera terminée.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

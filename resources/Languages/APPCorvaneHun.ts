@@ -277,6 +277,14 @@ Megőrizve itt: %3.</translation>
         <source>The list of print queues moved aside (%1) could not be written: %2</source>
         <translation>A félretett nyomtatási sorok listája (%1) nem írható: %2</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>Várakozás egy másik keresésre vagy beállításra ezen a számítógépen</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Egy másik keresés vagy beállítás ezen a számítógépen foglalva tartotta a hálózati portokat. Keressen újra, amikor befejeződött.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -277,6 +277,14 @@ It is kept as %3.</source>
         <source>The list of print queues moved aside (%1) could not be written: %2</source>
         <translation>Impossibile scrivere l’elenco delle code di stampa spostate (%1): %2</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>In attesa di un&apos;altra ricerca o impostazione su questo PC</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Un&apos;altra ricerca o impostazione su questo PC ha tenuto occupate le porte di rete. Ripetere la ricerca quando sarà terminata.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

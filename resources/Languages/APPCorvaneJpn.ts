@@ -277,6 +277,14 @@ It is kept as %3.</source>
         <source>The list of print queues moved aside (%1) could not be written: %2</source>
         <translation>退避した印刷キューの一覧 (%1) を書き込めませんでした: %2</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>このPCの別の検索または設定の終了を待っています</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>このPCの別の検索または設定がネットワークポートを使用し続けました。終了してから再度検索してください。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -277,6 +277,14 @@ It is kept as %3.</source>
         <source>The list of print queues moved aside (%1) could not be written: %2</source>
         <translation>옮겨 둔 인쇄 대기열 목록(%1)을 쓸 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>이 PC의 다른 검색 또는 설정이 끝나기를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>이 PC의 다른 검색 또는 설정이 네트워크 포트를 계속 사용하고 있습니다. 끝난 후 다시 검색하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -277,6 +277,14 @@ Zachowano ją jako %3.</translation>
         <source>The list of print queues moved aside (%1) could not be written: %2</source>
         <translation>Nie można zapisać listy odsuniętych kolejek wydruku (%1): %2</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>Oczekiwanie na inne wyszukiwanie lub ustawianie na tym komputerze</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Inne wyszukiwanie lub ustawianie na tym komputerze zajmowało porty sieciowe. Wyszukaj ponownie po jego zakończeniu.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

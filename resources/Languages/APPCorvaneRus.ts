@@ -277,6 +277,14 @@ It is kept as %3.</source>
         <source>The list of print queues moved aside (%1) could not be written: %2</source>
         <translation>Не удалось записать список отодвинутых очередей печати (%1): %2</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>Ожидание другого поиска или настройки на этом ПК</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>Другой поиск или настройка на этом ПК занимали сетевые порты. Повторите поиск после их завершения.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -277,6 +277,14 @@ It is kept as %3.</source>
         <source>The list of print queues moved aside (%1) could not be written: %2</source>
         <translation>無法寫入移開的列印佇列清單（%1）：%2</translation>
     </message>
+    <message>
+        <source>Waiting for another search or setting on this PC</source>
+        <translation>正在等待此電腦上的其他搜尋或設定結束</translation>
+    </message>
+    <message>
+        <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
+        <translation>此電腦上的其他搜尋或設定持續佔用網路連接埠。請在其結束後重新搜尋。</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -211,7 +211,8 @@ private slots:
               "Exit codes: 0 sent (confirmed or not; the output says which), 1 sending failed, 2 bad arguments or "
               "values, 3 no usable network interface, 4 no printer with that MAC answered, 5 the values equal the "
               "printer's (nothing sent), 6 another printer already has the address or the gateway is outside the "
-              "subnet (nothing sent; --force sends anyway).",
+              "subnet (nothing sent; --force sends anyway), 8 another search or setting on this PC kept the network "
+              "ports busy for 30 s (nothing sent).",
               "--force send even when another printer of the search has the address, the gateway is outside the "
               "subnet, or the subnet mask is refused"})
             QVERIFY2(help.contains(QLatin1String(piece)), piece);

@@ -1,6 +1,7 @@
 // corvanectl discover / set as a user runs them, against simulated printers
 // in the private test network.
 
+#include "ClientPortLock.h"
 #include "Csv.h"
 #include "TestNet.h"
 
@@ -12,7 +13,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 using testnet::Simulator;
 
@@ -349,6 +352,113 @@ private slots:
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.err, QStringLiteral("corvanectl discover: --json and --csv exclude each other\n"));
         QVERIFY(r.out.isEmpty());
+    }
+
+    // Searches started together on one PC each list every printer: a second
+    // and a third wait for the one under way (and say so on stderr) instead
+    // of sharing its replies.
+    void searchesAtOnce_data()
+    {
+        QTest::addColumn<int>("searches");
+        QTest::newRow("two") << 2;
+        QTest::newRow("three") << 3;
+    }
+    void searchesAtOnce()
+    {
+        QFETCH(int, searches);
+        Simulator many({"--id", "7", "--device", testnet::printerDevice(0), "--wired", "1000", "--wireless", "1000"});
+        QVERIFY(many.ok());
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < searches; ++i) {
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->start(testnet::binary(QStringLiteral("corvanectl")), {"discover", "--json"});
+        }
+        int waited = 0;
+        for (const auto &p : runs) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+            const QString err = QString::fromUtf8(p->readAllStandardError());
+            if (!err.isEmpty()) {
+                QCOMPARE(err, QStringLiteral("corvanectl discover: waiting for another search or setting on this PC "
+                                             "to end\n"));
+                ++waited;
+            }
+            const QJsonArray list = QJsonDocument::fromJson(p->readAllStandardOutput()).array();
+            QSet<QString> macs;
+            for (const QJsonValue &v : list)
+                macs.insert(v.toObject().value(QStringLiteral("mac")).toString());
+            QCOMPARE(int(macs.size()), 2000 + 2); // and the two printers of the other link
+            for (int kind = 0; kind < 2; ++kind)
+                for (int i = 0; i < 1000; ++i)
+                    QVERIFY(macs.contains(QString::asprintf("02:C0:07:%02X:%02X:%02X", kind, i >> 8, i & 0xFF)));
+        }
+        QCOMPARE(waited, searches - 1);
+    }
+
+    // Client ports held by another program: a search and a setting wait,
+    // say so, and give up after the wait (shortened here) with exit 8 and
+    // nothing sent; once the ports are free a waiting search goes on.
+    void portsHeldByAnotherProgram_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("discover") << QStringList{"discover", "--json"}
+                                  << QStringLiteral("corvanectl discover: waiting for another search or setting on "
+                                                    "this PC to end\n"
+                                                    "corvanectl discover: another search or setting on this PC kept "
+                                                    "the network ports busy for 1 s; nothing was searched\n");
+        QTest::newRow("set") << QStringList{"set", kWiredMac, "--port", "9105"}
+                             << QStringLiteral("corvanectl set: waiting for another search or setting on this PC to "
+                                               "end\n"
+                                               "corvanectl set: another search or setting on this PC kept the network "
+                                               "ports busy for 1 s; nothing was searched\n");
+        QTest::newRow("set --batch")
+            << QStringList{"set", "--batch", QStringLiteral("BATCH")}
+            << QStringLiteral("corvanectl set: waiting for another search or setting on this PC to end\n"
+                              "corvanectl set: another search or setting on this PC kept the network ports busy for "
+                              "1 s; nothing was searched\n");
+    }
+    void portsHeldByAnotherProgram()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        BatchFile batch("mac,port\n" + kWiredMac.toLatin1() + ",9105\n");
+        args.replaceInStrings(QStringLiteral("BATCH"), batch.path);
+        ClientPortLock other; // the programs' own lock, as another program holds it
+        QCOMPARE(other.Acquire(std::chrono::milliseconds(0)), ClientPortLock::Result::Taken);
+        const int finds = m_sim->events(QStringLiteral("FIND")).size();
+        const int sets = m_sim->events(QStringLiteral("SET")).size();
+
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CORVANE_PORT_WAIT"), QStringLiteral("1"));
+        p.setProcessEnvironment(env);
+        QElapsedTimer t;
+        t.start();
+        p.start(testnet::binary(QStringLiteral("corvanectl")), args);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 8);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), message);
+        QVERIFY(p.readAllStandardOutput().isEmpty());
+        QVERIFY(t.elapsed() >= 1000);
+        QCOMPARE(m_sim->events(QStringLiteral("FIND")).size(), finds);
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
+
+        // The default wait: the search goes on as soon as the ports are free.
+        QProcess waiting;
+        waiting.start(testnet::binary(QStringLiteral("corvanectl")), {"discover", "--json"});
+        QVERIFY(waiting.waitForStarted());
+        QString err;
+        for (int i = 0; i < 600 && !err.contains(u'\n'); ++i) {
+            waiting.waitForReadyRead(100);
+            err += QString::fromUtf8(waiting.readAllStandardError());
+        }
+        QCOMPARE(err, QStringLiteral("corvanectl discover: waiting for another search or setting on this PC to end\n"));
+        QCOMPARE(m_sim->events(QStringLiteral("FIND")).size(), finds);
+        other.Release();
+        QVERIFY(waiting.waitForFinished(60000));
+        QCOMPARE(waiting.exitCode(), 0);
+        QCOMPARE(QJsonDocument::fromJson(waiting.readAllStandardOutput()).array().size(), 2);
     }
 
     void noNetwork()

@@ -100,6 +100,22 @@ NetworkSettingValues valuesOf(const _ETHERNET_INFO_ &e)
     return v;
 }
 
+// A wired setting command for the printer with that MAC: a manual address
+// 10.250.0.LAST/24 and the port.
+QByteArray wiredCommand(const QString &macText, quint8 last, quint16 port)
+{
+    _ETHERNET_INFO_ e{};
+    ParseMacText(macText, e.MacAddr);
+    NetworkSettingValues v;
+    const quint8 ip[4] = {10, 250, 0, last};
+    const quint8 mask[4] = {255, 255, 255, 0};
+    std::memcpy(v.Ip, ip, 4);
+    std::memcpy(v.Subnet, mask, 4);
+    v.Port = port;
+    _PRINTER_NETWORK_INFO_ info = MakePrinterNetworkInfo(e, QStringLiteral("Wired"));
+    return BuildSettingCommand(info, QEL_WIRED_PRINTER, v);
+}
+
 } // namespace
 
 class TestDiscoveryNet : public QObject
@@ -624,6 +640,122 @@ private slots:
         QVERIFY2(first(3) < first(5), orderText.constData());
         // The other device's chains did not wait for the first one to end.
         QVERIFY2(first(3) < first(2) && first(4) < first(2), orderText.constData());
+    }
+
+    // Datagrams that are no reply, sent by a device on the printers' network
+    // once every 1.5 s or 400 times a second, keep no discovery going; a
+    // stream of genuine replies keeps one going only up to its bound. Either
+    // way the search lists every printer.
+    void junkCannotHoldASearch_data()
+    {
+        QTest::addColumn<QStringList>("junk");
+        QTest::addColumn<int>("extraPrinters");
+        QTest::addColumn<qint64>("atLeastMs");
+        QTest::addColumn<qint64>("atMostMs");
+        const QString p0 = testnet::printerDevice(0);
+        QTest::newRow("junk every 1.5 s") << QStringList{"--device", p0, "--wired", "0", "--wireless", "0",
+                                                         "--junk-interval", "1500"}
+                                          << 0 << kOneDiscoveryMs << qint64(8000);
+        QTest::newRow("400 junk datagrams a second")
+            << QStringList{"--device", p0, "--wired", "0", "--wireless", "0", "--junk-interval", "2.5"} << 0
+            << kOneDiscoveryMs << qint64(8000);
+        // A reply every 200 ms restarts the quiet period each time: only the
+        // bound (10 s after the first send) ends the discovery.
+        QTest::newRow("a reply every 200 ms: ended at the bound")
+            << QStringList{"--id", "186", "--device", p0, "--wired", "1", "--wireless", "0", "--junk-interval", "200",
+                           "--junk-replies"}
+            << 1 << qint64(9500) << qint64(15000);
+    }
+    void junkCannotHoldASearch()
+    {
+        QFETCH(QStringList, junk);
+        QFETCH(int, extraPrinters);
+        QFETCH(qint64, atLeastMs);
+        QFETCH(qint64, atMostMs);
+        Simulators sims({{"--id", "13", "--device", testnet::printerDevice(0), "--wired", "3", "--wireless", "2"},
+                         junk});
+        QVERIFY(sims.ok());
+        CQELNetworkClient client;
+        const QList<_LOCAL_INTERFACE_INFO_> first = EnumerateLocalInterfaces().mid(0, 1);
+        client.SetInterfaceEnumerator([first] { return first; });
+        QVERIFY(client.InitLocalNetworkInterface());
+        SearchResults results;
+        QElapsedTimer t;
+        t.start();
+        RunSearchProcedure(client, results);
+        const qint64 took = t.elapsed();
+        qInfo("search took %lld ms", took);
+        QVERIFY2(took >= atLeastMs && took <= atMostMs, qPrintable(QString::number(took)));
+        QCOMPARE(int(results.m_searchEthernetInfo.size()), 3 + extraPrinters);
+        QCOMPARE(int(results.m_searchWLanInfo.size()), 2);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(results.m_searchEthernetInfo.contains(mac(13, 0, i)));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(results.m_searchWLanInfo.contains(mac(13, 1, i)));
+    }
+
+    // The wait for a confirmation under 400 junk datagrams a second (among
+    // them confirmation headers that name no printer): a confirming printer
+    // is confirmed at once, a silent one ends after its two sends.
+    void junkCannotHoldASetting()
+    {
+        Simulators sims({{"--id", "14", "--device", testnet::printerDevice(0), "--wired", "2", "--wireless", "0",
+                          "--no-confirm-for", mac(14, 0, 1)},
+                         {"--device", testnet::printerDevice(0), "--wired", "0", "--wireless", "0",
+                          "--junk-interval", "2.5"}});
+        QVERIFY(sims.ok());
+        CQELNetworkClient client;
+        QVERIFY(client.InitLocalNetworkInterface());
+        for (int i = 0; i < 2; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const QByteArray cmd = wiredCommand(mac(14, 0, i), quint8(60 + i), 9100);
+            QVERIFY(client.SetCorvaneInfo(0, QEL_WIRED_PRINTER, cmd.constData(), int(cmd.size())));
+            const qint64 took = t.elapsed();
+            QCOMPARE(client.LastSettingConfirmed(), i == 0);
+            QCOMPARE(client.LastSettingSendCount(), i == 0 ? 1 : 2);
+            QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+        }
+    }
+
+    // A confirmation counts only when it names the printer the command was
+    // sent to: a device that confirms everything with another MAC confirms
+    // nothing, and a printer's late confirmation is not taken for the next
+    // printer's setting.
+    void confirmationOnlyFromThePrinterItself()
+    {
+        const int id = 15;
+        Simulators sims({{"--id", QString::number(id), "--device", testnet::printerDevice(0), "--wired", "3",
+                          "--wireless", "0", "--no-confirm-for", mac(id, 0, 0), "--no-confirm-for", mac(id, 0, 2),
+                          "--confirm-delay", "1400"},
+                         {"--device", testnet::printerDevice(0), "--wired", "0", "--wireless", "0",
+                          "--forge-confirm", QStringLiteral("02:BA:D0:00:00:09")}});
+        QVERIFY(sims.ok());
+        CQELNetworkClient client;
+        QVERIFY(client.InitLocalNetworkInterface());
+        // Printer 0 never confirms; the forger answers each send at once.
+        const QByteArray silent = wiredCommand(mac(id, 0, 0), 70, 9400);
+        QVERIFY(client.SetCorvaneInfo(0, QEL_WIRED_PRINTER, silent.constData(), int(silent.size())));
+        QVERIFY(!client.LastSettingConfirmed());
+        QCOMPARE(client.LastSettingSendCount(), 2);
+        QVERIFY(sims.events(QStringLiteral("FORGED-CONFIRM")) >= 1);
+
+        // Printer 1 confirms 1.4 s late, after its own two waits, while the
+        // setting of printer 2 (which never confirms) listens on the same
+        // port, as in a batch.
+        QList<CQELNetworkClient::SettingJob> jobs;
+        for (int i : {1, 2}) {
+            CQELNetworkClient::SettingJob job;
+            job.nLocalNetworkInterface = 0;
+            job.nPrinterNetworkType = QEL_WIRED_PRINTER;
+            job.command = wiredCommand(mac(id, 0, i), quint8(70 + i), quint16(9400 + i));
+            jobs << job;
+        }
+        client.SetCorvaneInfoAll(jobs);
+        QVERIFY(jobs.at(1).bSent);
+        QVERIFY(!jobs.at(1).bConfirmed);
+        QCOMPARE(jobs.at(1).nSends, 2);
+        QVERIFY(sims.events(QStringLiteral("CONFIRM-LATE")) >= 1);
     }
 
     void wirelessNameRoundTrip()

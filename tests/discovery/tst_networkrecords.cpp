@@ -109,25 +109,63 @@ private slots:
         }
     }
 
+    // A confirmation names the printer it comes from right after its header;
+    // one that names none confirms nothing.
     void confirmation_data()
     {
         QTest::addColumn<QByteArray>("datagram");
-        QTest::addColumn<bool>("confirms");
-        QTest::newRow("SETC") << QByteArray("SETC") << true;
-        QTest::newRow("SETC + tail") << QByteArray("SETC\x01\x02") << true;
-        QTest::newRow("SET") << QByteArray("SET") << false;
-        QTest::newRow("wireless header alone") << QByteArray("__[I_F]__[SET_RSP]") << true;
-        QTest::newRow("wireless header + bytes") << QByteArray("__[I_F]__[SET_RSP]anything") << true;
-        QTest::newRow("wireless header cut") << QByteArray("__[I_F]__[SET_RSP") << false;
-        QTest::newRow("reply") << wiredReply(1) << false;
-        QTest::newRow("empty") << QByteArray() << false;
+        QTest::addColumn<QString>("mac"); // empty: no confirmation
+        const QByteArray mac = QByteArray::fromHex("021a2b3c4d5e");
+        const QString text = QStringLiteral("02:1A:2B:3C:4D:5E");
+        QTest::newRow("SETC + MAC") << QByteArray("SETC") + mac << text;
+        QTest::newRow("SETC + MAC + tail") << QByteArray("SETC") + mac + QByteArray("\x01\x02") << text;
+        QTest::newRow("SETC alone") << QByteArray("SETC") << QString();
+        QTest::newRow("SETC + 5 bytes") << QByteArray("SETC") + mac.left(5) << QString();
+        QTest::newRow("SET") << QByteArray("SET") << QString();
+        QTest::newRow("wireless header + MAC") << QByteArray("__[I_F]__[SET_RSP]") + mac << text;
+        QTest::newRow("wireless header + MAC + bytes") << QByteArray("__[I_F]__[SET_RSP]") + mac + "anything" << text;
+        QTest::newRow("wireless header alone") << QByteArray("__[I_F]__[SET_RSP]") << QString();
+        QTest::newRow("wireless header cut") << QByteArray("__[I_F]__[SET_RSP") + mac << QString();
+        QTest::newRow("reply") << wiredReply(1) << QString();
+        QTest::newRow("setting command") << QByteArray("SETT") + mac + QByteArray(20, 0) << QString();
+        QTest::newRow("empty") << QByteArray() << QString();
     }
 
     void confirmation()
     {
         QFETCH(QByteArray, datagram);
-        QFETCH(bool, confirms);
-        QCOMPARE(IsSettingConfirmation(datagram.constData(), datagram.size()), confirms);
+        QFETCH(QString, mac);
+        quint8 bytes[6] = {};
+        const bool confirms = ParseSettingConfirmation(datagram.constData(), datagram.size(), bytes);
+        QCOMPARE(confirms, !mac.isEmpty());
+        if (confirms)
+            QCOMPARE(MacText(bytes), mac);
+    }
+
+    // The printer a setting command is addressed to: what its confirmation
+    // has to name.
+    void commandMac_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("mac");
+        const QByteArray mac = QByteArray::fromHex("02c0010000ff");
+        QTest::newRow("wired") << QByteArray("SETT") + mac + QByteArray(20, 0) << QStringLiteral("02:C0:01:00:00:FF");
+        QTest::newRow("wireless") << QByteArray("__[I_F]__[PRT_SET]") + mac + QByteArray(42, 0)
+                                  << QStringLiteral("02:C0:01:00:00:FF");
+        QTest::newRow("header alone") << QByteArray("SETT") << QString();
+        QTest::newRow("confirmation") << QByteArray("SETC") + mac << QString();
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+
+    void commandMac()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QString, mac);
+        quint8 bytes[6] = {};
+        const bool named = SettingCommandMac(command.constData(), command.size(), bytes);
+        QCOMPARE(named, !mac.isEmpty());
+        if (named)
+            QCOMPARE(MacText(bytes), mac);
     }
 
     void requests()

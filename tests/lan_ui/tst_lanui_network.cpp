@@ -4,10 +4,12 @@
 // namespace. Nothing here ever runs in the machine's own namespace.
 
 #include "CButtonST.h"
+#include "ClientPortLock.h"
 #include "CQELIPAddressCtrl.h"
 #include "CQELNetworkClient.h"
 #include "CQELPageBasicSetting.h"
 #include "CQELPageNetConnectionSetting.h"
+#include "CQELSearchDlg.h"
 #include "EventLoopStall.h"
 #include "MessageBox.h"
 
@@ -15,16 +17,20 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <cstdlib>
 #include <netinet/in.h>
 #include <poll.h>
@@ -57,7 +63,7 @@ int runCommand(const QStringList &args)
 
 // Capturing receiver, run in the printers namespace: records every
 // datagram reaching PORT for a while, one hex line each, and answers the
-// first with REPLY unless REPLY is "-".
+// first with REPLY (hexadecimal) unless REPLY is "-".
 int captureMode(quint16 port, const QByteArray &reply, const QString &outPath, const QString &readyPath)
 {
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
@@ -267,6 +273,78 @@ private slots:
         QCOMPARE(lan.PanelTexts().at(4), QStringLiteral("9101"));
     }
 
+    // The window and corvanectl searching at the same time on one PC: the
+    // one that comes second waits for the other (the pop-up says so) and
+    // both list every printer.
+    void windowAndCorvanectlSearchTogether()
+    {
+        const QString ready = m_dir.filePath(QStringLiteral("many.ready"));
+        const QString events = m_dir.filePath(QStringLiteral("many.events"));
+        PrintersNamespaceProcess sim;
+        QVERIFY(sim.start(simPath(),
+                          {QStringLiteral("net"), QStringLiteral("--id"), QStringLiteral("8"), QStringLiteral("--wired"),
+                           QStringLiteral("1000"), QStringLiteral("--wireless"), QStringLiteral("1000"),
+                           QStringLiteral("--device"), QStringLiteral("lanuip0"), QStringLiteral("--ready"), ready,
+                           QStringLiteral("--events"), events},
+                          ready));
+        QProcess cli;
+        cli.start(qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/corvanectl"),
+                  {QStringLiteral("discover"), QStringLiteral("--json")});
+        QVERIFY(cli.waitForStarted());
+        // corvanectl holds the client ports once its first request is out.
+        QTRY_VERIFY_WITH_TIMEOUT(!readLines(events).isEmpty(), 20000);
+
+        msgbox::ScriptedMessageBox box;
+        CQELPageBasicSetting lan;
+        lan.resize(700, 500);
+        lan.show();
+        QStringList popUpTexts;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (const CQELSearchDlg *popUp = lan.findChild<CQELSearchDlg *>()) {
+                const QString text = popUp->CountText();
+                if (!text.isEmpty() && (popUpTexts.isEmpty() || popUpTexts.last() != text))
+                    popUpTexts << text;
+            }
+        });
+        watch.start();
+        lan.OnBnClickedSearchRefreshBtn();
+        watch.stop();
+        QVERIFY(box.shown.isEmpty());
+        QCOMPARE(popUpTexts.value(0), QStringLiteral("Waiting for another search or setting on this PC"));
+        QCOMPARE(lan.ListControl()->rowCount(), 2000);
+
+        QVERIFY(cli.state() == QProcess::NotRunning || cli.waitForFinished(60000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(QJsonDocument::fromJson(cli.readAllStandardOutput()).array().size(), 2000);
+    }
+
+    // Ports that another program never frees: the search gives up after
+    // the wait (shortened here) with a message, and the list stays empty.
+    void portsNeverFreedEndTheSearchWithAMessage()
+    {
+        ClientPortLock other;
+        QCOMPARE(other.Acquire(std::chrono::milliseconds(0)), ClientPortLock::Result::Taken);
+        CQELNetworkClient &client = CQELNetworkClient::GetInstance();
+        const std::chrono::milliseconds before = client.PortWaitBound();
+        client.SetPortWaitBound(std::chrono::milliseconds(1000));
+        const auto restore = qScopeGuard([&] { client.SetPortWaitBound(before); });
+
+        msgbox::ScriptedMessageBox box;
+        CQELPageBasicSetting lan;
+        lan.show();
+        QElapsedTimer t;
+        t.start();
+        lan.OnBnClickedSearchRefreshBtn();
+        QVERIFY(t.elapsed() >= 1000);
+        QCOMPARE(box.texts(), QStringList{"Another search or setting on this PC kept the network ports busy. Search "
+                                          "again when it has ended."});
+        QCOMPARE(box.shown.first().icon, msgbox::Icon::Error);
+        QCOMPARE(lan.ListControl()->rowCount(), 0);
+    }
+
     void settingCommandBytesOnTheWire_data()
     {
         QTest::addColumn<bool>("wireless");
@@ -284,7 +362,10 @@ private slots:
 
         const QString ready = m_dir.filePath(QStringLiteral("capture%1.ready").arg(QTest::currentDataTag()).remove(' '));
         const QString out = m_dir.filePath(QStringLiteral("capture%1.hex").arg(QTest::currentDataTag()).remove(' '));
-        const QByteArray reply = confirm ? (wireless ? "__[I_F]__[SET_RSP]" : "SETC") : "-";
+        // A confirmation names the printer it comes from.
+        const QByteArray reply = confirm
+            ? (QByteArray(wireless ? "__[I_F]__[SET_RSP]" : "SETC") + QByteArray::fromHex("02c0aa000007")).toHex()
+            : QByteArray("-");
         PrintersNamespaceProcess capture;
         QVERIFY(capture.start(selfPath(),
                               {QStringLiteral("--capture"), wireless ? QStringLiteral("3337") : QStringLiteral("48781"),
@@ -373,7 +454,8 @@ private slots:
 int main(int argc, char **argv)
 {
     if (argc == 6 && qstrcmp(argv[1], "--capture") == 0)
-        return captureMode(quint16(atoi(argv[2])), QByteArray(argv[3]), QString::fromLocal8Bit(argv[4]),
+        return captureMode(quint16(atoi(argv[2])), qstrcmp(argv[3], "-") == 0 ? QByteArray("-") : QByteArray::fromHex(argv[3]),
+                           QString::fromLocal8Bit(argv[4]),
                            QString::fromLocal8Bit(argv[5]));
     if (!qEnvironmentVariableIsSet(kInsideEnv) && !qEnvironmentVariableIsSet(kSkipEnv)) {
         const int code = runInsideTestNet(argc, argv);

@@ -206,6 +206,56 @@ private slots:
         QVERIFY(previous <= wired.size() + wireless.size());
     }
 
+    // A search that has to wait for another one on this PC says so in the
+    // pop-up until the first printer answers; one that waited in vain ends
+    // with a message and nothing found.
+    void waitForAnotherSearch_data()
+    {
+        QTest::addColumn<bool>("portsBusy");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("found");
+        QTest::newRow("the other ends: the search runs") << false << QStringList() << 1;
+        QTest::newRow("the ports stay busy: message, nothing found")
+            << true
+            << QStringList{"Another search or setting on this PC kept the network ports busy. Search again when it "
+                           "has ended."}
+            << 0;
+    }
+    void waitForAnotherSearch()
+    {
+        QFETCH(bool, portsBusy);
+        QFETCH(QStringList, messages);
+        QFETCH(int, found);
+        FakeLanBackend backend;
+        backend.ethernet.insert(MacOf(MakeWired(0x01, 11).MacAddr), MakeWired(0x01, 11));
+        backend.portWaitMs = 600;
+        backend.portsBusy = portsBusy;
+        backend.progressSteps = {1};
+        msgbox::ScriptedMessageBox box;
+        CQELSearchDlg dialog(nullptr, &backend);
+        QStringList seen;
+        QTimer ui;
+        ui.setInterval(10);
+        connect(&ui, &QTimer::timeout, &dialog, [&] {
+            if (!dialog.CountText().isEmpty() && (seen.isEmpty() || seen.last() != dialog.CountText()))
+                seen << dialog.CountText();
+        });
+        ui.start();
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        ui.stop();
+        QCOMPARE(seen.value(0), QStringLiteral("Waiting for another search or setting on this PC"));
+        if (!portsBusy)
+            QCOMPARE(seen.last(), QStringLiteral("Printers found: 1"));
+        QCOMPARE(box.texts(), messages);
+        if (!messages.isEmpty())
+            QCOMPARE(box.shown.first().icon, msgbox::Icon::Error);
+        EthernetInfoMap wired;
+        dialog.CopyEthernetInfo(wired);
+        QCOMPARE(int(wired.size()), found);
+        // The worker has gone: nothing of the dialog is left with the backend.
+        QVERIFY(!backend.portWaitHandler);
+    }
+
     void dialogSitsOverTheMiddleOfItsOwner_data()
     {
         QTest::addColumn<QRect>("owner");

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <atomic>
 #include <cstring>
+#include <functional>
 
 // A network client stand-in: a fixed number of interfaces, printers per
 // (interface, type), and a record of every call and every command sent.
@@ -32,6 +33,11 @@ public:
     // Counts the whole search reports as answers arrive, progressStepMs apart.
     QList<int> progressSteps;
     int progressStepMs = 150;
+    // A search that first waits portWaitMs for another search on the PC
+    // (telling the handler), and with portsBusy finds nothing at all.
+    int portWaitMs = 0;
+    bool portsBusy = false;
+    std::function<void()> portWaitHandler;
 
     bool InitLocalNetworkInterface() override { return interfaces > 0; }
     int GetPrinterNetworkAddress() override { return interfaces; }
@@ -45,8 +51,18 @@ public:
         searching = false;
         return nType == QEL_WIRED_PRINTER ? int(ethernet.size()) : int(wlan.size());
     }
+    void SetPortWaitHandler(std::function<void()> handler) override { portWaitHandler = std::move(handler); }
     int RunSearch(SearchResults &results, const SearchProgress &progress) override
     {
+        if (portWaitMs > 0 || portsBusy) {
+            if (portWaitHandler)
+                portWaitHandler();
+            QThread::msleep(portWaitMs);
+        }
+        if (portsBusy) {
+            results.bPortsBusy = true;
+            return 0;
+        }
         for (int count : progressSteps) {
             if (progress)
                 progress(count);
