@@ -29,7 +29,7 @@ WlanExchangeRunner::~WlanExchangeRunner()
     m_wake.notify_all();
     if (m_thread.joinable())
         m_thread.join();
-    // Results posted meanwhile go with this object: nobody is left to take them.
+    // Results handed back meanwhile go with this object: nobody is left to take them.
 }
 
 quint64 WlanExchangeRunner::Post(Job job, bool cancellable)
@@ -82,17 +82,30 @@ void WlanExchangeRunner::run()
             std::lock_guard lock(m_mutex);
             m_current.reset();
         }
-        const quint64 ticket = entry.ticket;
-        QMetaObject::invokeMethod(
-            this,
-            [this, ticket, result] {
-                {
-                    std::lock_guard lock(m_mutex);
-                    --m_pending;
-                }
-                emit finished(ticket, result);
-            },
-            Qt::QueuedConnection);
+        {
+            // The result crosses to the owner's thread through our own lock,
+            // which the thread checks see; the queued call only wakes the
+            // owner and carries nothing.
+            std::lock_guard lock(m_mutex);
+            m_done.push_back(Done{entry.ticket, std::move(result)});
+        }
+        QMetaObject::invokeMethod(this, "deliverFinished", Qt::QueuedConnection);
+    }
+}
+
+void WlanExchangeRunner::deliverFinished()
+{
+    for (;;) {
+        Done done;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_done.empty())
+                return;
+            done = std::move(m_done.front());
+            m_done.pop_front();
+            --m_pending;
+        }
+        emit finished(done.ticket, done.result);
     }
 }
 

@@ -29,8 +29,9 @@ Q_DECLARE_METATYPE(WlanExchangeResult)
 
 // The one owner of the device exchanges of the WLAN page: runs them one
 // after another, in the order they were posted, on a thread of its own,
-// and hands each result back by a queued signal, so the page applies it on
-// its own thread. A job gets everything it works on by value; it never sees
+// and hands each result back on the owner's thread: through a mailbox under
+// the runner's lock, with a queued call only as the wake-up, so that the
+// hand-over is one the thread checks can see. A job gets everything it works on by value; it never sees
 // the page. The destructor gives up the exchanges still waiting or running
 // (they end at their next step), lets the jobs that must not be given up
 // (giving print queues their devices back) finish, and joins the thread.
@@ -60,7 +61,16 @@ public:
 signals:
     void finished(quint64 ticket, const WlanExchangeResult &result);
 
+private slots:
+    // On the owner's thread: hands out every result in the mailbox, in order.
+    void deliverFinished();
+
 private:
+    struct Done
+    {
+        quint64 ticket = 0;
+        WlanExchangeResult result;
+    };
     struct Entry
     {
         quint64 ticket = 0;
@@ -73,6 +83,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Entry> m_queue;
+    std::deque<Done> m_done;   // results not yet handed to the owner
     std::shared_ptr<CancelFlag> m_current; // the running job's flag, if it may be given up
     int m_pending = 0;
     bool m_stopping = false;
