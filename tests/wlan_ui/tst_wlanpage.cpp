@@ -504,12 +504,14 @@ void TestWlanPage::retryBudgetCountsElapsedTime()
     const int period = 100, budget = 1500;
     p.page.SetReadRetryTiming(period, budget);
     QElapsedTimer clock;
-    qint64 waitStart = -1, waitEnd = -1;
+    qint64 waitStart = -1, firstRetry = -1, waitEnd = -1;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const bool shown = p.page.WaitingDialog()->isVisible();
         if (shown && waitStart < 0)
             waitStart = clock.elapsed();
+        if (shown && firstRetry < 0 && p.page.RetryAttempts() >= 1)
+            firstRetry = clock.elapsed();
         if (!shown && waitStart >= 0 && waitEnd < 0)
             waitEnd = clock.elapsed();
     });
@@ -520,10 +522,12 @@ void TestWlanPage::retryBudgetCountsElapsedTime()
     if (waitEnd < 0)
         waitEnd = clock.elapsed();
     QVERIFY(waitStart >= 0);
-    // Each attempt (16 reads of a silent serial module) takes longer than
-    // the period; the first read, before the wait, is one such attempt.
-    const qint64 attempt = waitStart;
-    const qint64 waited = waitEnd - waitStart;
+    QVERIFY(firstRetry >= 0);
+    // The pop-up is up from the first read on. Each attempt (16 reads of a
+    // silent serial module) takes longer than the period; the first read
+    // ends one period before the first retry starts.
+    const qint64 attempt = firstRetry - period - waitStart;
+    const qint64 waited = waitEnd - (firstRetry - period);
     qInfo("first read %lld ms, wait %lld ms, %d attempts", attempt, waited, p.page.RetryAttempts());
     QVERIFY2(attempt > period, qPrintable(QString::number(attempt)));
     QVERIFY2(waited >= budget - 2 * period, qPrintable(QString::number(waited)));

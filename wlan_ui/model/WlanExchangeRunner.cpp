@@ -73,6 +73,7 @@ void WlanExchangeRunner::run()
             m_queue.pop_front();
             m_current = entry.cancellable ? entry.cancelled : nullptr;
         }
+        ReportProgress(-1, 0, 0);
         WlanExchangeResult result;
         if (!entry.cancelled->load())
             result = entry.job(*entry.cancelled);
@@ -91,6 +92,18 @@ void WlanExchangeRunner::run()
         }
         QMetaObject::invokeMethod(this, "deliverFinished", Qt::QueuedConnection);
     }
+}
+
+void WlanExchangeRunner::ReportProgress(int kind, int done, int total)
+{
+    m_progressTotal.store(total);
+    m_progressDone.store(done);
+    m_progressKind.store(kind);
+}
+
+WlanExchangeRunner::Progress WlanExchangeRunner::CurrentProgress() const
+{
+    return Progress{m_progressKind.load(), m_progressDone.load(), m_progressTotal.load()};
 }
 
 void WlanExchangeRunner::deliverFinished()

@@ -54,6 +54,17 @@ public:
     void CancelAll();
     // Jobs posted whose results have not been handed back yet.
     int Pending() const;
+    // How far the running job has come, as its exchange reports it: kind
+    // (-1 nothing reported yet, else the job's own code), bytes done and
+    // expected (0: not known). The job's thread reports, any thread reads.
+    struct Progress
+    {
+        int kind = -1;
+        int done = 0;
+        int total = 0;
+    };
+    void ReportProgress(int kind, int done, int total);
+    Progress CurrentProgress() const;
     // Whether the worker thread exists (it starts with the first job and
     // ends only with the runner).
     bool ThreadRunning() const { return m_thread.joinable(); }
@@ -85,6 +96,9 @@ private:
     std::deque<Entry> m_queue;
     std::deque<Done> m_done;   // results not yet handed to the owner
     std::shared_ptr<CancelFlag> m_current; // the running job's flag, if it may be given up
+    std::atomic<int> m_progressKind{-1};
+    std::atomic<int> m_progressDone{0};
+    std::atomic<int> m_progressTotal{0};
     int m_pending = 0;
     bool m_stopping = false;
     quint64 m_nextTicket = 1;
