@@ -286,7 +286,7 @@ void Module::send(const Bytes &bytes, const char *kind)
         m_hungUp = m_opt.fault == Fault::Hangup;
     }
     size_t done = 0;
-    if (m_opt.trickleMs > 0) {
+    if (m_opt.trickleMs > 0 && (m_opt.faultOn.isEmpty() || m_opt.faultOn.contains(QLatin1String(kind)))) {
         // A module that keeps every wait alive: one byte, a pause, the next.
         while (done < count && !g_stop) {
             if (writeAtLineRate(bytes.data() + done, 1) != 1)
@@ -696,7 +696,7 @@ void usage(QTextStream &out)
            "  --pace BAUD             answer as a serial line of BAUD delivers: a steady stream,\n"
            "                          one byte per byte time (10 bits), never bunched\n"
            "  --split MS              pause MS ms in the middle of every answer\n"
-           "  --trickle MS            send every answer one byte per MS ms\n"
+           "  --trickle MS            send every answer (of the --fault-on kinds) one byte per MS ms\n"
            "  --survey-file FILE      networks, one a line: name|mode|rssi|security\n"
            "  --survey-count N        N generated networks \"net-000\"...\n"
            "  --state-dir DIR         requests.log, config.bin after writes, cert-N.pem,\n"
