@@ -518,6 +518,13 @@ void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
             m_progressTimer.stop();
             m_timer1.stop();
             m_waitDeadline.stop();
+            // An attempt given up by Cancel or the deadline ends at its next
+            // step: the port is closed before the page says anything.
+            if (waited != QDialog::Accepted)
+                m_runner->CancelAll();
+            m_retryTicket = 0;
+            if (!WaitForExchanges())
+                return;
             if (waited != QDialog::Accepted) {
                 cancelled = true;
                 m_bReadDone = false;

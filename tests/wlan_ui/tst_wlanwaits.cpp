@@ -6,10 +6,12 @@
 // that trickles its answers one byte at a time.
 #include "CButtonST.h"
 #include "CPortCom.h"
+#include "CPortUsb.h"
 #include "CQELPageWLanAdvConnectDevice.h"
 #include "CQELPageWLanAdvSetting.h"
 #include "CQELWaitingDlg.h"
 #include "DeviceEnumerator.h"
+#include "DeviceNodes.h"
 #include "MessageBox.h"
 #include "ModalSteps.h"
 #include "PropertyGrid.h"
@@ -30,28 +32,57 @@ namespace {
 
 enum class Operation { Read, Save, Survey, Certificate };
 
+// The simulator's pty offered as a USB printer (of a model that is not mPOS).
+class UsbOnPty : public DeviceEnumerator
+{
+public:
+    UsbOnPty(const QString &sysRoot, const QString &link) : DeviceEnumerator(sysRoot), m_link(link) {}
+    QStringList UsbPrinterPaths() const override { return {m_link + QStringLiteral("#vid_fff0&pid_0f10#1-1")}; }
+
+private:
+    QString m_link;
+};
+
+// A page on the simulator's pty, as a serial line or (usb) as a USB printer.
 struct PageOnSimulator
 {
     SysfsFixture sys;
-    CQELPageWLanAdvSetting page{nullptr, std::make_shared<DeviceEnumerator>(sys.root())};
+    std::unique_ptr<CQELPageWLanAdvSetting> page;
     msgbox::ScriptedMessageBox box;
+    bool usb = false;
 
-    explicit PageOnSimulator(const QString &port)
+    explicit PageOnSimulator(const QString &port, bool overUsb = false) : usb(overUsb)
     {
-        page.SetPrintQueueSwap(false);
-        page.DeviceDialog()->Connection().SetExtraSerialPorts({port});
-        page.resize(620, 560);
-        page.show();
+        if (usb) {
+            // The pty's node described as a usblp printer, so the USB port takes it.
+            sys.describeNode(QFileInfo(port).canonicalFilePath(), "usbmisc", "lp0", false);
+            devicenodes::SetSysfsRoot(sys.root());
+            page = std::make_unique<CQELPageWLanAdvSetting>(nullptr, std::make_shared<UsbOnPty>(sys.root(), port));
+        } else {
+            page = std::make_unique<CQELPageWLanAdvSetting>(nullptr, std::make_shared<DeviceEnumerator>(sys.root()));
+            page->DeviceDialog()->Connection().SetExtraSerialPorts({port});
+        }
+        page->SetPrintQueueSwap(false);
+        page->resize(620, 560);
+        page->show();
+    }
+    ~PageOnSimulator()
+    {
+        page.reset();
+        if (usb)
+            devicenodes::SetSysfsRoot("/sys");
     }
 
     void connect()
     {
-        CQELPageWLanAdvConnectDevice *dialog = page.DeviceDialog();
-        whileModal(*dialog, [dialog] {
-            dialog->SerialRadio()->click();
+        CQELPageWLanAdvConnectDevice *dialog = page->DeviceDialog();
+        const bool overUsb = usb;
+        whileModal(*dialog, [dialog, overUsb] {
+            if (!overUsb)
+                dialog->SerialRadio()->click();
             dialog->ConnectButton()->click();
         });
-        page.ConnectButton()->click();
+        page->ConnectButton()->click();
     }
 };
 
@@ -65,18 +96,18 @@ void run(PageOnSimulator &p, Operation op, const QString &certificate)
         return;
     case Operation::Save:
         // A change, so that the module's old and new configurations differ.
-        p.page.Grid1()->SetValue(QEL_GROUP5_PROPERTY_ID_1, QStringLiteral("Till 9"));
-        emit p.page.Grid1()->valueCommitted(QEL_GROUP5_PROPERTY_ID_1);
+        p.page->Grid1()->SetValue(QEL_GROUP5_PROPERTY_ID_1, QStringLiteral("Till 9"));
+        emit p.page->Grid1()->valueCommitted(QEL_GROUP5_PROPERTY_ID_1);
         p.box.setNextAnswers({Answer::Yes});
-        p.page.ConnectButton()->click();
+        p.page->ConnectButton()->click();
         return;
     case Operation::Survey:
-        p.page.Grid1()->PressButton(QEL_GROUP1_PROPERTY_ID_1);
+        p.page->Grid1()->PressButton(QEL_GROUP1_PROPERTY_ID_1);
         return;
     case Operation::Certificate:
-        p.page.SetCertificateChooser([certificate] { return certificate; });
+        p.page->SetCertificateChooser([certificate] { return certificate; });
         p.box.setNextAnswers({Answer::Yes});
-        p.page.Grid2()->PressButton(QEL_GROUP8_PROPERTY_ID_2);
+        p.page->Grid2()->PressButton(QEL_GROUP8_PROPERTY_ID_2);
         return;
     }
 }
@@ -145,10 +176,10 @@ void TestWlanWaits::cancelEndsEachOperationAtOnce()
     PageOnSimulator p(sim.link());
     if (op != Operation::Read) {
         p.connect();
-        QVERIFY2(p.page.IsConnected(), qPrintable(p.box.texts().join('|')));
+        QVERIFY2(p.page->IsConnected(), qPrintable(p.box.texts().join('|')));
         p.box.shown.clear();
     }
-    CQELWaitingDlg *waiting = p.page.WaitingDialog();
+    CQELWaitingDlg *waiting = p.page->WaitingDialog();
     QElapsedTimer clock;
     qint64 shownAt = -1, progressAt = -1, cancelAt = -1;
     qsizetype requestsAtCancel = -1;
@@ -189,7 +220,7 @@ void TestWlanWaits::cancelEndsEachOperationAtOnce()
     QCOMPARE(p.box.texts().mid(asked ? 1 : 0), said.isEmpty() ? QStringList() : QStringList{said});
     QCOMPARE(sim.storedConfig().isEmpty(), !configurationStored);
     if (op == Operation::Read)
-        QVERIFY(!p.page.IsConnected());
+        QVERIFY(!p.page->IsConnected());
 }
 
 void TestWlanWaits::eachOperationEndsWithinItsBound_data()
@@ -198,23 +229,28 @@ void TestWlanWaits::eachOperationEndsWithinItsBound_data()
     QTest::addColumn<QStringList>("module");
     QTest::addColumn<int>("boundMs");   // what the page promises, with room for a busy machine
     QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("usb");
     const int silent = 20000 + 10000, trickling = 60000 + 15000;
     const QStringList trickle{"--trickle", "400", "--fault-on"};
-    QTest::newRow("read, silent") << Operation::Read << QStringList{"--fault", "silent", "--fault-on", "start"} << silent
-                                  << "Failed to get the WLAN information.";
-    QTest::newRow("read, trickling") << Operation::Read << trickle + QStringList{"start,sysinfo,config"} << trickling
-                                     << "Failed to get the WLAN information.";
-    QTest::newRow("save, silent") << Operation::Save << QStringList{"--fault", "silent", "--fault-on", "write"} << silent
-                                  << "Failed to save the new configuration information. (6)";
-    QTest::newRow("save, trickling") << Operation::Save << trickle + QStringList{"write"} << trickling << QString();
-    QTest::newRow("survey, silent") << Operation::Survey << QStringList{"--fault", "silent", "--fault-on", "survey"}
-                                    << silent << "Failed to get the BSS information.";
-    QTest::newRow("survey, trickling") << Operation::Survey << trickle + QStringList{"survey"} << trickling
-                                       << "Failed to get the BSS information.";
-    QTest::newRow("certificate, silent") << Operation::Certificate << QStringList{"--fault", "silent", "--fault-on", "cert"}
-                                         << silent << "Failed to upload the certificate.";
-    QTest::newRow("certificate, trickling") << Operation::Certificate << trickle + QStringList{"cert"} << trickling
-                                            << "Failed to upload the certificate.";
+    for (const bool usb : {false, true}) {
+        const char *port = usb ? "usb" : "serial";
+        QTest::addRow("read, silent, %s", port)
+            << Operation::Read << QStringList{"--fault", "silent", "--fault-on", "start"} << silent << "Failed to get the WLAN information." << usb;
+        QTest::addRow("read, trickling, %s", port)
+            << Operation::Read << trickle + QStringList{"start,sysinfo,config"} << trickling << "Failed to get the WLAN information." << usb;
+        QTest::addRow("save, silent, %s", port)
+            << Operation::Save << QStringList{"--fault", "silent", "--fault-on", "write"} << silent << "Failed to save the new configuration information. (6)" << usb;
+        QTest::addRow("save, trickling, %s", port)
+            << Operation::Save << trickle + QStringList{"write"} << trickling << QString() << usb;
+        QTest::addRow("survey, silent, %s", port)
+            << Operation::Survey << QStringList{"--fault", "silent", "--fault-on", "survey"} << silent << "Failed to get the BSS information." << usb;
+        QTest::addRow("survey, trickling, %s", port)
+            << Operation::Survey << trickle + QStringList{"survey"} << trickling << "Failed to get the BSS information." << usb;
+        QTest::addRow("certificate, silent, %s", port)
+            << Operation::Certificate << QStringList{"--fault", "silent", "--fault-on", "cert"} << silent << "Failed to upload the certificate." << usb;
+        QTest::addRow("certificate, trickling, %s", port)
+            << Operation::Certificate << trickle + QStringList{"cert"} << trickling << "Failed to upload the certificate." << usb;
+    }
 }
 
 void TestWlanWaits::eachOperationEndsWithinItsBound()
@@ -223,13 +259,14 @@ void TestWlanWaits::eachOperationEndsWithinItsBound()
     QFETCH(QStringList, module);
     QFETCH(int, boundMs);
     QFETCH(QString, said);
+    QFETCH(bool, usb);
     QTemporaryDir dir;
     Simulator sim(dir.path(), module);
     QVERIFY(sim.ready());
-    PageOnSimulator p(sim.link());
+    PageOnSimulator p(sim.link(), usb);
     if (op != Operation::Read) {
         p.connect();
-        QVERIFY2(p.page.IsConnected(), qPrintable(p.box.texts().join('|')));
+        QVERIFY2(p.page->IsConnected(), qPrintable(p.box.texts().join('|')));
         p.box.shown.clear();
     }
     QElapsedTimer clock;
@@ -239,7 +276,8 @@ void TestWlanWaits::eachOperationEndsWithinItsBound()
     qInfo("%s ended after %lld ms", QTest::currentDataTag(), took);
     QVERIFY2(took < boundMs, qPrintable(QString::number(took)));
     QVERIFY(!CPortCom::GetInstance()->IsOpen());
-    QVERIFY(!p.page.WaitingDialog()->isVisible());
+    QVERIFY(!CPortUsb::GetInstance()->IsOpen());
+    QVERIFY(!p.page->WaitingDialog()->isVisible());
     if (!said.isEmpty())
         QVERIFY2(p.box.texts().contains(said), qPrintable(p.box.texts().join('|')));
 }
@@ -279,11 +317,11 @@ void TestWlanWaits::lostAnswerIsResolvedByReadingBack()
     QVERIFY(sim.ready());
     PageOnSimulator p(sim.link());
     p.connect();
-    QVERIFY(p.page.IsConnected());
+    QVERIFY(p.page->IsConnected());
     p.box.shown.clear();
     run(p, Operation::Save, QString());
     QCOMPARE(p.box.texts(), said);
-    QCOMPARE(p.page.IsConnected(), connected);
+    QCOMPARE(p.page->IsConnected(), connected);
 }
 
 QTEST_MAIN(TestWlanWaits)
