@@ -485,6 +485,10 @@ void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
         std::optional<WaitCursor> busy(std::in_place);
         m_session.SetConfigFilePath(m_strConfigFilePath);
         BeginOperationDeadline();
+        // The retries' budget counts from the first request: the pop-up is
+        // up from then, and a first attempt that took its time (a USB read
+        // waits seconds for a silent module) leaves less of it.
+        m_waitClock.start();
         const std::optional<WlanExchangeResult> read = RunExchange(ReadJob(), true, Waiting::Connect);
         if (!read)
             return;
@@ -498,15 +502,16 @@ void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
         fileRefused = !first && !m_strConfigFilePath.isEmpty()
             && m_session.LastError() == CWlanConfigSession::Error::File;
         m_nRetryAttempts = 0;
-        if (!first && !cancelled && !fileRefused && (startBytes == 0 || startBytes >= 3)) {
+        const qint64 spent = m_waitClock.elapsed();
+        if (!first && !cancelled && !fileRefused && (startBytes == 0 || startBytes >= 3) && spent < m_nRetryBudgetMs) {
             // A module that is still starting up: try again every period
             // until it answers or the budget is spent, under the waiting
             // pop-up, whose Cancel ends the wait at once.
-            m_nWaitRemaining = m_nRetryBudgetMs;
-            m_waitClock.start();
+            m_nWaitRemaining = int(m_nRetryBudgetMs - spent);
             m_lastAttemptStartMs = 0;
             m_timer1.start();
-            m_waitDeadline.start(int(std::min<qint64>(m_nRetryBudgetMs, m_operationEndMs - m_session.Now()))
+            m_waitDeadline.start(int(std::clamp<qint64>(std::min<qint64>(m_nWaitRemaining, m_operationEndMs - m_session.Now()),
+                                                        0, m_nRetryBudgetMs))
                                  + READ_RETRY_GRACE_MS);
             m_pWaiting->SetConnectMode(true);
             m_pWaiting->SetCancelable(true);

@@ -479,7 +479,7 @@ void TestWlanPage::silentModuleRetriesUnderTheWaitingPopup()
     Simulator sim(dir.path(), {"--fault", "silent", "--fault-on", "start"});
     QVERIFY(sim.ready());
     PageOnSimulator p(sim.link());
-    p.page.SetReadRetryTiming(50, 150);
+    p.page.SetReadRetryTiming(50, 1500);   // the budget counts the first read (about 0.8 s) too
     bool waitingShown = false;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] { waitingShown |= p.page.WaitingDialog()->isVisible(); });
@@ -523,11 +523,12 @@ void TestWlanPage::retryBudgetCountsElapsedTime()
         waitEnd = clock.elapsed();
     QVERIFY(waitStart >= 0);
     QVERIFY(firstRetry >= 0);
-    // The pop-up is up from the first read on. Each attempt (16 reads of a
-    // silent serial module) takes longer than the period; the first read
-    // ends one period before the first retry starts.
+    // The pop-up is up from the first read on, and the budget counts from
+    // there. Each attempt (16 reads of a silent serial module) takes longer
+    // than the period; the first read ends one period before the first
+    // retry starts.
     const qint64 attempt = firstRetry - period - waitStart;
-    const qint64 waited = waitEnd - (firstRetry - period);
+    const qint64 waited = waitEnd - waitStart;
     qInfo("first read %lld ms, wait %lld ms, %d attempts", attempt, waited, p.page.RetryAttempts());
     QVERIFY2(attempt > period, qPrintable(QString::number(attempt)));
     QVERIFY2(waited >= budget - 2 * period, qPrintable(QString::number(waited)));
