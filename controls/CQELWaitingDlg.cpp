@@ -12,6 +12,8 @@
 CQELWaitingDlg::CQELWaitingDlg(QWidget *parent)
     : BusyPopup(parent, DlgText("Waiting for"), MINIMUM_WIDTH)
 {
+    // The indicator keeps its height when lines are added under it.
+    BusyIndicator()->setMinimumHeight(BusyIndicator()->sizeHint().height());
     m_pProgress = new QLabel(this);
     m_pProgress->setObjectName(QStringLiteral("progress"));
     m_pProgress->setAlignment(Qt::AlignHCenter);
@@ -52,8 +54,14 @@ void CQELWaitingDlg::SetProgressText(const QString &text)
 {
     if (text == m_pProgress->text() && m_pProgress->isHidden() == text.isEmpty())
         return;
+    const bool shownBefore = !m_pProgress->isHidden();
     m_pProgress->setText(text);
     m_pProgress->setVisible(!text.isEmpty());
+    if (shownBefore != !text.isEmpty()) {
+        // The line comes and goes: the pop-up grows and shrinks with it.
+        adjustSize();
+        resize(qMax(MINIMUM_WIDTH, width()), height());
+    }
 }
 
 QString CQELWaitingDlg::ProgressText() const

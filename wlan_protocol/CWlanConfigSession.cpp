@@ -203,7 +203,11 @@ QByteArray CWlanConfigSession::collectReply(CPortMng *port, const ReplyWait &wai
         const int space = wait.capacity - collected;
         if (space <= 0)
             break;   // a reply that would overflow the buffer is not read further
-        const uint32_t got = port->Read(reinterpret_cast<uint8_t *>(buffer.data()) + collected, uint32_t(space));
+        // In pieces a slow line delivers quickly, so the progress moves and
+        // a cancelled exchange is not held by one long read.
+        const uint32_t piece = port->ReadPieceBytes();
+        const uint32_t ask = piece > 0 ? std::min(uint32_t(space), piece) : uint32_t(space);
+        const uint32_t got = port->Read(reinterpret_cast<uint8_t *>(buffer.data()) + collected, ask);
         const qint64 now = m_clock();
         if (got > 0) {
             collected += int(std::min<uint32_t>(got, uint32_t(space)));
