@@ -20,8 +20,9 @@ auto CallInBackground(Work &&work) -> decltype(work())
     std::thread worker([&] {
         result = work();
         // Delivered by `loop` itself (queued to this thread), so it can
-        // never arrive before the loop runs.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        // never arrive before the loop runs. Called by name, so the queued
+        // call carries nothing built here: the result crosses by the join.
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
     });
     loop.exec();
     // Normally at its end already; after an application-wide exit the loop

@@ -27,7 +27,8 @@ int ExitCodeFor(CWlanConfigSession::Error error)
     case E::None: return ExitOk;
     case E::NoPort: return ExitUsage;
     case E::PortOpen: return ExitPortOpen;
-    case E::NoAnswer: return ExitNoAnswer;
+    case E::NoAnswer:
+    case E::TimedOut: return ExitNoAnswer;
     case E::Refused: return ExitRefused;
     case E::BadReply:
     case E::Checksum:

@@ -39,10 +39,37 @@ using namespace wlan;
 
 namespace {
 
+// What a write or an upload under way may have left in the printer, for a
+// signal that ends it: set by the command, said by the handler.
+enum Transfer : int { TRANSFER_NONE, TRANSFER_CONFIG_SENDING, TRANSFER_CONFIG_SENT, TRANSFER_CERTIFICATE };
+volatile std::sig_atomic_t g_transfer = TRANSFER_NONE;
+
+void sayFromSignalHandler(const char *text)
+{
+    const ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
+    (void)ignored;
+}
+
 // Ctrl+C, a kill or a closed terminal end the command where it stands: the
-// serial line gets its own settings back before the process goes.
+// serial line gets its own settings back before the process goes, and a
+// write or upload under way says what the printer may now hold.
 extern "C" void restoreLineAndEnd(int signal)
 {
+    switch (g_transfer) {
+    case TRANSFER_CONFIG_SENDING:
+        sayFromSignalHandler("\ncorvanectl wlan: interrupted before the whole configuration was sent: the printer "
+                             "should keep its previous configuration; read it (corvanectl wlan read) to be sure\n");
+        break;
+    case TRANSFER_CONFIG_SENT:
+        sayFromSignalHandler("\ncorvanectl wlan: interrupted after the configuration was sent: the printer may hold "
+                             "the new configuration; read it again (corvanectl wlan read)\n");
+        break;
+    case TRANSFER_CERTIFICATE:
+        sayFromSignalHandler("\ncorvanectl wlan: interrupted during the certificate upload: the printer may hold part "
+                             "of the certificate; upload the certificate again\n");
+        break;
+    default: break;
+    }
     CPortCom::RestoreLineFromSignalHandler();
     ::raise(signal);   // the default action, which SA_RESETHAND put back
 }
@@ -93,6 +120,52 @@ int failed(const CWlanConfigSession &session, const QString &what)
     QTextStream(stderr) << "corvanectl wlan: " << what << ": " << FailureText(session) << '\n';
     const int code = ExitCodeFor(session.LastError());
     return code == ExitOk ? ExitFailure : code;
+}
+
+// Writes the session's configuration and prints 'written' on success. When
+// the printer's answer was lost or damaged, reads it back: holding the new
+// configuration counts as written (with a note), holding another one as not
+// written (exit 13); unreadable, it may hold either.
+int writeConfiguration(CWlanConfigSession &session, const QString &written)
+{
+    session.SetProgressHook([](CWlanConfigSession::ProgressKind, int done, int total) {
+        g_transfer = total > 0 && done >= total ? TRANSFER_CONFIG_SENT : TRANSFER_CONFIG_SENDING;
+    });
+    g_transfer = TRANSFER_CONFIG_SENDING;
+    const int code = session.SaveNewConfigurationToPrinter();
+    session.SetProgressHook({});
+    const bool answerLost = (code == CWlanConfigSession::SAVE_WRITE_FAILED
+                             || code == CWlanConfigSession::SAVE_MPOS_WRITE_FAILED)
+        && session.LastWriteOutcome() == CWlanConfigSession::WriteOutcome::Unknown;
+    if (!answerLost) {
+        g_transfer = TRANSFER_NONE;
+        if (code != CWlanConfigSession::SAVE_OK)
+            return failed(session, QStringLiteral("writing the configuration failed"));
+        QTextStream(stdout) << written;
+        return ExitOk;
+    }
+    g_transfer = TRANSFER_CONFIG_SENT;
+    const QString reason = FailureText(session);
+    const int unresolved = ExitCodeFor(session.LastError());
+    const CWlanConfigSession::WriteOutcome outcome = session.ResolveUnacknowledgedWrite();
+    g_transfer = TRANSFER_NONE;
+    QTextStream err(stderr);
+    switch (outcome) {
+    case CWlanConfigSession::WriteOutcome::WrittenUnacked:
+        err << "corvanectl wlan: note: the printer's answer to the write was lost (" << reason
+            << "), but reading it back shows the new configuration\n";
+        QTextStream(stdout) << written;
+        return ExitOk;
+    case CWlanConfigSession::WriteOutcome::NotWritten:
+        err << "corvanectl wlan: writing the configuration failed: " << reason
+            << "; reading the printer back shows it still holds another configuration\n";
+        return ExitDamaged;
+    default:
+        err << "corvanectl wlan: writing the configuration was not confirmed (" << reason
+            << ") and the printer could not be read back: it may hold the new configuration; read it again "
+               "(corvanectl wlan read)\n";
+        return unresolved == ExitOk ? ExitFailure : unresolved;
+    }
 }
 
 // Hands the settings to the port of their kind and wires the session to it.
@@ -318,10 +391,8 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
         PrintConfiguration(out, session.m_ConfigurationInfo, showSecrets);
         return ExitOk;
     }
-    if (session.SaveNewConfigurationToPrinter() != CWlanConfigSession::SAVE_OK)
-        return failed(session, QStringLiteral("writing the configuration failed"));
-    out << "Configuration written to " << c.option.strPort << ". Reset the printer to apply it.\n";
-    return ExitOk;
+    return writeConfiguration(session, QStringLiteral("Configuration written to %1. Reset the printer to apply it.\n")
+                                           .arg(c.option.strPort));
 }
 
 int runWrite(const CommandLine &line, const Connection &c)
@@ -384,11 +455,8 @@ int runWrite(const CommandLine &line, const Connection &c)
     if (const int refused = refuseFaults(CheckSavedConfiguration(session, toSend, fields), from, force); refused >= 0)
         return refused;
     session.m_ConfigurationInfo = toSend;
-    if (session.SaveNewConfigurationToPrinter() != CWlanConfigSession::SAVE_OK)
-        return failed(session, QStringLiteral("writing the configuration failed"));
-    QTextStream(stdout) << "Configuration from " << PrintableText(from) << " written to " << PrintableText(c.option.strPort)
-                        << ". Reset the printer to apply it.\n";
-    return ExitOk;
+    return writeConfiguration(session, QStringLiteral("Configuration from %1 written to %2. Reset the printer to apply it.\n")
+                                           .arg(PrintableText(from), PrintableText(c.option.strPort)));
 }
 
 int runSurvey(const CommandLine &line, const Connection &c)
@@ -478,7 +546,10 @@ int runCert(const CommandLine &line, const Connection &c)
         }
     }
     session.m_nCertificateType = code;
-    if (!session.UploadCertificateDocument())
+    g_transfer = TRANSFER_CERTIFICATE;
+    const bool uploaded = session.UploadCertificateDocument();
+    g_transfer = TRANSFER_NONE;
+    if (!uploaded)
         return failed(session, "uploading the certificate failed");
     QTextStream(stdout) << "The certificate has been uploaded successfully (" << ByteCountText(session.m_dwCertificateSize)
                         << ").\n";

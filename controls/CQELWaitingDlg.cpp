@@ -6,11 +6,19 @@
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 CQELWaitingDlg::CQELWaitingDlg(QWidget *parent)
     : BusyPopup(parent, DlgText("Waiting for"), MINIMUM_WIDTH)
 {
+    // The indicator keeps its height when lines are added under it.
+    BusyIndicator()->setMinimumHeight(BusyIndicator()->sizeHint().height());
+    m_pProgress = new QLabel(this);
+    m_pProgress->setObjectName(QStringLiteral("progress"));
+    m_pProgress->setAlignment(Qt::AlignHCenter);
+    m_pProgress->hide();
+    ContentLayout()->addWidget(m_pProgress);
     m_pBtnCancel = new CButtonST(DlgText("Cancel"), this);
     m_pBtnCancel->SetIcon(CButtonST::ICON_CANCEL);
     m_pBtnCancel->setObjectName(QStringLiteral("btnCancel2"));
@@ -40,6 +48,25 @@ void CQELWaitingDlg::SetCancelable(bool cancelable)
     m_pBtnCancel->setVisible(cancelable);
     adjustSize();
     resize(qMax(300, width()), height());
+}
+
+void CQELWaitingDlg::SetProgressText(const QString &text)
+{
+    if (text == m_pProgress->text() && m_pProgress->isHidden() == text.isEmpty())
+        return;
+    const bool shownBefore = !m_pProgress->isHidden();
+    m_pProgress->setText(text);
+    m_pProgress->setVisible(!text.isEmpty());
+    if (shownBefore != !text.isEmpty()) {
+        // The line comes and goes: the pop-up grows and shrinks with it.
+        adjustSize();
+        resize(qMax(MINIMUM_WIDTH, width()), height());
+    }
+}
+
+QString CQELWaitingDlg::ProgressText() const
+{
+    return m_pProgress->isHidden() ? QString() : m_pProgress->text();
 }
 
 void CQELWaitingDlg::OnInitDialog()

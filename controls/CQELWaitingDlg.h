@@ -5,6 +5,7 @@
 #include <QTimer>
 
 class CButtonST;
+class QLabel;
 
 // Modal "Waiting for" pop-up shown while a device operation runs. It never
 // ends by itself: the owner calls CloseWaiting from its own polling. When
@@ -27,6 +28,10 @@ public:
     // Before the dialog runs: whether the user may end the wait.
     void SetCancelable(bool cancelable);
     CButtonST *CancelButton() const { return m_pBtnCancel; }
+    // A line under the indicator saying how far the operation has come
+    // ("Received 312 of 1450 bytes"); empty hides it.
+    void SetProgressText(const QString &text);
+    QString ProgressText() const;
 
     // Shows the dialog and starts the animation (the modal run is exec()).
     void OnInitDialog();
@@ -40,6 +45,7 @@ public slots:
 
 private:
     CButtonST *m_pBtnCancel = nullptr;
+    QLabel *m_pProgress = nullptr;
     bool m_bConnectMode = false;
     QTimer m_timer;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "CPortMng.h"
 #include "CPortUtility.h"
 #include "DeviceOption.h"
@@ -27,6 +29,8 @@ public:
     // 0 at once when nothing is waiting; otherwise up to 'length' bytes,
     // collected until the interval or total read time-out runs out.
     uint32_t Read(uint8_t *buffer, uint32_t length) override;
+    // A quarter of a second of the line (10 bits a byte), at least 16 bytes.
+    uint32_t ReadPieceBytes() const override { return std::max<uint32_t>(16, m_stDevOption.dwBaudRate / 40); }
     // Bytes written and sent, bounded by the write time-outs.
     uint32_t Write(const uint8_t *buffer, uint32_t length) override;
 

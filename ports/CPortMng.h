@@ -33,6 +33,11 @@ public:
     // that collect an answer over several reads bound them by time on a
     // waiting port, where a count of reads would multiply the wait.
     virtual int ReadWaitMs() const { return 0; }
+    // The most one Read should ask for, so that it returns within about a
+    // quarter of a second while an answer streams in (a serial read waits
+    // for as many bytes as asked, a slow line takes seconds for a large
+    // answer); 0: any amount.
+    virtual uint32_t ReadPieceBytes() const { return 0; }
     // Bytes written; 0 for a null buffer or zero length.
     virtual uint32_t Write(const uint8_t *buffer, uint32_t length) = 0;
 };

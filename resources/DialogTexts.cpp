@@ -24,6 +24,20 @@ constexpr const char *kDialogTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs", "Another search or setting on this PC kept the network ports busy. "
                                  "Search again when it has ended."),
     QT_TRANSLATE_NOOP("Dialogs", "Waiting for"),
+    QT_TRANSLATE_NOOP("Dialogs", "Received %1 of %2 bytes"),
+    QT_TRANSLATE_NOOP("Dialogs", "Received %1 bytes"),
+    QT_TRANSLATE_NOOP("Dialogs", "Sent %1 of %2 bytes"),
+    // What a cancelled or unconfirmed save or upload may have left in the module
+    QT_TRANSLATE_NOOP("Dialogs", "The save was cancelled before the whole configuration was sent: "
+                                 "the module keeps its previous configuration."),
+    QT_TRANSLATE_NOOP("Dialogs", "The save was cancelled after the configuration was sent: "
+                                 "the module may hold the new configuration. Connect again to read it."),
+    QT_TRANSLATE_NOOP("Dialogs", "The upload was cancelled: the module may hold part of the certificate. "
+                                 "Upload the certificate again."),
+    QT_TRANSLATE_NOOP("Dialogs", "The module's answer to the save was lost, but reading it back shows that "
+                                 "it holds the new configuration."),
+    QT_TRANSLATE_NOOP("Dialogs", "The module did not confirm the save and could not be read back: "
+                                 "it may hold the new configuration. Connect again to read it."),
 
     // LAN page
     QT_TRANSLATE_NOOP("Dialogs", "LAN"),

@@ -45,7 +45,7 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
 enum class Variant { WfdRf, Wfd, Plain };
-enum class Fault { None, Silent, Short, Partial, UpperHex, FailTag, BadChecksum, Hangup };
+enum class Fault { None, Silent, Short, Partial, UpperHex, FailTag, BadChecksum, Hangup, AckLost };
 
 struct Network
 {
@@ -68,6 +68,7 @@ struct Options
     int startDelayMs = 0;      // a slow module: the start answer comes this late
     int paceBaud = 0;          // answers stream out at this line speed (0: at once)
     int splitMs = 0;           // every answer pauses this long in its middle
+    int trickleMs = 0;         // every answer goes out one byte per this many ms
     QString stateDir;
     std::vector<Network> survey;
     QByteArray record;         // the configuration to start with (620 bytes); empty: the built-in one
@@ -288,6 +289,19 @@ void Module::send(const Bytes &bytes, const char *kind)
         m_hungUp = m_opt.fault == Fault::Hangup;
     }
     size_t done = 0;
+    if (m_opt.trickleMs > 0 && (m_opt.faultOn.isEmpty() || m_opt.faultOn.contains(QLatin1String(kind)))) {
+        // A module that keeps every wait alive: one byte, a pause, the next.
+        while (done < count && !g_stop) {
+            if (writeAtLineRate(bytes.data() + done, 1) != 1)
+                break;
+            ++done;
+            if (done < count)
+                ::usleep(useconds_t(m_opt.trickleMs) * 1000);
+        }
+        m_bytesOut += done;
+        saveLineBytes();
+        return;
+    }
     if (m_opt.splitMs > 0 && count > 1) {
         done = writeAtLineRate(bytes.data(), count / 2);
         ::usleep(useconds_t(m_opt.splitMs) * 1000);
@@ -345,6 +359,9 @@ void Module::sendTagged(const char *tag, const Bytes &payload, const char *kind)
             return;
         case Fault::BadChecksum:
             send(framed(tag, payload, false, true), kind);
+            return;
+        case Fault::AckLost:
+            log(QStringLiteral("acknowledgement lost"));
             return;
         case Fault::Partial:
         case Fault::Hangup:
@@ -404,7 +421,8 @@ void Module::handleTagged(char mode, const Bytes &body)
             send(framed(kTagFail, {}, false, false), "write");
             return;
         }
-        if (!faultFor("write") || m_opt.fault == Fault::Hangup || m_opt.fault == Fault::Partial) {
+        if (!faultFor("write") || m_opt.fault == Fault::Hangup || m_opt.fault == Fault::Partial
+            || m_opt.fault == Fault::AckLost) {
             if (m_opt.variant == Variant::Plain) {
                 std::memcpy(m_record, payload.data(), 347);
                 std::memcpy(m_record + 360, payload.data() + 347, 256);
@@ -499,7 +517,7 @@ size_t Module::process(const uint8_t *p, size_t n)
             reply.push_back(0);
             reply.push_back(0);
             if (faultFor("write") && m_opt.fault != Fault::Hangup && m_opt.fault != Fault::Partial) {
-                if (m_opt.fault == Fault::Silent)
+                if (m_opt.fault == Fault::Silent || m_opt.fault == Fault::AckLost)
                     return 582;
                 std::memcpy(reply.data() + 8, kTagFail, 18);
             }
@@ -672,14 +690,16 @@ void usage(QTextStream &out)
            "  --mpos                  answer mPOS commands (use with the tool's USB path)\n"
            "  --refuse-c              refuse the \"C\" start, accept \"N\"\n"
            "  --refuse-all            refuse every start\n"
-           "  --fault silent|short|partial|upper-hex|fail-tag|bad-checksum|hangup\n"
+           "  --fault silent|short|partial|upper-hex|fail-tag|bad-checksum|hangup|ack-lost\n"
            "                          short: two bytes; partial: the first half, then silence;\n"
+           "                          ack-lost: a write is stored, its answer never sent\n"
            "                          hangup: the first half, then the line goes away\n"
            "  --fault-on KIND[,KIND]  start, sysinfo, config, write, survey, cert (default: all)\n"
            "  --start-delay MS        answer the start message MS ms late (a slow module)\n"
            "  --pace BAUD             answer as a serial line of BAUD delivers: a steady stream,\n"
            "                          one byte per byte time (10 bits), never bunched\n"
            "  --split MS              pause MS ms in the middle of every answer\n"
+           "  --trickle MS            send every answer (of the --fault-on kinds) one byte per MS ms\n"
            "  --survey-file FILE      networks, one a line: name|mode|rssi|security\n"
            "  --survey-count N        N generated networks \"net-000\"...\n"
            "  --state-dir DIR         requests.log, config.bin after writes, cert-N.pem,\n"
@@ -725,6 +745,7 @@ int runWlan(const QStringList &args)
             else if (v == "fail-tag") o.fault = Fault::FailTag;
             else if (v == "bad-checksum") o.fault = Fault::BadChecksum;
             else if (v == "hangup") o.fault = Fault::Hangup;
+            else if (v == "ack-lost") o.fault = Fault::AckLost;
             else { err << "wlan-sim: unknown fault " << v << '\n'; return 2; }
         } else if (a == "--fault-on") {
             o.faultOn = value().split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -736,6 +757,8 @@ int runWlan(const QStringList &args)
                 err << "wlan-sim: --pace takes a baud rate\n";
                 return 2;
             }
+        } else if (a == "--trickle") {
+            o.trickleMs = value().toInt();
         } else if (a == "--split") {
             o.splitMs = value().toInt();
         } else if (a == "--survey-file") {

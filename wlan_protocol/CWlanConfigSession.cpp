@@ -32,6 +32,11 @@ constexpr int MPOS_READ_READS = 31;
 constexpr int MPOS_WRITE_READS = 26;
 constexpr int READ_WAIT_MS = 50;
 constexpr int SETTLE_WAIT_MS = 100;
+// What a read expects to receive: the start answer twice, the system
+// information and the configuration (its largest form until one was seen).
+constexpr int SYS_INFO_REPLY_SIZE = 2 * (TAG_SIZE + SYS_INFO_SIZE + 2) + 4;   // 156
+constexpr int CONFIG_REPLY_LARGEST = 1284;
+constexpr int MPOS_READ_REPLY_SIZE = 600;
 
 bool endsWithEndByte(const QByteArray &collected)
 {
@@ -103,12 +108,17 @@ const char *CWlanConfigSession::ErrorText(Error error)
     case Error::Rejected: return "the printer rejected the request";
     case Error::NotConfig: return "the answer is not a configuration";
     case Error::File: return "the file could not be used";
+    case Error::TimedOut: return "the printer's answer did not end in time";
     }
     return "?";
 }
 
 void CWlanConfigSession::fail(Error error, const QString &detail)
 {
+    // An answer cut by the operation's own end is a time-out, not a fault
+    // of the module's bytes.
+    if (m_bTimedOut && (error == Error::NoAnswer || error == Error::BadReply))
+        error = Error::TimedOut;
     m_lastError = error;
     m_lastErrorDetail = detail;
 }
@@ -136,6 +146,35 @@ bool CWlanConfigSession::IsMposPath(const QString &path) const
     return false;
 }
 
+void CWlanConfigSession::beginOperation(ProgressKind kind, int total)
+{
+    m_progressKind = kind;
+    m_progressDone = 0;
+    m_progressTotal = total;
+    m_bTimedOut = false;
+    m_operationEnd = m_clock() + OPERATION_LIMIT_MS;
+    if (m_deadline > 0)
+        m_operationEnd = std::min(m_operationEnd, m_deadline);
+    if (m_progressHook)
+        m_progressHook(kind, 0, total);
+}
+
+void CWlanConfigSession::advance(ProgressKind kind, int bytes)
+{
+    if (kind != m_progressKind || bytes <= 0)
+        return;
+    m_progressDone += bytes;
+    if (m_progressTotal > 0)
+        m_progressDone = std::min(m_progressDone, m_progressTotal);
+    if (m_progressHook)
+        m_progressHook(kind, m_progressDone, m_progressTotal);
+}
+
+bool CWlanConfigSession::pastDeadline() const
+{
+    return m_operationEnd > 0 && m_clock() >= m_operationEnd;
+}
+
 CPortMng *CWlanConfigSession::choosePort() const
 {
     if (m_dwInterfaceType > 1 || !m_portResolver)
@@ -150,17 +189,29 @@ QByteArray CWlanConfigSession::collectReply(CPortMng *port, const ReplyWait &wai
     int emptyReads = 0;
     const bool waitingPort = port->ReadWaitMs() > 0;
     const qint64 begin = m_clock();
-    const qint64 latest = begin + wait.firstByteMs + qint64(ANSWER_MS_PER_BYTE) * wait.capacity;
+    qint64 latest = begin + wait.firstByteMs + qint64(ANSWER_MS_PER_BYTE) * wait.capacity;
+    const bool operationEnds = m_operationEnd > 0 && m_operationEnd <= latest;
+    if (operationEnds)
+        latest = m_operationEnd;
     qint64 lastData = begin;
     for (;;) {
+        if (operationEnds && begin >= latest) {
+            m_bTimedOut = true;
+            break;
+        }
         m_sleep(READ_WAIT_MS);
         const int space = wait.capacity - collected;
         if (space <= 0)
             break;   // a reply that would overflow the buffer is not read further
-        const uint32_t got = port->Read(reinterpret_cast<uint8_t *>(buffer.data()) + collected, uint32_t(space));
+        // In pieces a slow line delivers quickly, so the progress moves and
+        // a cancelled exchange is not held by one long read.
+        const uint32_t piece = port->ReadPieceBytes();
+        const uint32_t ask = piece > 0 ? std::min(uint32_t(space), piece) : uint32_t(space);
+        const uint32_t got = port->Read(reinterpret_cast<uint8_t *>(buffer.data()) + collected, ask);
         const qint64 now = m_clock();
         if (got > 0) {
             collected += int(std::min<uint32_t>(got, uint32_t(space)));
+            advance(ProgressKind::Receiving, int(std::min<uint32_t>(got, uint32_t(space))));
             emptyReads = 0;
             lastData = now;
             if (complete(QByteArray::fromRawData(buffer.constData(), collected)))
@@ -180,7 +231,9 @@ QByteArray CWlanConfigSession::collectReply(CPortMng *port, const ReplyWait &wai
             }
         }
         if (now >= latest) {
-            WriteLog("collectReply : still incomplete after %lld ms (%d bytes)", now - begin, collected);
+            WriteLog("collectReply : still incomplete after %lld ms (%d bytes)%s", now - begin, collected,
+                     operationEnds ? ", the operation's time is up" : "");
+            m_bTimedOut = operationEnds;
             break;
         }
     }
@@ -192,9 +245,23 @@ bool CWlanConfigSession::sendAll(CPortMng *port, const QByteArray &message, cons
 {
     if (message.isEmpty())
         return false;
-    const uint32_t written = port->Write(reinterpret_cast<const uint8_t *>(message.constData()),
-                                         uint32_t(message.size()));
-    if (written != uint32_t(message.size())) {
+    // A serial line takes its time: piece by piece, so the progress moves
+    // and a cancelled exchange stops writing between two pieces. USB takes
+    // the message in one go, as it always has.
+    const auto *bytes = reinterpret_cast<const uint8_t *>(message.constData());
+    const uint32_t size = uint32_t(message.size());
+    const uint32_t piece = port->GetInterfaceType() == 1 ? uint32_t(SEND_PIECE_BYTES) : size;
+    uint32_t written = 0;
+    while (written < size) {
+        const uint32_t n = std::min(piece, size - written);
+        const uint32_t took = port->Write(bytes + written, n);
+        written += std::min(took, n);
+        advance(ProgressKind::Sending, int(std::min(took, n)));
+        if (took != n)
+            break;
+    }
+    m_bytesSent = int(written);
+    if (written != size) {
         WriteLog("%s : Write failed (%u of %d bytes)", operation, written, int(message.size()));
         fail(Error::NoAnswer, QStringLiteral("write failed"));
         return false;
@@ -426,6 +493,16 @@ bool CWlanConfigSession::ReceiveConfigInformation4mPOS(CPortMng *port)
 bool CWlanConfigSession::GetCurrentConfiguration(int *startReplyBytes)
 {
     LogScope scope("GetCurrentConfiguration");
+    {
+        const bool mpos = m_bMPOSModel || (m_dwInterfaceType == 0 && IsMposPath(m_strPort));
+        const int config = m_receivedVariant == ConfigVariant::WifiDirect ? RAW_WFD_MIN
+            : m_receivedVariant == ConfigVariant::Plain                    ? RAW_PLAIN_MIN
+                                                                            : CONFIG_REPLY_LARGEST;
+        const int expected = mpos ? MPOS_READ_REPLY_SIZE
+            : m_strConfigFilePath.isEmpty() ? 2 * START_REPLY_SIZE + SYS_INFO_REPLY_SIZE + config
+                                             : START_REPLY_SIZE + SYS_INFO_REPLY_SIZE;
+        beginOperation(ProgressKind::Receiving, expected);
+    }
     fail(Error::None);
     if (startReplyBytes)
         *startReplyBytes = 0;
@@ -475,6 +552,7 @@ bool CWlanConfigSession::GetCurrentConfiguration(int *startReplyBytes)
     if (result) {
         m_ConfigurationInfoReceived = m_ConfigurationInfo;
         fail(Error::None);
+        advance(ProgressKind::Receiving, m_progressTotal);
     }
     WriteLog("GetCurrentConfiguration : result = %d", int(result));
     return result;
@@ -537,6 +615,7 @@ bool CWlanConfigSession::ReceiveBssInformation(CPortMng *port, int retryLimit)
 bool CWlanConfigSession::GetBSSInfoList()
 {
     LogScope scope("GetBSSInfoList");
+    beginOperation(ProgressKind::Receiving, 0);   // the list's length is the module's
     fail(Error::None);
     m_nNumBSSInfo = 0;
     m_bBssListTruncated = false;
@@ -598,8 +677,12 @@ bool CWlanConfigSession::SendConfigInformation(CPortMng *port)
         fail(port ? Error::BadReply : Error::NoPort);
         return false;
     }
-    if (!sendAll(port, message, "SendConfigInformation"))
+    if (!sendAll(port, message, "SendConfigInformation")) {
+        WriteLog("SendConfigInformation : %d of %d bytes went out", m_bytesSent, int(message.size()));
         return false;
+    }
+    // The whole message is out: from here the module may hold it.
+    m_writeOutcome = WriteOutcome::Unknown;
     const QByteArray raw = collectReply(port, {WRITE_REPLY_BUFFER, WRITE_REPLY_READS}, endsWithEndByte);
     WriteLog("SendConfigInformation : reply bytes = %d", int(raw.size()));
     if (raw.isEmpty()) {
@@ -610,6 +693,7 @@ bool CWlanConfigSession::SendConfigInformation(CPortMng *port)
     switch (reply.status) {
     case ReplyStatus::Ok:
     case ReplyStatus::OtherTag:
+        m_writeOutcome = WriteOutcome::Written;
         return true;
     case ReplyStatus::Checksum:
         WriteLog("SendConfigInformation : checksum failed.");
@@ -617,6 +701,7 @@ bool CWlanConfigSession::SendConfigInformation(CPortMng *port)
         return false;
     case ReplyStatus::Rejected:
         WriteLog("SendConfigInformation : CFG_FW_MESSAGE_FAIL");
+        m_writeOutcome = WriteOutcome::Refused;
         fail(Error::Rejected);
         return false;
     default:
@@ -636,22 +721,34 @@ bool CWlanConfigSession::SendConfigInformation4mPos(CPortMng *port)
     if (!sendAll(port, BuildMposWriteCommand(MposPayloadFromRecord(m_ConfigurationInfo)),
                  "SendConfigInformation4mPos"))
         return false;
+    m_writeOutcome = WriteOutcome::Unknown;
     // The first bytes decide; an answer that arrives in pieces is one
     // answer as long as what came so far can still become the success reply.
     const QByteArray buffer = collectReply(port, {MPOS_WRITE_REPLY_SIZE, MPOS_WRITE_READS},
                                            [](const QByteArray &c) { return !CouldBeMposWriteReply(c); });
     WriteLog("SendConfigInformation4mPos : reply bytes = %d", int(buffer.size()));
     if (!IsMposWriteReplyValid(buffer)) {
+        if (!buffer.isEmpty() && !CouldBeMposWriteReply(buffer))
+            m_writeOutcome = WriteOutcome::Refused;
         fail(buffer.isEmpty() ? Error::NoAnswer : CouldBeMposWriteReply(buffer) ? Error::BadReply : Error::Rejected,
              QStringLiteral("mPOS write answer of %1 bytes").arg(buffer.size()));
         return false;
     }
+    m_writeOutcome = WriteOutcome::Written;
     return true;
 }
 
 int CWlanConfigSession::SaveNewConfigurationToPrinter()
 {
     LogScope scope("SaveNewConfigurationToPrinter");
+    {
+        QByteArray message;
+        const int total = m_bMPOSModel ? int(BuildMposWriteCommand(MposPayloadFromRecord(m_ConfigurationInfo)).size())
+                                       : int(BuildStartRequest().size()) + CreateConfigurationData(&message, 1);
+        beginOperation(ProgressKind::Sending, total);
+    }
+    m_writeOutcome = WriteOutcome::NotSent;
+    m_bytesSent = 0;
     fail(Error::None);
     CPortMng *port = choosePort();
     if (!port) {
@@ -675,4 +772,29 @@ int CWlanConfigSession::SaveNewConfigurationToPrinter()
     }
     WriteLog("SaveNewConfigurationToPrinter : code = %d", code);
     return code;
+}
+
+CWlanConfigSession::WriteOutcome CWlanConfigSession::ResolveUnacknowledgedWrite()
+{
+    LogScope scope("ResolveUnacknowledgedWrite");
+    if (m_writeOutcome != WriteOutcome::Unknown)
+        return m_writeOutcome;
+    // Read on a copy: what this session was asked to write stays as it is.
+    CWlanConfigSession check(*this);
+    check.SetConfigFilePath({});
+    check.SetProgressHook({});
+    if (!check.GetCurrentConfiguration(nullptr)) {
+        WriteLog("ResolveUnacknowledgedWrite : the module could not be read back (%s)", ErrorText(check.LastError()));
+        return WriteOutcome::Unknown;
+    }
+    bool same = false;
+    if (m_bMPOSModel) {
+        same = MposPayloadFromRecord(check.m_ConfigurationInfo) == MposPayloadFromRecord(m_ConfigurationInfo);
+    } else {
+        const ConfigVariant variant = SendVariantFor(Flags(), false);
+        same = BuildConfigPayload(variant, check.m_ConfigurationInfo) == BuildConfigPayload(variant, m_ConfigurationInfo);
+    }
+    m_writeOutcome = same ? WriteOutcome::WrittenUnacked : WriteOutcome::NotWritten;
+    WriteLog("ResolveUnacknowledgedWrite : the module holds %s", same ? "the new configuration" : "another configuration");
+    return m_writeOutcome;
 }

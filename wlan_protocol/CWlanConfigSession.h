@@ -34,6 +34,7 @@ public:
         Rejected,         // the module answered with the failure tag
         NotConfig,        // verified, but not a configuration
         File,             // a configuration or certificate file could not be used
+        TimedOut,         // the operation's overall time ran out while the module still sent
     };
 
     // Results of the port-level part of a save.
@@ -62,6 +63,22 @@ public:
     // its first-byte wait plus this much per byte of the reply buffer
     // (a tenth of the slowest line's pace).
     static constexpr int ANSWER_MS_PER_BYTE = 10;
+    // However many answers an operation waits for, it ends this long after
+    // it began at the latest (a module that trickles its bytes keeps every
+    // single wait alive); a caller may set an earlier end (SetDeadline).
+    static constexpr int OPERATION_LIMIT_MS = 50000;
+    // Serial writes go out in pieces of this size, so that progress shows
+    // and a cancelled write stops between two pieces (a tenth of a second
+    // at 4800 baud).
+    static constexpr int SEND_PIECE_BYTES = 48;
+
+    // How far the operation under way has come, for a waiting pop-up or a
+    // terminal line: bytes received of the answers expected (read, survey)
+    // or bytes sent of all there is to send (write, certificate upload).
+    // total 0: not known in advance (a survey's answer). Called on the
+    // thread that runs the operation, after every piece.
+    enum class ProgressKind { Receiving, Sending };
+    using ProgressHook = std::function<void(ProgressKind kind, int done, int total)>;
 
     CWlanConfigSession();
 
@@ -69,6 +86,13 @@ public:
     void SetPortResolver(PortResolver resolver) { m_portResolver = std::move(resolver); }
     void SetSleeper(Sleeper sleeper) { m_sleep = std::move(sleeper); }
     void SetClock(Clock clock) { m_clock = std::move(clock); }
+    void SetProgressHook(ProgressHook hook) { m_progressHook = std::move(hook); }
+    const ProgressHook &GetProgressHook() const { return m_progressHook; }
+    // The session's clock, in milliseconds.
+    qint64 Now() const { return m_clock(); }
+    // Operations end by this time on the session's clock at the latest
+    // (0: only OPERATION_LIMIT_MS after each one's start).
+    void SetDeadline(qint64 clockMs) { m_deadline = clockMs; }
     const PortResolver &GetPortResolver() const { return m_portResolver; }
     const Sleeper &GetSleeper() const { return m_sleep; }
     // Lower-case "vid_xxxx&pid_xxxx" texts of the maker's mPOS models.
@@ -100,6 +124,25 @@ public:
     // Port-level part of saving: writes m_ConfigurationInfo to the printer.
     // SAVE_OK or one of the codes 3 to 7.
     int SaveNewConfigurationToPrinter();
+    // What a failed save may have left in the module.
+    enum class WriteOutcome {
+        Written,         // the module confirmed it
+        NotSent,         // nothing of the new configuration reached the module
+        Refused,         // the module answered and refused it
+        Unknown,         // sent, but no usable answer came: it may hold it
+        WrittenUnacked,  // read back: it holds the new configuration, only the answer was lost
+        NotWritten,      // read back: it still holds another configuration
+    };
+    // After a save that sent the configuration but lost or damaged the
+    // answer: reads the configuration back (on a copy of this session) and
+    // tells whether the module holds what was sent. Unknown when the module
+    // cannot be read back.
+    WriteOutcome ResolveUnacknowledgedWrite();
+    // What the last SaveNewConfigurationToPrinter left, before any read-back.
+    WriteOutcome LastWriteOutcome() const { return m_writeOutcome; }
+    // Bytes of the last configuration message or certificate that went out
+    // before the operation ended.
+    int BytesSent() const { return m_bytesSent; }
 
     // Certificates.
     bool DataValidation4Certificate(const QString &path);
@@ -135,6 +178,8 @@ public:
     static constexpr int CERTIFICATE_CHUNK_SIZE = 500;
     uint8_t m_certificateBuffer[CERTIFICATE_BUFFER_SIZE];
     uint32_t m_dwCertificateSize = 0;
+    // Certificate bytes the module acknowledged in the last upload.
+    uint32_t m_certificateBytesAccepted = 0;
 
     wlan::CapabilityFlags Flags() const;
     void SetFlags(const wlan::CapabilityFlags &flags);
@@ -161,6 +206,10 @@ private:
     QByteArray collectReply(CPortMng *port, const ReplyWait &wait, const Completion &complete);
     // Sends a whole message; false when the port took fewer bytes.
     bool sendAll(CPortMng *port, const QByteArray &message, const char *operation);
+    // Progress bookkeeping of the operation under way.
+    void beginOperation(ProgressKind kind, int total);
+    void advance(ProgressKind kind, int bytes);
+    bool pastDeadline() const;
     bool exchangeStart(CPortMng *port, int *replyBytes, int retryLimit, QByteArray *reply);
     void fail(Error error, const QString &detail = {});
     bool storeReceivedConfiguration(const QByteArray &raw, const char *operation);
@@ -168,6 +217,15 @@ private:
     PortResolver m_portResolver;
     Sleeper m_sleep;
     Clock m_clock;
+    ProgressHook m_progressHook;
+    ProgressKind m_progressKind = ProgressKind::Receiving;
+    int m_progressDone = 0;
+    int m_progressTotal = 0;
+    qint64 m_deadline = 0;
+    qint64 m_operationEnd = 0;   // this operation's end on the clock
+    bool m_bTimedOut = false;
+    WriteOutcome m_writeOutcome = WriteOutcome::NotSent;
+    int m_bytesSent = 0;
     QStringList m_mposIdentifiers;
     uint32_t m_dwInterfaceType = 0;
     QString m_strPort;

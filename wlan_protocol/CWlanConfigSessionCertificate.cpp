@@ -90,7 +90,14 @@ bool CWlanConfigSession::SendCertificateInformation(CPortMng *port)
     }
     uint32_t position = 0;
     uint32_t remaining = std::min<uint32_t>(m_dwCertificateSize, CERTIFICATE_BUFFER_SIZE);
+    m_certificateBytesAccepted = 0;
     while (remaining > 0) {
+        if (pastDeadline()) {
+            WriteLog("SendCertificateInformation : time is up before the chunk at %u", position);
+            m_bTimedOut = true;
+            fail(Error::TimedOut, QStringLiteral("chunk at %1 not sent").arg(position));
+            return false;
+        }
         const uint32_t n = std::min<uint32_t>(CERTIFICATE_CHUNK_SIZE, remaining);
         const bool last = n == remaining;
         const QByteArray message = BuildCertificateChunkMessage(position, m_certificateBuffer + position, n, last);
@@ -108,6 +115,7 @@ bool CWlanConfigSession::SendCertificateInformation(CPortMng *port)
             return false;
         }
         WriteLog("SendCertificateInformation : chunk at %u, %u bytes accepted", position, n);
+        m_certificateBytesAccepted = position + n;
         position += n;
         remaining -= n;
     }
@@ -117,6 +125,17 @@ bool CWlanConfigSession::SendCertificateInformation(CPortMng *port)
 bool CWlanConfigSession::UploadCertificateDocument()
 {
     LogScope scope("UploadCertificateDocument");
+    {
+        // Everything to send: the start request and every chunk in hex.
+        int total = int(BuildCertificateStartRequest(m_nCertificateType).size());
+        for (uint32_t at = 0; at < m_dwCertificateSize; at += CERTIFICATE_CHUNK_SIZE) {
+            const uint32_t n = std::min<uint32_t>(CERTIFICATE_CHUNK_SIZE, m_dwCertificateSize - at);
+            total += 2 * (30 + int(n)) + 4;
+        }
+        beginOperation(ProgressKind::Sending, total);
+    }
+    m_certificateBytesAccepted = 0;
+    m_bytesSent = 0;
     fail(Error::None);
     CPortMng *port = choosePort();
     if (!port) {

@@ -49,6 +49,11 @@ constexpr int IDS_SAVE = 267;
 constexpr int IDS_CONNECT = 268;
 constexpr int IDS_NO_SURVEY = 273;
 
+// However a module trickles, a Connect (with its retries), a save (with its
+// read-back) or a survey (run twice) ends within this time.
+constexpr int PAGE_OPERATION_MS = 55000;
+constexpr int PROGRESS_TICK_MS = 100;
+
 // The busy cursor for as long as an exchange runs, also when the page goes
 // away meanwhile.
 struct WaitCursor
@@ -163,6 +168,8 @@ CQELPageWLanAdvSetting::CQELPageWLanAdvSetting(QWidget *parent, std::shared_ptr<
     };
     m_chooseCertificate = [this] { return QFileDialog::getOpenFileName(m_pGrid2, QString(), QString(), QStringLiteral("*.* (*)")); };
 
+    m_progressTimer.setInterval(PROGRESS_TICK_MS);
+    connect(&m_progressTimer, &QTimer::timeout, this, &CQELPageWLanAdvSetting::ShowProgress);
     m_timer1.setInterval(READ_RETRY_MS);
     connect(&m_timer1, &QTimer::timeout, this, &CQELPageWLanAdvSetting::OnTimer);
     m_waitDeadline.setSingleShot(true);
@@ -207,6 +214,7 @@ CQELPageWLanAdvSetting::~CQELPageWLanAdvSetting()
 {
     m_timer1.stop();
     m_waitDeadline.stop();
+    m_progressTimer.stop();
     // Give up what still talks to the module, give the print queues their
     // devices back after it, and wait for both: no thread outlives the page.
     m_runner->CancelAll();
@@ -229,10 +237,45 @@ void CQELPageWLanAdvSetting::showMessage(const QString &text, MessageIcon icon)
     msgbox::show(over ? over : this, text, boxIcon(icon));
 }
 
-std::optional<WlanExchangeResult> CQELPageWLanAdvSetting::RunExchange(WlanExchangeRunner::Job job, bool cancellable)
+void CQELPageWLanAdvSetting::ShowProgress()
+{
+    const WlanExchangeRunner::Progress p = m_runner->CurrentProgress();
+    QString text;
+    if (p.kind == int(CWlanConfigSession::ProgressKind::Sending))
+        text = DlgText("Sent %1 of %2 bytes").arg(p.done).arg(p.total);
+    else if (p.kind == int(CWlanConfigSession::ProgressKind::Receiving))
+        text = p.total > 0 ? DlgText("Received %1 of %2 bytes").arg(p.done).arg(p.total)
+                           : DlgText("Received %1 bytes").arg(p.done);
+    if (!text.isEmpty() || m_pWaiting->ProgressText().isEmpty())
+        m_pWaiting->SetProgressText(text);
+}
+
+void CQELPageWLanAdvSetting::BeginOperationDeadline()
+{
+    m_operationEndMs = m_session.Now() + PAGE_OPERATION_MS;
+    m_session.SetDeadline(m_operationEndMs);
+}
+
+std::optional<WlanExchangeResult> CQELPageWLanAdvSetting::RunExchange(WlanExchangeRunner::Job job, bool cancellable,
+                                                                      Waiting waiting)
 {
     QPointer<CQELPageWLanAdvSetting> self(this);
     const quint64 ticket = m_runner->Post(std::move(job), cancellable);
+    QMetaObject::Connection cancel;
+    if (waiting != Waiting::None) {
+        // Up from the first request: even a good answer takes seconds on a
+        // slow line. Cancel gives the exchange up; its result still comes.
+        m_pWaiting->SetConnectMode(waiting == Waiting::Connect);
+        m_pWaiting->SetCancelable(cancellable);
+        m_pWaiting->SetProgressText({});
+        ShowProgress();
+        cancel = connect(m_pWaiting, &QDialog::rejected, this, [this] {
+            WriteLog("CQELPageWLanAdvSetting::RunExchange : cancelled");
+            m_runner->CancelAll();
+        });
+        m_progressTimer.start();
+        m_pWaiting->open();
+    }
     std::optional<WlanExchangeResult> result;
     QEventLoop loop;
     connect(m_runner.get(), &WlanExchangeRunner::finished, &loop,
@@ -243,11 +286,18 @@ std::optional<WlanExchangeResult> CQELPageWLanAdvSetting::RunExchange(WlanExchan
                 }
             });
     m_exchangeLoops.append(&loop);
-    // Paint and timers go on; clicks and keys wait until the exchange ended.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Paint and timers go on; clicks and keys wait until the exchange ended,
+    // except those for the waiting pop-up (it is modal) when it shows.
+    loop.exec(waiting == Waiting::None ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     if (!self)
         return std::nullopt;
     m_exchangeLoops.removeOne(&loop);
+    if (waiting != Waiting::None) {
+        disconnect(cancel);
+        m_progressTimer.stop();
+        if (m_pWaiting->isVisible())
+            m_pWaiting->CloseWaiting();
+    }
     return result;
 }
 
@@ -255,9 +305,14 @@ WlanExchangeRunner::Job CQELPageWLanAdvSetting::SessionJob(
     std::function<WlanExchangeResult(CWlanConfigSession &)> body) const
 {
     auto session = std::make_shared<CWlanConfigSession>(m_session);
-    return [session, body = std::move(body)](const WlanExchangeRunner::CancelFlag &cancelled) {
+    WlanExchangeRunner *runner = m_runner.get();   // outlives every job it runs
+    return [session, runner, body = std::move(body)](const WlanExchangeRunner::CancelFlag &cancelled) {
         const CWlanConfigSession::PortResolver resolve = session->GetPortResolver();
         const CWlanConfigSession::Sleeper sleep = session->GetSleeper();
+        const CWlanConfigSession::ProgressHook hook = session->GetProgressHook();
+        session->SetProgressHook([runner](CWlanConfigSession::ProgressKind kind, int done, int total) {
+            runner->ReportProgress(int(kind), done, total);
+        });
         std::unique_ptr<CancellablePort> ports[2];
         session->SetPortResolver([&resolve, &ports, &cancelled](uint32_t type) -> CPortMng * {
             CPortMng *port = resolve && type < 2 ? resolve(type) : nullptr;
@@ -276,6 +331,7 @@ WlanExchangeRunner::Job CQELPageWLanAdvSetting::SessionJob(
         WlanExchangeResult result = body(*session);
         session->SetPortResolver(resolve);
         session->SetSleeper(sleep);
+        session->SetProgressHook(hook);
         result.session = session;
         return result;
     };
@@ -465,11 +521,17 @@ void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
     {
         std::optional<WaitCursor> busy(std::in_place);
         m_session.SetConfigFilePath(m_strConfigFilePath);
-        const std::optional<WlanExchangeResult> read = RunExchange(ReadJob());
+        BeginOperationDeadline();
+        // The retries' budget counts from the first request: the pop-up is
+        // up from then, and a first attempt that took its time (a USB read
+        // waits seconds for a silent module) leaves less of it.
+        m_waitClock.start();
+        const std::optional<WlanExchangeResult> read = RunExchange(ReadJob(), true, Waiting::Connect);
         if (!read)
             return;
         ApplySession(*read);
         first = read->ok;
+        cancelled = read->cancelled;
         const int startBytes = read->value;
         WriteLog("CQELPageWLanAdvSetting::OnBnClickedConnectBtn : first read %d, start reply bytes %d", int(first),
                  startBytes);
@@ -477,23 +539,34 @@ void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
         fileRefused = !first && !m_strConfigFilePath.isEmpty()
             && m_session.LastError() == CWlanConfigSession::Error::File;
         m_nRetryAttempts = 0;
-        if (!first && !fileRefused && (startBytes == 0 || startBytes >= 3)) {
+        const qint64 spent = m_waitClock.elapsed();
+        if (!first && !cancelled && !fileRefused && (startBytes == 0 || startBytes >= 3) && spent < m_nRetryBudgetMs) {
             // A module that is still starting up: try again every period
             // until it answers or the budget is spent, under the waiting
             // pop-up, whose Cancel ends the wait at once.
-            m_nWaitRemaining = m_nRetryBudgetMs;
-            m_waitClock.start();
+            m_nWaitRemaining = int(m_nRetryBudgetMs - spent);
             m_lastAttemptStartMs = 0;
             m_timer1.start();
-            m_waitDeadline.start(m_nRetryBudgetMs + READ_RETRY_GRACE_MS);
+            m_waitDeadline.start(int(std::clamp<qint64>(std::min<qint64>(m_nWaitRemaining, m_operationEndMs - m_session.Now()),
+                                                        0, m_nRetryBudgetMs))
+                                 + READ_RETRY_GRACE_MS);
             m_pWaiting->SetConnectMode(true);
             m_pWaiting->SetCancelable(true);
             busy.reset(); // the pop-up shows its own, and Cancel the arrow
+            m_progressTimer.start();
             const int waited = m_pWaiting->exec();
             if (!self)
                 return;
+            m_progressTimer.stop();
             m_timer1.stop();
             m_waitDeadline.stop();
+            // An attempt given up by Cancel or the deadline ends at its next
+            // step: the port is closed before the page says anything.
+            if (waited != QDialog::Accepted)
+                m_runner->CancelAll();
+            m_retryTicket = 0;
+            if (!WaitForExchanges())
+                return;
             if (waited != QDialog::Accepted) {
                 cancelled = true;
                 m_bReadDone = false;
@@ -504,6 +577,7 @@ void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
             }
         }
         m_session.SetConfigFilePath({});
+        m_session.SetDeadline(0);
     }
 
     if (cancelled) {
@@ -573,20 +647,56 @@ bool CQELPageWLanAdvSetting::SaveNewConfiguration(bool toFile)
         return false;
     m_model->SetConfigInformationToSend();
     int code = CWlanConfigSession::SAVE_OK;
+    bool cancelled = false;
     {
         WaitCursor busy;
+        BeginOperationDeadline();
         const std::optional<WlanExchangeResult> saved = RunExchange(SessionJob([](CWlanConfigSession &session) {
             WlanExchangeResult result;
             result.value = session.SaveNewConfigurationToPrinter();
+            // Sent, but the answer was lost or damaged: what the module
+            // holds now decides, when it can still be read.
+            if ((result.value == CWlanConfigSession::SAVE_WRITE_FAILED
+                 || result.value == CWlanConfigSession::SAVE_MPOS_WRITE_FAILED)
+                && session.ResolveUnacknowledgedWrite() == CWlanConfigSession::WriteOutcome::WrittenUnacked)
+                result.value = CWlanConfigSession::SAVE_OK;
             result.ok = result.value == CWlanConfigSession::SAVE_OK;
             return result;
-        }));
+        }), true, Waiting::Other);
         if (!saved)
             return false;
+        m_session.SetDeadline(0);
         ApplySession(*saved);
+        m_session.SetDeadline(0);
         code = saved->value;
+        cancelled = saved->cancelled;
     }
-    WriteLog("SaveNewConfiguration : result %d", code);
+    const CWlanConfigSession::WriteOutcome outcome = m_session.LastWriteOutcome();
+    WriteLog("SaveNewConfiguration : result %d, outcome %d%s", code, int(outcome), cancelled ? ", cancelled" : "");
+    if (cancelled) {
+        // Cancel ends the save where it stands: say what the module may hold.
+        if (outcome == CWlanConfigSession::WriteOutcome::NotSent)
+            showMessage(DlgText("The save was cancelled before the whole configuration was sent: "
+                                "the module keeps its previous configuration."),
+                        MessageIcon::Information);
+        else
+            showMessage(DlgText("The save was cancelled after the configuration was sent: "
+                                "the module may hold the new configuration. Connect again to read it."),
+                        MessageIcon::Error);
+        return false;
+    }
+    if (outcome == CWlanConfigSession::WriteOutcome::WrittenUnacked) {
+        showMessage(DlgText("The module's answer to the save was lost, but reading it back shows that "
+                            "it holds the new configuration."),
+                    MessageIcon::Information);
+        return true;
+    }
+    if (outcome == CWlanConfigSession::WriteOutcome::Unknown) {
+        showMessage(DlgText("The module did not confirm the save and could not be read back: "
+                            "it may hold the new configuration. Connect again to read it."),
+                    MessageIcon::Error);
+        return false;
+    }
     if (code != CWlanConfigSession::SAVE_OK) {
         msgbox::show(this, QStringLiteral("%1 (%2)").arg(LoadResString(IDS_SAVE_FAILED)).arg(code));
         return false;
@@ -769,8 +879,10 @@ void CQELPageWLanAdvSetting::OnSiteSurveyButton()
     ChangeQueues();
     BSS_INFO table[wlan::BSS_MAX_ENTRIES] = {};
     int count = 0;
+    bool surveyCancelled = false;
     {
         WaitCursor busy;
+        BeginOperationDeadline();
         const std::optional<WlanExchangeResult> survey = RunExchange(SessionJob([](CWlanConfigSession &session) {
             BSS_INFO found[wlan::BSS_MAX_ENTRIES] = {};
             WlanExchangeResult result;
@@ -785,14 +897,18 @@ void CQELPageWLanAdvSetting::OnSiteSurveyButton()
             }
             result.ok = result.value > 0;
             return result;
-        }));
+        }), true, Waiting::Other);
         if (!survey)
             return;
         ApplySession(*survey);
+        m_session.SetDeadline(0);
         m_session.GetBSSInfoData(table, &count);
+        surveyCancelled = survey->cancelled;
     }
-    WriteLog("CBSSInfoProperty::OnClickButton : %d networks", count);
-    if (count < 1) {
+    WriteLog("CBSSInfoProperty::OnClickButton : %d networks%s", count, surveyCancelled ? ", cancelled" : "");
+    if (surveyCancelled) {
+        // Nothing to say: the user ended it.
+    } else if (count < 1) {
         showMessage(LoadResString(IDS_NO_SURVEY), MessageIcon::Information);
     } else {
         CQELPageWLanAdvBssList dialog(this);
@@ -828,19 +944,25 @@ void CQELPageWLanAdvSetting::OnCertificateButton()
     if (!WaitForExchanges())
         return;
     bool uploaded = false;
+    bool uploadCancelled = false;
     {
         WaitCursor busy;
         const std::optional<WlanExchangeResult> upload = RunExchange(SessionJob([](CWlanConfigSession &session) {
             WlanExchangeResult result;
             result.ok = session.UploadCertificateDocument();
             return result;
-        }));
+        }), true, Waiting::Other);
         if (!upload)
             return;
         ApplySession(*upload);
-        uploaded = upload->ok;
+        uploaded = upload->ok && !upload->cancelled;
+        uploadCancelled = upload->cancelled;
     }
-    if (uploaded)
+    if (uploadCancelled)
+        showMessage(DlgText("The upload was cancelled: the module may hold part of the certificate. "
+                            "Upload the certificate again."),
+                    MessageIcon::Error);
+    else if (uploaded)
         showMessage(LoadResString(IDS_UPLOAD_DONE), MessageIcon::Information);
     else
         showMessage(LoadResString(IDS_UPLOAD_FAILED), MessageIcon::Error);

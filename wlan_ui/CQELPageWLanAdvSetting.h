@@ -105,7 +105,15 @@ private:
     // event loop keeps running meanwhile (input to the window is held back),
     // so the window repaints. Empty when the page was destroyed meanwhile:
     // the caller returns at once without touching the page.
-    std::optional<WlanExchangeResult> RunExchange(WlanExchangeRunner::Job job, bool cancellable = true);
+    // With 'waiting' the waiting pop-up shows from the start, with the
+    // progress and a Cancel that gives the exchange up at once.
+    enum class Waiting { None, Connect, Other };
+    std::optional<WlanExchangeResult> RunExchange(WlanExchangeRunner::Job job, bool cancellable = true,
+                                                  Waiting waiting = Waiting::None);
+    // The progress line of the waiting pop-up, from the runner's figures.
+    void ShowProgress();
+    // Every page operation ends this long after it began at the latest.
+    void BeginOperationDeadline();
     // A job that works on a copy of the session, through ports and waits
     // that give up once the job is cancelled; the copy comes back with the
     // result.
@@ -164,6 +172,8 @@ private:
 
     QTimer m_timer1;
     QTimer m_waitDeadline;
+    QTimer m_progressTimer;
+    qint64 m_operationEndMs = 0;   // on the session's clock
     int m_nRetryBudgetMs = READ_RETRY_BUDGET_MS;
     bool m_bConnected = false;
     bool m_bReadDone = false;

@@ -24,6 +24,38 @@
         <translation>请稍候</translation>
     </message>
     <message>
+        <source>Received %1 of %2 bytes</source>
+        <translation>已接收 %1 / %2 字节</translation>
+    </message>
+    <message>
+        <source>Received %1 bytes</source>
+        <translation>已接收 %1 字节</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 bytes</source>
+        <translation>已发送 %1 / %2 字节</translation>
+    </message>
+    <message>
+        <source>The save was cancelled before the whole configuration was sent: the module keeps its previous configuration.</source>
+        <translation>保存在完整配置发送之前被取消：模块保留其先前的配置。</translation>
+    </message>
+    <message>
+        <source>The save was cancelled after the configuration was sent: the module may hold the new configuration. Connect again to read it.</source>
+        <translation>保存在配置发送之后被取消：模块可能已保存新配置。请重新连接以读取。</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled: the module may hold part of the certificate. Upload the certificate again.</source>
+        <translation>上传已取消：模块可能保存了部分证书。请重新上传证书。</translation>
+    </message>
+    <message>
+        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <translation>模块对保存的应答丢失，但回读显示其已保存新配置。</translation>
+    </message>
+    <message>
+        <source>The module did not confirm the save and could not be read back: it may hold the new configuration. Connect again to read it.</source>
+        <translation>模块未确认保存且无法回读：它可能已保存新配置。请重新连接以读取。</translation>
+    </message>
+    <message>
         <source>LAN</source>
         <translation>LAN</translation>
     </message>

@@ -24,6 +24,38 @@
         <translation>Bitte warten</translation>
     </message>
     <message>
+        <source>Received %1 of %2 bytes</source>
+        <translation>%1 von %2 Bytes empfangen</translation>
+    </message>
+    <message>
+        <source>Received %1 bytes</source>
+        <translation>%1 Bytes empfangen</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 bytes</source>
+        <translation>%1 von %2 Bytes gesendet</translation>
+    </message>
+    <message>
+        <source>The save was cancelled before the whole configuration was sent: the module keeps its previous configuration.</source>
+        <translation>Das Speichern wurde abgebrochen, bevor die ganze Konfiguration gesendet war: Das Modul behält seine bisherige Konfiguration.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled after the configuration was sent: the module may hold the new configuration. Connect again to read it.</source>
+        <translation>Das Speichern wurde abgebrochen, nachdem die Konfiguration gesendet war: Das Modul hat die neue Konfiguration möglicherweise übernommen. Verbinden Sie erneut, um sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled: the module may hold part of the certificate. Upload the certificate again.</source>
+        <translation>Das Hochladen wurde abgebrochen: Das Modul hat möglicherweise einen Teil des Zertifikats. Laden Sie das Zertifikat erneut hoch.</translation>
+    </message>
+    <message>
+        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <translation>Die Antwort des Moduls auf das Speichern ging verloren, doch das Zurücklesen zeigt, dass es die neue Konfiguration enthält.</translation>
+    </message>
+    <message>
+        <source>The module did not confirm the save and could not be read back: it may hold the new configuration. Connect again to read it.</source>
+        <translation>Das Modul hat das Speichern nicht bestätigt und konnte nicht zurückgelesen werden: Es enthält möglicherweise die neue Konfiguration. Verbinden Sie erneut, um sie zu lesen.</translation>
+    </message>
+    <message>
         <source>LAN</source>
         <translation>LAN</translation>
     </message>

@@ -24,6 +24,38 @@
         <translation>Espere</translation>
     </message>
     <message>
+        <source>Received %1 of %2 bytes</source>
+        <translation>Recibidos %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>Received %1 bytes</source>
+        <translation>Recibidos %1 bytes</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 bytes</source>
+        <translation>Enviados %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>The save was cancelled before the whole configuration was sent: the module keeps its previous configuration.</source>
+        <translation>El guardado se canceló antes de enviar toda la configuración: el módulo conserva su configuración anterior.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled after the configuration was sent: the module may hold the new configuration. Connect again to read it.</source>
+        <translation>El guardado se canceló después de enviar la configuración: es posible que el módulo tenga la nueva configuración. Vuelva a conectar para leerla.</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled: the module may hold part of the certificate. Upload the certificate again.</source>
+        <translation>La carga se canceló: es posible que el módulo tenga parte del certificado. Vuelva a cargar el certificado.</translation>
+    </message>
+    <message>
+        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <translation>La respuesta del módulo al guardado se perdió, pero al volver a leerlo se ve que tiene la nueva configuración.</translation>
+    </message>
+    <message>
+        <source>The module did not confirm the save and could not be read back: it may hold the new configuration. Connect again to read it.</source>
+        <translation>El módulo no confirmó el guardado y no se pudo volver a leer: es posible que tenga la nueva configuración. Vuelva a conectar para leerla.</translation>
+    </message>
+    <message>
         <source>LAN</source>
         <translation>LAN</translation>
     </message>

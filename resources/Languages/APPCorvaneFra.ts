@@ -24,6 +24,38 @@
         <translation>Veuillez patienter</translation>
     </message>
     <message>
+        <source>Received %1 of %2 bytes</source>
+        <translation>%1 octets reçus sur %2</translation>
+    </message>
+    <message>
+        <source>Received %1 bytes</source>
+        <translation>%1 octets reçus</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 bytes</source>
+        <translation>%1 octets envoyés sur %2</translation>
+    </message>
+    <message>
+        <source>The save was cancelled before the whole configuration was sent: the module keeps its previous configuration.</source>
+        <translation>L'enregistrement a été annulé avant l'envoi complet de la configuration : le module conserve sa configuration précédente.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled after the configuration was sent: the module may hold the new configuration. Connect again to read it.</source>
+        <translation>L'enregistrement a été annulé après l'envoi de la configuration : le module contient peut-être la nouvelle configuration. Connectez-vous à nouveau pour la lire.</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled: the module may hold part of the certificate. Upload the certificate again.</source>
+        <translation>Le téléchargement a été annulé : le module contient peut-être une partie du certificat. Téléchargez à nouveau le certificat.</translation>
+    </message>
+    <message>
+        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <translation>La réponse du module à l'enregistrement a été perdue, mais la relecture montre qu'il contient la nouvelle configuration.</translation>
+    </message>
+    <message>
+        <source>The module did not confirm the save and could not be read back: it may hold the new configuration. Connect again to read it.</source>
+        <translation>Le module n'a pas confirmé l'enregistrement et n'a pas pu être relu : il contient peut-être la nouvelle configuration. Connectez-vous à nouveau pour la lire.</translation>
+    </message>
+    <message>
         <source>LAN</source>
         <translation>LAN</translation>
     </message>

@@ -24,6 +24,38 @@
         <translation>Kérem, várjon</translation>
     </message>
     <message>
+        <source>Received %1 of %2 bytes</source>
+        <translation>%2 bájtból %1 fogadva</translation>
+    </message>
+    <message>
+        <source>Received %1 bytes</source>
+        <translation>%1 bájt fogadva</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 bytes</source>
+        <translation>%2 bájtból %1 elküldve</translation>
+    </message>
+    <message>
+        <source>The save was cancelled before the whole configuration was sent: the module keeps its previous configuration.</source>
+        <translation>A mentés megszakadt, mielőtt a teljes konfiguráció elküldésre került: a modul megtartja korábbi konfigurációját.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled after the configuration was sent: the module may hold the new configuration. Connect again to read it.</source>
+        <translation>A mentés a konfiguráció elküldése után szakadt meg: lehet, hogy a modul már az új konfigurációt tartalmazza. Csatlakozzon újra a kiolvasásához.</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled: the module may hold part of the certificate. Upload the certificate again.</source>
+        <translation>A feltöltés megszakadt: lehet, hogy a modul a tanúsítvány egy részét tartalmazza. Töltse fel újra a tanúsítványt.</translation>
+    </message>
+    <message>
+        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <translation>A modul válasza a mentésre elveszett, de a visszaolvasás szerint az új konfigurációt tartalmazza.</translation>
+    </message>
+    <message>
+        <source>The module did not confirm the save and could not be read back: it may hold the new configuration. Connect again to read it.</source>
+        <translation>A modul nem erősítette meg a mentést, és nem sikerült visszaolvasni: lehet, hogy az új konfigurációt tartalmazza. Csatlakozzon újra a kiolvasásához.</translation>
+    </message>
+    <message>
         <source>LAN</source>
         <translation>LAN</translation>
     </message>

@@ -24,6 +24,38 @@
         <translation>Attendere</translation>
     </message>
     <message>
+        <source>Received %1 of %2 bytes</source>
+        <translation>Ricevuti %1 di %2 byte</translation>
+    </message>
+    <message>
+        <source>Received %1 bytes</source>
+        <translation>Ricevuti %1 byte</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 bytes</source>
+        <translation>Inviati %1 di %2 byte</translation>
+    </message>
+    <message>
+        <source>The save was cancelled before the whole configuration was sent: the module keeps its previous configuration.</source>
+        <translation>Il salvataggio è stato annullato prima che l'intera configurazione fosse inviata: il modulo mantiene la configurazione precedente.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled after the configuration was sent: the module may hold the new configuration. Connect again to read it.</source>
+        <translation>Il salvataggio è stato annullato dopo l'invio della configurazione: il modulo potrebbe contenere la nuova configurazione. Connettersi di nuovo per leggerla.</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled: the module may hold part of the certificate. Upload the certificate again.</source>
+        <translation>Il caricamento è stato annullato: il modulo potrebbe contenere parte del certificato. Caricare di nuovo il certificato.</translation>
+    </message>
+    <message>
+        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <translation>La risposta del modulo al salvataggio è andata persa, ma la rilettura mostra che contiene la nuova configurazione.</translation>
+    </message>
+    <message>
+        <source>The module did not confirm the save and could not be read back: it may hold the new configuration. Connect again to read it.</source>
+        <translation>Il modulo non ha confermato il salvataggio e non è stato possibile rileggerlo: potrebbe contenere la nuova configurazione. Connettersi di nuovo per leggerla.</translation>
+    </message>
+    <message>
         <source>LAN</source>
         <translation>LAN</translation>
     </message>

@@ -24,6 +24,38 @@
         <translation>お待ちください</translation>
     </message>
     <message>
+        <source>Received %1 of %2 bytes</source>
+        <translation>%2 バイト中 %1 バイト受信</translation>
+    </message>
+    <message>
+        <source>Received %1 bytes</source>
+        <translation>%1 バイト受信</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 bytes</source>
+        <translation>%2 バイト中 %1 バイト送信</translation>
+    </message>
+    <message>
+        <source>The save was cancelled before the whole configuration was sent: the module keeps its previous configuration.</source>
+        <translation>設定全体を送信する前に保存がキャンセルされました。モジュールは以前の設定を保持しています。</translation>
+    </message>
+    <message>
+        <source>The save was cancelled after the configuration was sent: the module may hold the new configuration. Connect again to read it.</source>
+        <translation>設定の送信後に保存がキャンセルされました。モジュールが新しい設定を保持している可能性があります。もう一度接続して読み取ってください。</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled: the module may hold part of the certificate. Upload the certificate again.</source>
+        <translation>アップロードがキャンセルされました。モジュールが証明書の一部を保持している可能性があります。証明書をもう一度アップロードしてください。</translation>
+    </message>
+    <message>
+        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <translation>保存に対するモジュールの応答は失われましたが、読み戻した結果、新しい設定が保持されています。</translation>
+    </message>
+    <message>
+        <source>The module did not confirm the save and could not be read back: it may hold the new configuration. Connect again to read it.</source>
+        <translation>モジュールが保存を確認せず、読み戻しもできませんでした。新しい設定を保持している可能性があります。もう一度接続して読み取ってください。</translation>
+    </message>
+    <message>
         <source>LAN</source>
         <translation>LAN</translation>
     </message>

@@ -24,6 +24,38 @@
         <translation>잠시 기다려 주십시오</translation>
     </message>
     <message>
+        <source>Received %1 of %2 bytes</source>
+        <translation>%2바이트 중 %1바이트 수신</translation>
+    </message>
+    <message>
+        <source>Received %1 bytes</source>
+        <translation>%1바이트 수신</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 bytes</source>
+        <translation>%2바이트 중 %1바이트 전송</translation>
+    </message>
+    <message>
+        <source>The save was cancelled before the whole configuration was sent: the module keeps its previous configuration.</source>
+        <translation>전체 구성을 보내기 전에 저장이 취소되었습니다. 모듈은 이전 구성을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled after the configuration was sent: the module may hold the new configuration. Connect again to read it.</source>
+        <translation>구성을 보낸 후 저장이 취소되었습니다. 모듈에 새 구성이 저장되었을 수 있습니다. 다시 연결하여 읽어 보십시오.</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled: the module may hold part of the certificate. Upload the certificate again.</source>
+        <translation>업로드가 취소되었습니다. 모듈에 인증서의 일부가 있을 수 있습니다. 인증서를 다시 업로드하십시오.</translation>
+    </message>
+    <message>
+        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <translation>저장에 대한 모듈의 응답이 손실되었지만, 다시 읽어 보니 새 구성이 저장되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The module did not confirm the save and could not be read back: it may hold the new configuration. Connect again to read it.</source>
+        <translation>모듈이 저장을 확인하지 않았고 다시 읽을 수 없었습니다. 새 구성이 저장되었을 수 있습니다. 다시 연결하여 읽어 보십시오.</translation>
+    </message>
+    <message>
         <source>LAN</source>
         <translation>LAN</translation>
     </message>

@@ -24,6 +24,38 @@
         <translation>Proszę czekać</translation>
     </message>
     <message>
+        <source>Received %1 of %2 bytes</source>
+        <translation>Odebrano %1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>Received %1 bytes</source>
+        <translation>Odebrano %1 bajtów</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 bytes</source>
+        <translation>Wysłano %1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>The save was cancelled before the whole configuration was sent: the module keeps its previous configuration.</source>
+        <translation>Zapis anulowano, zanim wysłano całą konfigurację: moduł zachowuje poprzednią konfigurację.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled after the configuration was sent: the module may hold the new configuration. Connect again to read it.</source>
+        <translation>Zapis anulowano po wysłaniu konfiguracji: moduł może zawierać nową konfigurację. Połącz ponownie, aby ją odczytać.</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled: the module may hold part of the certificate. Upload the certificate again.</source>
+        <translation>Przesyłanie anulowano: moduł może zawierać część certyfikatu. Prześlij certyfikat ponownie.</translation>
+    </message>
+    <message>
+        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <translation>Odpowiedź modułu na zapis została utracona, ale ponowny odczyt pokazuje, że zawiera on nową konfigurację.</translation>
+    </message>
+    <message>
+        <source>The module did not confirm the save and could not be read back: it may hold the new configuration. Connect again to read it.</source>
+        <translation>Moduł nie potwierdził zapisu i nie można go było ponownie odczytać: może zawierać nową konfigurację. Połącz ponownie, aby ją odczytać.</translation>
+    </message>
+    <message>
         <source>LAN</source>
         <translation>LAN</translation>
     </message>

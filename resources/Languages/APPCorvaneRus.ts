@@ -24,6 +24,38 @@
         <translation>Подождите</translation>
     </message>
     <message>
+        <source>Received %1 of %2 bytes</source>
+        <translation>Получено %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>Received %1 bytes</source>
+        <translation>Получено %1 байт</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 bytes</source>
+        <translation>Отправлено %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>The save was cancelled before the whole configuration was sent: the module keeps its previous configuration.</source>
+        <translation>Сохранение отменено до отправки всей конфигурации: модуль сохраняет прежнюю конфигурацию.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled after the configuration was sent: the module may hold the new configuration. Connect again to read it.</source>
+        <translation>Сохранение отменено после отправки конфигурации: модуль, возможно, содержит новую конфигурацию. Подключитесь снова, чтобы прочитать её.</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled: the module may hold part of the certificate. Upload the certificate again.</source>
+        <translation>Загрузка отменена: модуль, возможно, содержит часть сертификата. Загрузите сертификат ещё раз.</translation>
+    </message>
+    <message>
+        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <translation>Ответ модуля на сохранение потерян, но повторное чтение показывает, что он содержит новую конфигурацию.</translation>
+    </message>
+    <message>
+        <source>The module did not confirm the save and could not be read back: it may hold the new configuration. Connect again to read it.</source>
+        <translation>Модуль не подтвердил сохранение, и его не удалось прочитать: возможно, он содержит новую конфигурацию. Подключитесь снова, чтобы прочитать её.</translation>
+    </message>
+    <message>
         <source>LAN</source>
         <translation>LAN</translation>
     </message>

@@ -24,6 +24,38 @@
         <translation>請稍候</translation>
     </message>
     <message>
+        <source>Received %1 of %2 bytes</source>
+        <translation>已接收 %1 / %2 位元組</translation>
+    </message>
+    <message>
+        <source>Received %1 bytes</source>
+        <translation>已接收 %1 位元組</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 bytes</source>
+        <translation>已傳送 %1 / %2 位元組</translation>
+    </message>
+    <message>
+        <source>The save was cancelled before the whole configuration was sent: the module keeps its previous configuration.</source>
+        <translation>儲存在完整設定傳送之前被取消：模組保留其先前的設定。</translation>
+    </message>
+    <message>
+        <source>The save was cancelled after the configuration was sent: the module may hold the new configuration. Connect again to read it.</source>
+        <translation>儲存在設定傳送之後被取消：模組可能已儲存新設定。請重新連線以讀取。</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled: the module may hold part of the certificate. Upload the certificate again.</source>
+        <translation>上傳已取消：模組可能儲存了部分憑證。請重新上傳憑證。</translation>
+    </message>
+    <message>
+        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <translation>模組對儲存的回應遺失，但回讀顯示其已儲存新設定。</translation>
+    </message>
+    <message>
+        <source>The module did not confirm the save and could not be read back: it may hold the new configuration. Connect again to read it.</source>
+        <translation>模組未確認儲存且無法回讀：它可能已儲存新設定。請重新連線以讀取。</translation>
+    </message>
+    <message>
         <source>LAN</source>
         <translation>LAN</translation>
     </message>

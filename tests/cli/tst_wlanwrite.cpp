@@ -1,14 +1,19 @@
 // corvanectl wlan write --set against the WLAN module simulator over a real
 // pseudo-terminal: edits go through the page's own rules, refused values
 // send nothing, and the bytes the module receives are the edited fields plus
-// everything else exactly as read.
+// everything else exactly as read; a write whose answer was lost or damaged
+// is resolved by reading the module back, and an interrupted write or
+// upload says what the module may hold.
 #include "WlanRecords.h"
 #include "WlanSimProcess.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+
+#include <csignal>
 
 using namespace wlan;
 using namespace wlansim;
@@ -85,6 +90,10 @@ private slots:
     void assignmentsFromFileOrInput();
     void keyShownForAnotherSecurityIsChecked_data();
     void keyShownForAnotherSecurityIsChecked();
+    void lostAnswerIsResolvedByReadingBack_data();
+    void lostAnswerIsResolvedByReadingBack();
+    void interruptedTransferSaysWhatMayHaveBeenSent_data();
+    void interruptedTransferSaysWhatMayHaveBeenSent();
 };
 
 void TestWlanWrite::editsGoThroughThePageRules()
@@ -396,6 +405,90 @@ void TestWlanWrite::keyShownForAnotherSecurityIsChecked()
     QVERIFY2(QString::fromUtf8(w.err).contains(refusal + "; nothing written"), w.err.constData());
     QVERIFY(w.out.isEmpty());
     QVERIFY(!sim.wroteConfiguration());
+}
+
+// The module stores the write, or not, and its answer is lost, cut or
+// damaged: a read-back decides what the command says and its exit code.
+void TestWlanWrite::lostAnswerIsResolvedByReadingBack_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("stored, answer lost") << "ack-lost" << 0 << true << "answer to the write was lost";
+    QTest::newRow("stored, answer cut") << "partial" << 0 << true << "answer to the write was lost";
+    QTest::newRow("not stored, answer damaged") << "bad-checksum" << 13 << false << "still holds another configuration";
+    QTest::newRow("stored, then the line gone") << "hangup" << 11 << true << "may hold the new configuration; read it again";
+}
+
+void TestWlanWrite::lostAnswerIsResolvedByReadingBack()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, exitCode);
+    QFETCH(bool, stored);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {"--fault", fault, "--fault-on", "write"});
+    QVERIFY(sim.ready());
+    const Run w = corvanectl({"wlan", "write", "--serial", sim.link(), "--set", "byTelnet=Disable"});
+    QVERIFY2(w.exitCode == exitCode, w.err.constData());
+    QVERIFY2(w.err.contains(said.toUtf8()), w.err.constData());
+    QCOMPARE(w.out.contains("Configuration written to"), exitCode == 0);
+    const QByteArray b = sim.storedConfig();
+    QCOMPARE(b.size() == CONFIG_SIZE, stored);
+    if (stored)
+        QCOMPARE(int(reinterpret_cast<const WLAN_ADVANCED_CONFIG_INFO *>(b.constData())->byTelnet), 0);
+}
+
+// Ctrl+C while the module takes its time over the answer: the command ends
+// at once and says what the module may hold.
+void TestWlanWrite::interruptedTransferSaysWhatMayHaveBeenSent_data()
+{
+    QTest::addColumn<QString>("kind");       // the answer the module trickles
+    QTest::addColumn<QString>("reached");    // the module's log line that shows the request arrived
+    QTest::addColumn<QString>("said");
+    QTest::newRow("write, configuration sent") << "write" << "IF__SET" << "interrupted after the configuration was sent";
+    QTest::newRow("write, start under way") << "start" << "C start" << "interrupted before the whole configuration was sent";
+    QTest::newRow("certificate upload") << "cert" << "cert start" << "upload the certificate again";
+}
+
+void TestWlanWrite::interruptedTransferSaysWhatMayHaveBeenSent()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reached);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {"--trickle", "300", "--fault-on", kind});
+    QVERIFY(sim.ready());
+    const QString pem = dir.filePath("ca.pem");
+    QFile f(pem);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("-----BEGIN CERTIFICATE-----\n" + QByteArray(1200, 'A') + "\n-----END CERTIFICATE-----\n");
+    f.close();
+    const QStringList args = kind == "cert"
+        ? QStringList{"wlan", "cert", "--serial", sim.link(), "--type", "ca", pem}
+        : QStringList{"wlan", "write", "--serial", sim.link(), "--set", "byTelnet=Disable"};
+    QProcess p;
+    p.start(binDir() + "/corvanectl", args);
+    QVERIFY(p.waitForStarted());
+    const auto arrived = [&] {
+        const QStringList lines = sim.requests();
+        int seen = 0;
+        for (const QString &line : lines)
+            seen += line.contains(reached) ? 1 : 0;
+        // The write's own start is the third: the read before it has two.
+        return kind == "start" ? seen >= 3 : seen >= 1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(arrived(), 30000);
+    QTest::qWait(200);
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(pid_t(p.processId()), SIGINT);
+    QVERIFY(p.waitForFinished(5000));
+    qInfo("ended %lld ms after Ctrl+C", clock.elapsed());
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);   // ended by the signal, as the shell expects
+    const QByteArray err = p.readAllStandardError();
+    QVERIFY2(err.contains(said.toUtf8()), err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestWlanWrite)

@@ -184,7 +184,9 @@ private slots:
 
     // A module that goes silent or stops half-way through an answer: every
     // operation ends within about 10 s, on either port, with its own exit
-    // code (11 no answer, 13 incomplete answer).
+    // code (11 no answer, 13 incomplete answer). A write whose answer is
+    // missing is read back: the simulator stores a write it cuts the answer
+    // of (written: 0) and not one it is silent about (not written: 13).
     void silentOrHalfAnsweringModule_data()
     {
         QTest::addColumn<QString>("port");
@@ -199,10 +201,11 @@ private slots:
             } steps[] = {{"read", "sysinfo"}, {"read", "config"}, {"write", "write"}, {"survey", "survey"},
                          {"cert", "cert"}};
             for (const auto &step : steps) {
+                const bool write = QByteArray(step.op) == "write";
                 QTest::addRow("%s %s, silent %s", port, step.op, step.kind)
-                    << port << step.op << QStringList{"--fault", "silent", "--fault-on", step.kind} << 11;
+                    << port << step.op << QStringList{"--fault", "silent", "--fault-on", step.kind} << (write ? 13 : 11);
                 QTest::addRow("%s %s, %s stops half-way", port, step.op, step.kind)
-                    << port << step.op << QStringList{"--fault", "partial", "--fault-on", step.kind} << 13;
+                    << port << step.op << QStringList{"--fault", "partial", "--fault-on", step.kind} << (write ? 0 : 13);
             }
             QTest::addRow("%s read, two-byte start answer", port)
                 << port << "read" << QStringList{"--fault", "short", "--fault-on", "start"} << 13;
@@ -243,8 +246,9 @@ private slots:
                                        << "read" << 11;
         QTest::newRow("silent mPOS module, read") << QStringList{"--mpos", "--fault", "silent"} << "vid_fff0&pid_0f01"
                                                   << "read" << 11;
+        // It stores the write before it falls silent: read back, written.
         QTest::newRow("silent mPOS module, write")
-            << QStringList{"--mpos", "--fault", "silent", "--fault-on", "write"} << "vid_fff0&pid_0f01" << "write" << 11;
+            << QStringList{"--mpos", "--fault", "silent", "--fault-on", "write"} << "vid_fff0&pid_0f01" << "write" << 0;
         // A module that is slow but steady (a slow line behind the USB
         // port) is read to the end, however many reads that takes.
         QTest::newRow("slow but steady answers") << QStringList{"--pace", "4800"} << "vid_fff0&pid_0f10" << "read" << 0;

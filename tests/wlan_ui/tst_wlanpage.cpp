@@ -479,7 +479,7 @@ void TestWlanPage::silentModuleRetriesUnderTheWaitingPopup()
     Simulator sim(dir.path(), {"--fault", "silent", "--fault-on", "start"});
     QVERIFY(sim.ready());
     PageOnSimulator p(sim.link());
-    p.page.SetReadRetryTiming(50, 150);
+    p.page.SetReadRetryTiming(50, 1500);   // the budget counts the first read (about 0.8 s) too
     bool waitingShown = false;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] { waitingShown |= p.page.WaitingDialog()->isVisible(); });
@@ -504,12 +504,14 @@ void TestWlanPage::retryBudgetCountsElapsedTime()
     const int period = 100, budget = 1500;
     p.page.SetReadRetryTiming(period, budget);
     QElapsedTimer clock;
-    qint64 waitStart = -1, waitEnd = -1;
+    qint64 waitStart = -1, firstRetry = -1, waitEnd = -1;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const bool shown = p.page.WaitingDialog()->isVisible();
         if (shown && waitStart < 0)
             waitStart = clock.elapsed();
+        if (shown && firstRetry < 0 && p.page.RetryAttempts() >= 1)
+            firstRetry = clock.elapsed();
         if (!shown && waitStart >= 0 && waitEnd < 0)
             waitEnd = clock.elapsed();
     });
@@ -520,9 +522,12 @@ void TestWlanPage::retryBudgetCountsElapsedTime()
     if (waitEnd < 0)
         waitEnd = clock.elapsed();
     QVERIFY(waitStart >= 0);
-    // Each attempt (16 reads of a silent serial module) takes longer than
-    // the period; the first read, before the wait, is one such attempt.
-    const qint64 attempt = waitStart;
+    QVERIFY(firstRetry >= 0);
+    // The pop-up is up from the first read on, and the budget counts from
+    // there. Each attempt (16 reads of a silent serial module) takes longer
+    // than the period; the first read ends one period before the first
+    // retry starts.
+    const qint64 attempt = firstRetry - period - waitStart;
     const qint64 waited = waitEnd - waitStart;
     qInfo("first read %lld ms, wait %lld ms, %d attempts", attempt, waited, p.page.RetryAttempts());
     QVERIFY2(attempt > period, qPrintable(QString::number(attempt)));

@@ -24,6 +24,7 @@ public:
         return m_cancelled.load() ? 0 : m_port.Read(buffer, length);
     }
     int ReadWaitMs() const override { return m_port.ReadWaitMs(); }
+    uint32_t ReadPieceBytes() const override { return m_port.ReadPieceBytes(); }
     uint32_t Write(const uint8_t *buffer, uint32_t length) override
     {
         return m_cancelled.load() ? 0 : m_port.Write(buffer, length);

@@ -29,7 +29,7 @@ WlanExchangeRunner::~WlanExchangeRunner()
     m_wake.notify_all();
     if (m_thread.joinable())
         m_thread.join();
-    // Results posted meanwhile go with this object: nobody is left to take them.
+    // Results handed back meanwhile go with this object: nobody is left to take them.
 }
 
 quint64 WlanExchangeRunner::Post(Job job, bool cancellable)
@@ -73,6 +73,7 @@ void WlanExchangeRunner::run()
             m_queue.pop_front();
             m_current = entry.cancellable ? entry.cancelled : nullptr;
         }
+        ReportProgress(-1, 0, 0);
         WlanExchangeResult result;
         if (!entry.cancelled->load())
             result = entry.job(*entry.cancelled);
@@ -82,17 +83,42 @@ void WlanExchangeRunner::run()
             std::lock_guard lock(m_mutex);
             m_current.reset();
         }
-        const quint64 ticket = entry.ticket;
-        QMetaObject::invokeMethod(
-            this,
-            [this, ticket, result] {
-                {
-                    std::lock_guard lock(m_mutex);
-                    --m_pending;
-                }
-                emit finished(ticket, result);
-            },
-            Qt::QueuedConnection);
+        {
+            // The result crosses to the owner's thread through our own lock,
+            // which the thread checks see; the queued call only wakes the
+            // owner and carries nothing.
+            std::lock_guard lock(m_mutex);
+            m_done.push_back(Done{entry.ticket, std::move(result)});
+        }
+        QMetaObject::invokeMethod(this, "deliverFinished", Qt::QueuedConnection);
+    }
+}
+
+void WlanExchangeRunner::ReportProgress(int kind, int done, int total)
+{
+    m_progressTotal.store(total);
+    m_progressDone.store(done);
+    m_progressKind.store(kind);
+}
+
+WlanExchangeRunner::Progress WlanExchangeRunner::CurrentProgress() const
+{
+    return Progress{m_progressKind.load(), m_progressDone.load(), m_progressTotal.load()};
+}
+
+void WlanExchangeRunner::deliverFinished()
+{
+    for (;;) {
+        Done done;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_done.empty())
+                return;
+            done = std::move(m_done.front());
+            m_done.pop_front();
+            --m_pending;
+        }
+        emit finished(done.ticket, done.result);
     }
 }
 

@@ -34,8 +34,9 @@ Q_DECLARE_METATYPE(WlanExchangeResult)
 
 // The one owner of the device exchanges of the WLAN page: runs them one
 // after another, in the order they were posted, on a thread of its own,
-// and hands each result back by a queued signal, so the page applies it on
-// its own thread. A job gets everything it works on by value; it never sees
+// and hands each result back on the owner's thread: through a mailbox under
+// the runner's lock, with a queued call only as the wake-up, so that the
+// hand-over is one the thread checks can see. A job gets everything it works on by value; it never sees
 // the page. The destructor gives up the exchanges still waiting or running
 // (they end at their next step), lets the jobs that must not be given up
 // (giving print queues their devices back) finish, and joins the thread.
@@ -58,6 +59,17 @@ public:
     void CancelAll();
     // Jobs posted whose results have not been handed back yet.
     int Pending() const;
+    // How far the running job has come, as its exchange reports it: kind
+    // (-1 nothing reported yet, else the job's own code), bytes done and
+    // expected (0: not known). The job's thread reports, any thread reads.
+    struct Progress
+    {
+        int kind = -1;
+        int done = 0;
+        int total = 0;
+    };
+    void ReportProgress(int kind, int done, int total);
+    Progress CurrentProgress() const;
     // Whether the worker thread exists (it starts with the first job and
     // ends only with the runner).
     bool ThreadRunning() const { return m_thread.joinable(); }
@@ -65,7 +77,16 @@ public:
 signals:
     void finished(quint64 ticket, const WlanExchangeResult &result);
 
+private slots:
+    // On the owner's thread: hands out every result in the mailbox, in order.
+    void deliverFinished();
+
 private:
+    struct Done
+    {
+        quint64 ticket = 0;
+        WlanExchangeResult result;
+    };
     struct Entry
     {
         quint64 ticket = 0;
@@ -78,7 +99,11 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Entry> m_queue;
+    std::deque<Done> m_done;   // results not yet handed to the owner
     std::shared_ptr<CancelFlag> m_current; // the running job's flag, if it may be given up
+    std::atomic<int> m_progressKind{-1};
+    std::atomic<int> m_progressDone{0};
+    std::atomic<int> m_progressTotal{0};
     int m_pending = 0;
     bool m_stopping = false;
     quint64 m_nextTicket = 1;
