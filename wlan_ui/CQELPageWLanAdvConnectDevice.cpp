@@ -122,7 +122,8 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
     m_pBtnCancel = new CButtonST(DlgText("Cancel"), Body());
     m_pBtnCancel->SetIcon(CButtonST::ICON_CANCEL);
     m_pBtnCancel->setObjectName(QStringLiteral("btnCancel1126"));
-    m_pBtnConnect->setDefault(true);
+    // Enter connects only once a port is chosen (ShowConnectState).
+    m_pBtnConnect->setAutoDefault(false);
     m_pBtnCancel->setAutoDefault(false);
     buttons->addStretch(1);
     buttons->addWidget(m_pBtnConnect);
@@ -131,8 +132,11 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
     layout->addLayout(buttons);
 
     connect(m_pPortList, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!m_bShowing && index >= 0)
-            m_connection.SetSelectedPort(index);
+        if (m_bShowing || index < 0)
+            return;
+        m_connection.SetSelectedPort(index);
+        m_pPortList->setToolTip(m_pPortList->currentText());
+        ShowConnectState();
     });
     connect(radios, &QButtonGroup::idClicked, this, [this](int id) { OnInterfaceTypeChanged(uint32_t(id)); });
     connect(m_pBtnConnect, &QPushButton::clicked, this, &CQELPageWLanAdvConnectDevice::OnBnClickedConnectBtn);
@@ -158,9 +162,11 @@ void CQELPageWLanAdvConnectDevice::ShowLists()
     (serial ? m_pRadioSerial : m_pRadioUsb)->setChecked(true);
     m_pPortList->clear();
     m_pPortList->addItems(m_connection.PortEntries());
-    m_pPortList->setCurrentIndex(m_connection.SelectedPort());
+    // "No Available Ports" is shown as the entry it is; listed ports show
+    // nothing chosen until the user (or an earlier connect) chose one.
+    m_pPortList->setCurrentIndex(m_connection.HasPorts() ? m_connection.SelectedPort() : 0);
     m_pPortList->setToolTip(m_pPortList->currentText());
-    m_pBtnConnect->setEnabled(m_connection.ConnectEnabled());
+    ShowConnectState();
     for (Setting setting : DeviceConnection::kSerialSettings) {
         QComboBox *list = SerialList(setting);
         if (list->count() == 0)
@@ -170,6 +176,22 @@ void CQELPageWLanAdvConnectDevice::ShowLists()
     for (QWidget *w : std::as_const(m_serialWidgets))
         w->setVisible(m_connection.SerialControlsShown());
     m_bShowing = false;
+}
+
+void CQELPageWLanAdvConnectDevice::ShowConnectState()
+{
+    const bool ready = m_connection.ConnectEnabled();
+    m_pBtnConnect->setEnabled(ready);
+    m_pBtnConnect->setDefault(ready);
+}
+
+void CQELPageWLanAdvConnectDevice::setVisible(bool visible)
+{
+    // Every showing opens over the window: a dialog once moved (by the user
+    // or by being centred) would otherwise come back where it was last.
+    if (visible && !isVisible())
+        setAttribute(Qt::WA_Moved, false);
+    CaptionedDialog::setVisible(visible);
 }
 
 void CQELPageWLanAdvConnectDevice::showEvent(QShowEvent *event)

@@ -17,7 +17,8 @@ class QRadioButton;
 // keeps the choice between showings. Every showing lists the ports again
 // and, for USB, lists them again every refresh interval while open. Connect
 // test-opens the port and ends with 1 (opened) or 2 (did not open); Cancel,
-// Escape or closing the window end with 3.
+// Escape or closing the window end with 3. No port is chosen beforehand but
+// the one that connected last in this run.
 class CQELPageWLanAdvConnectDevice : public CaptionedDialog
 {
     Q_OBJECT
@@ -60,6 +61,9 @@ public:
     void OnBnClickedCancelBtn();
     void OnTimer();
 
+    // Opens centred over the owning window at every showing.
+    void setVisible(bool visible) override;
+
 public slots:
     void reject() override; // Escape and the window's close: 3
     void done(int result) override;
@@ -71,6 +75,8 @@ private:
     void OnInterfaceTypeChanged(uint32_t type);
     // Shows the connection's lists and choices.
     void ShowLists();
+    // Connect is enabled, and the button Enter presses, once a port is chosen.
+    void ShowConnectState();
 
     DeviceConnection m_connection;
     QTimer m_refreshTimer;

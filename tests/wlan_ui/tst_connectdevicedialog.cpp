@@ -57,7 +57,11 @@ class TestConnectDeviceDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { DeviceIds::SetCurrent(TestDeviceIds()); }
+    void init()
+    {
+        DeviceIds::SetCurrent(TestDeviceIds());
+        DeviceConnection::ForgetLastSerialPort();
+    }
 
     void noUsbPrinter();
     void usbPrintersAreListed();
@@ -70,6 +74,9 @@ private slots:
     void cancelAndEscapeAreThree_data();
     void cancelAndEscapeAreThree();
     void choiceKeptBetweenShowings();
+    void noPortChosenBeforehand_data();
+    void noPortChosenBeforehand();
+    void opensOverTheWindowEveryTime();
 };
 
 void TestConnectDeviceDialog::noUsbPrinter()
@@ -102,12 +109,15 @@ void TestConnectDeviceDialog::usbPrintersAreListed()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(entries(dialog.PortList()), (QStringList{kLp0, "RX5", "RX5#1"}));
-    QCOMPARE(dialog.PortList()->currentIndex(), 0);
-    QVERIFY(dialog.ConnectButton()->isEnabled());
+    // Nothing chosen before the user chooses.
+    QCOMPARE(dialog.PortList()->currentIndex(), -1);
+    QVERIFY(!dialog.ConnectButton()->isEnabled());
     QVERIFY(!serialShown(dialog));
     // The choice reaches the connection: the name stands for its path.
     dialog.PortList()->setCurrentIndex(2);
     QCOMPARE(dialog.Connection().SelectedPort(), 2);
+    QVERIFY(dialog.ConnectButton()->isEnabled());
+    QVERIFY(dialog.ConnectButton()->isDefault());
     dialog.Connection().UpdateDeviceOptionStructure();
     QCOMPARE(dialog.Port(), QStringLiteral("/dev/usb/lp2#vid_aaa2&pid_0200#1-3"));
     QCOMPARE(dialog.InterfaceType(), DEVICE_INTERFACE_USB);
@@ -143,7 +153,7 @@ void TestConnectDeviceDialog::serialListsOnlyForSerial()
     clickRadio(dialog.UsbRadio());
     QVERIFY(!serialShown(dialog));
     QCOMPARE(entries(dialog.PortList()), QStringList{kLp0});
-    QVERIFY(dialog.ConnectButton()->isEnabled());
+    QVERIFY(!dialog.ConnectButton()->isEnabled()); // listed, not chosen
     clickRadio(dialog.SerialRadio());
     QCOMPARE(dialog.SerialList(Setting::Parity)->currentText(), QStringLiteral("None"));
     QCOMPARE(dialog.Connection().SelectedParity(), 2);
@@ -189,6 +199,7 @@ void TestConnectDeviceDialog::serialTextsTranslated()
     QComboBox *list = dialog.SerialList(setting);
     QCOMPARE(entries(list), texts);
     list->setCurrentIndex(pick);
+    dialog.PortList()->setCurrentIndex(0);
     dialog.ConnectButton()->click();
     QCOMPARE(dialog.result(), CQELPageWLanAdvConnectDevice::RESULT_CONNECTED);
     QCOMPARE(dialog.DeviceOption().*DeviceConnection::OptionField(setting), value);
@@ -205,12 +216,16 @@ void TestConnectDeviceDialog::refreshOnPlugIn()
 
     sys.addPrinter(QStringLiteral("lp0"), QStringLiteral("1-1"), "aaa1", "0300");
     QTRY_COMPARE(entries(dialog.PortList()), QStringList{kLp0});
-    QVERIFY(dialog.ConnectButton()->isEnabled());
+    QCOMPARE(dialog.PortList()->currentIndex(), -1);
+    QVERIFY(!dialog.ConnectButton()->isEnabled());
 
-    // A second printer: listed, and the first entry chosen again.
+    // A second printer: listed, and the one the user chose stays chosen.
     dialog.PortList()->setCurrentIndex(0);
+    QVERIFY(dialog.ConnectButton()->isEnabled());
     sys.addPrinter(QStringLiteral("lp1"), QStringLiteral("1-2"), "aaa1", "0200");
     QTRY_COMPARE(entries(dialog.PortList()), (QStringList{kLp0, "RX5"}));
+    QCOMPARE(dialog.PortList()->currentIndex(), 0);
+    QVERIFY(dialog.ConnectButton()->isEnabled());
     dialog.PortList()->setCurrentIndex(1);
     // Nothing changes: the choice stays.
     QTest::qWait(150);
@@ -252,6 +267,8 @@ void TestConnectDeviceDialog::connectResults()
     whileModal(dialog, [&] {
         clickRadio(dialog.SerialRadio());
         dialog.SerialList(Setting::BaudRate)->setCurrentIndex(2);
+        QVERIFY(!dialog.ConnectButton()->isEnabled());
+        dialog.PortList()->setCurrentIndex(0);
         QVERIFY(dialog.ConnectButton()->isEnabled());
         dialog.ConnectButton()->click();
     });
@@ -304,15 +321,25 @@ void TestConnectDeviceDialog::choiceKeptBetweenShowings()
     dialog.Connection().SetExtraSerialPorts({pty.slavePath()});
     whileModal(dialog, [&] {
         clickRadio(dialog.SerialRadio());
+        dialog.PortList()->setCurrentIndex(0);
+        dialog.SerialList(Setting::BaudRate)->setCurrentIndex(2); // 9600
+        dialog.SerialList(Setting::FlowControl)->setCurrentIndex(2);
         dialog.ConnectButton()->click();
     });
     QCOMPARE(dialog.exec(), 1);
-    // Shown again: still serial, lists filled anew; the last option stays
+    QCOMPARE(dialog.DeviceOption().dwBaudRate, 9600u);
+    // Shown again: still serial, lists filled anew, the port that connected
+    // chosen with the settings it connected with; the last option stays
     // until the next Connect.
     whileModal(dialog, [&] {
         QVERIFY(dialog.SerialRadio()->isChecked());
         QVERIFY(serialShown(dialog));
         QCOMPARE(entries(dialog.PortList()), QStringList{pty.slavePath()});
+        QCOMPARE(dialog.PortList()->currentIndex(), 0);
+        QCOMPARE(dialog.SerialList(Setting::BaudRate)->currentText(), QStringLiteral("9600"));
+        QCOMPARE(dialog.SerialList(Setting::FlowControl)->currentText(), QStringLiteral("None"));
+        QVERIFY(dialog.ConnectButton()->isEnabled());
+        QVERIFY(dialog.ConnectButton()->isDefault());
         QCOMPARE(dialog.Port(), pty.slavePath());
         QVERIFY(dialog.IsRefreshRunning());
         dialog.CancelButton()->click();
@@ -320,6 +347,87 @@ void TestConnectDeviceDialog::choiceKeptBetweenShowings()
     QCOMPARE(dialog.exec(), 3);
     QCOMPARE(dialog.InterfaceType(), DEVICE_INTERFACE_SERIAL);
     QCOMPARE(dialog.Port(), pty.slavePath());
+}
+
+// A machine whose ttyS0 has a UART (a console, an onboard COM port) and a
+// USB printer: neither is chosen for the user, Connect is off and not the
+// button Enter presses; once the user chooses, Enter connects.
+void TestConnectDeviceDialog::noPortChosenBeforehand_data()
+{
+    QTest::addColumn<uint>("type");
+    QTest::newRow("serial, ttyS0 with a UART") << uint(DEVICE_INTERFACE_SERIAL);
+    QTest::newRow("USB printer") << uint(DEVICE_INTERFACE_USB);
+}
+
+void TestConnectDeviceDialog::noPortChosenBeforehand()
+{
+    QFETCH(uint, type);
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    SysfsFixture sys;
+    sys.addTty(QStringLiteral("ttyS0"), true, "4");
+    sys.addPrinter(QStringLiteral("lp0"), QStringLiteral("1-1"), "aaa1", "0300");
+    // Device nodes under a folder of the test's own: nothing here names
+    // this machine's own ports.
+    QTemporaryDir devRoot;
+    CQELPageWLanAdvConnectDevice dialog(nullptr, std::make_shared<DeviceEnumerator>(sys.root(), devRoot.path()));
+    dialog.Connection().SetExtraSerialPorts({pty.slavePath()});
+    dialog.Connection().SetInterfaceType(type);
+    int enterOnNothing = -1;
+    whileModal(dialog, [&] {
+        QCOMPARE(dialog.PortList()->count(), type == DEVICE_INTERFACE_SERIAL ? 2 : 1);
+        QCOMPARE(dialog.PortList()->currentIndex(), -1);
+        QCOMPARE(dialog.PortList()->currentText(), QString());
+        QVERIFY(!dialog.ConnectButton()->isEnabled());
+        QVERIFY(!dialog.ConnectButton()->isDefault());
+        dialog.PortList()->setFocus();
+        QTest::keyClick(dialog.PortList(), Qt::Key_Return);
+        enterOnNothing = dialog.isVisible() ? 0 : dialog.result();
+        dialog.CancelButton()->click();
+    });
+    QCOMPARE(dialog.exec(), int(CQELPageWLanAdvConnectDevice::RESULT_CANCELLED));
+    QCOMPARE(enterOnNothing, 0); // Enter did nothing
+    if (type != DEVICE_INTERFACE_SERIAL)
+        return;
+    // Chosen by the user: Enter now connects, to that port.
+    whileModal(dialog, [&] {
+        QCOMPARE(dialog.PortList()->currentIndex(), -1);
+        dialog.PortList()->setCurrentIndex(dialog.PortList()->findText(pty.slavePath()));
+        QVERIFY(dialog.ConnectButton()->isDefault());
+        QTest::keyClick(dialog.PortList(), Qt::Key_Return);
+    });
+    QCOMPARE(dialog.exec(), int(CQELPageWLanAdvConnectDevice::RESULT_CONNECTED));
+    QCOMPARE(dialog.Port(), pty.slavePath());
+}
+
+// Each showing opens centred over the window, also after the dialog was
+// dragged elsewhere the time before.
+void TestConnectDeviceDialog::opensOverTheWindowEveryTime()
+{
+    SysfsFixture sys;
+    QWidget window;
+    window.setGeometry(120, 90, 700, 520);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CQELPageWLanAdvConnectDevice dialog(&window, std::make_shared<DeviceEnumerator>(sys.root()));
+    const QPoint windowCentre = window.frameGeometry().center();
+    for (int showing = 0; showing < 3; ++showing) {
+        QPoint centre;
+        whileModal(dialog, [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            centre = dialog.frameGeometry().center();
+            dialog.move(dialog.pos() + QPoint(260, 170)); // as a drag leaves it
+            dialog.CancelButton()->click();
+        });
+        QCOMPARE(dialog.exec(), int(CQELPageWLanAdvConnectDevice::RESULT_CANCELLED));
+        QVERIFY2((centre - windowCentre).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("showing %1: centre %2,%3, window centre %4,%5")
+                                .arg(showing)
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(windowCentre.x())
+                                .arg(windowCentre.y())));
+    }
 }
 
 QTEST_MAIN(TestConnectDeviceDialog)

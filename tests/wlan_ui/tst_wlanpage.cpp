@@ -63,6 +63,7 @@ struct PageOnSimulator
         CQELPageWLanAdvConnectDevice *dialog = page.DeviceDialog();
         whileModal(*dialog, [dialog, how] {
             dialog->SerialRadio()->click();
+            dialog->PortList()->setCurrentIndex(0); // the one listed
             if (how == QLatin1String("connect"))
                 dialog->ConnectButton()->click();
             else
@@ -212,7 +213,10 @@ void TestWlanPage::mposModelOverUsb()
     page.SetPrintQueueSwap(false);
     page.show();
     CQELPageWLanAdvConnectDevice *device = page.DeviceDialog();
-    whileModal(*device, [device] { device->ConnectButton()->click(); });
+    whileModal(*device, [device] {
+        device->PortList()->setCurrentIndex(0);
+        device->ConnectButton()->click();
+    });
     page.ConnectButton()->click();
     QCOMPARE(box.texts(), QStringList{"Success to get the WLAN information."});
     QVERIFY(page.Session().m_bMPOSModel);
@@ -614,6 +618,7 @@ void TestWlanPage::readsAModuleAtLineRate()
     CQELPageWLanAdvConnectDevice *dialog = p.page.DeviceDialog();
     whileModal(*dialog, [dialog, baud] {
         dialog->SerialRadio()->click();
+        dialog->PortList()->setCurrentIndex(0); // the one listed
         QComboBox *rates = dialog->SerialList(DeviceConnection::SerialSetting::BaudRate);
         rates->setCurrentIndex(rates->findText(QString::number(baud)));
         dialog->ConnectButton()->click();
@@ -671,6 +676,7 @@ void TestWlanPage::destroyedDuringAnExchange()
     CQELPageWLanAdvConnectDevice *dialog = page->DeviceDialog();
     whileModal(*dialog, [&, dialog] {
         dialog->SerialRadio()->click();
+        dialog->PortList()->setCurrentIndex(0); // the one listed
         if (afterMs >= 0)
             QTimer::singleShot(afterMs, destroy);
         else

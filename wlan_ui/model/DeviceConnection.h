@@ -64,23 +64,29 @@ public:
     // them (pseudo-terminals); kept across refills.
     void SetExtraSerialPorts(const QStringList &ports) { m_extraSerialPorts = ports; }
 
-    // Empties and refills the lists for the current type; selects the first
-    // port (for serial: the port last connected in this run of the tool, when
-    // it is still listed) and the serial defaults.
-    void FillLists();
+    // Empties and refills the lists for the current type. Only a port that
+    // connected in this run of the tool is chosen beforehand (for serial with
+    // the settings it connected with); otherwise no port is chosen and the
+    // serial lists show their defaults, so Connect waits for the user's
+    // choice. With keepChoice (the USB refresh) a port the user chose stays
+    // chosen while it is listed.
+    void FillLists(bool keepChoice = false);
 
     // The serial port of the last successful Connect in this process; empty
     // before the first.
     static QString LastSerialPort();
+    // Forgets the ports (USB and serial) and settings of earlier connects.
     static void ForgetLastSerialPort();
 
     // The port list as shown: display names (USB) or device nodes (serial),
     // or the single "no ports" entry.
     QStringList PortEntries() const { return m_portEntries; }
     bool HasPorts() const { return m_hasPorts; }
-    bool ConnectEnabled() const { return m_hasPorts; }
+    // A port is listed and chosen.
+    bool ConnectEnabled() const { return m_hasPorts && m_selectedPort >= 0; }
     bool SerialControlsShown() const { return m_interfaceType == DEVICE_INTERFACE_SERIAL; }
 
+    // -1 while no port is chosen.
     int SelectedPort() const { return m_selectedPort; }
     void SetSelectedPort(int index);
     int SelectedBaud() const { return m_baud; }
@@ -130,7 +136,7 @@ private:
     QStringList m_usbDevicePaths;
     UsbDisplayNames m_names;
     bool m_hasPorts = false;
-    int m_selectedPort = 0;
+    int m_selectedPort = -1;
     int m_baud = kDefaultBaudIndex;
     int m_dataBits = kDefaultDataBitsIndex;
     int m_parity = kDefaultParityIndex;
