@@ -97,6 +97,10 @@ constexpr const char *kDialogTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs",
                       "The WLAN settings you changed have not been saved. Do you want to discard the changes?"),
 
+    // A language change with unsaved WLAN edits: one question for both
+    QT_TRANSLATE_NOOP("Dialogs", "The application has to restart to switch the language. The WLAN settings you "
+                                 "changed have not been saved and will be lost. Would you like to continue?"),
+
     // Print queues a restore could not give their devices back
     QT_TRANSLATE_NOOP("Dialogs", "These print queues are still on file:/dev/null: %1\n"
                                  "They get their devices back at the next Connect."),

@@ -12,6 +12,7 @@
 #include "DeviceOpenFailure.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
+#include "FileDialogs.h"
 #include "MessageBox.h"
 #include "Preferences.h"
 #include "PropertyGrid.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -152,16 +152,15 @@ CQELPageWLanAdvSetting::CQELPageWLanAdvSetting(QWidget *parent, std::shared_ptr<
     connect(m_runner.get(), &WlanExchangeRunner::finished, this, &CQELPageWLanAdvSetting::OnExchangeFinished);
 
     m_chooseOpenFile = [this] {
-        return QFileDialog::getOpenFileName(this, DlgText("File Open"), QString(), QStringLiteral("*.cvn (*.cvn);;*.* (*)"));
+        return filedialogs::ChooseOpenFile(this, DlgText("File Open"), QStringLiteral("*.cvn (*.cvn);;*.* (*)"));
     };
     m_chooseSaveFile = [this] {
-        QFileDialog dialog(this, DlgText("Save as a file"), QString(), QStringLiteral("*.cvn (*.cvn)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("cvn"));
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                        : QString();
+        return filedialogs::ChooseSaveFile(this, DlgText("Save as a file"), QStringLiteral("*.cvn (*.cvn)"),
+                                           QStringLiteral("cvn"));
     };
-    m_chooseCertificate = [this] { return QFileDialog::getOpenFileName(m_pGrid2, QString(), QString(), QStringLiteral("*.* (*)")); };
+    m_chooseCertificate = [this] {
+        return filedialogs::ChooseOpenFile(m_pGrid2, QString(), QStringLiteral("*.* (*)"));
+    };
 
     m_timer1.setInterval(READ_RETRY_MS);
     connect(&m_timer1, &QTimer::timeout, this, &CQELPageWLanAdvSetting::OnTimer);

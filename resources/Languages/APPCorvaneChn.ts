@@ -251,6 +251,10 @@ They get their devices back at the next Connect.</source>
         <translation>以下打印队列仍指向 file:/dev/null：%1
 下次“连接”时将恢复它们的设备。</translation>
     </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>切换语言需要重新启动应用程序。您更改的 WLAN 设置尚未保存，将会丢失。是否继续?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

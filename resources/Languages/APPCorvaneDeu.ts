@@ -251,6 +251,10 @@ They get their devices back at the next Connect.</source>
         <translation>Diese Druckwarteschlangen stehen noch auf file:/dev/null: %1
 Beim nächsten „Verbinden“ erhalten sie ihre Geräte zurück.</translation>
     </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>Zum Wechseln der Sprache muss die Anwendung neu gestartet werden. Die geänderten WLAN-Einstellungen wurden nicht gespeichert und gehen verloren. Möchten Sie fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,10 @@ They get their devices back at the next Connect.</source>
         <translation>Estas colas de impresión siguen en file:/dev/null: %1
 Recuperarán sus dispositivos en el próximo «Conectar».</translation>
     </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>La aplicación tiene que reiniciarse para cambiar el idioma. Los ajustes WLAN modificados no se han guardado y se perderán. ¿Desea continuar?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

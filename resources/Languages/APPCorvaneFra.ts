@@ -251,6 +251,10 @@ They get their devices back at the next Connect.</source>
         <translation>Ces files d’impression sont encore sur file:/dev/null : %1
 Elles retrouvent leurs périphériques au prochain « Connecter ».</translation>
     </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>L&apos;application doit redémarrer pour changer de langue. Les paramètres WLAN modifiés n&apos;ont pas été enregistrés et seront perdus. Voulez-vous continuer ?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

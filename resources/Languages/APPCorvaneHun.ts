@@ -251,6 +251,10 @@ They get their devices back at the next Connect.</source>
         <translation>Ezek a nyomtatási sorok még mindig a file:/dev/null eszközre mutatnak: %1
 A következő „Csatlakozás” visszaadja az eszközeiket.</translation>
     </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>A nyelv váltásához az alkalmazást újra kell indítani. A módosított WLAN-beállítások nincsenek mentve, és elvesznek. Folytatja?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,10 @@ They get their devices back at the next Connect.</source>
         <translation>Queste code di stampa sono ancora su file:/dev/null: %1
 Riavranno i loro dispositivi al prossimo «Connetti».</translation>
     </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>L&apos;applicazione deve essere riavviata per cambiare la lingua. Le impostazioni WLAN modificate non sono state salvate e andranno perse. Continuare?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

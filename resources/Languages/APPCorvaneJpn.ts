@@ -251,6 +251,10 @@ They get their devices back at the next Connect.</source>
         <translation>次の印刷キューはまだ file:/dev/null を指しています: %1
 次回の「接続」でデバイスが元に戻ります。</translation>
     </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>言語を切り替えるには、アプリケーションを再起動する必要があります。変更した WLAN 設定は保存されておらず、失われます。続行しますか?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -251,6 +251,10 @@ They get their devices back at the next Connect.</source>
         <translation>다음 인쇄 대기열이 아직 file:/dev/null에 있습니다: %1
 다음 &quot;연결&quot; 때 장치가 복원됩니다.</translation>
     </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>언어를 전환하려면 응용 프로그램을 다시 시작해야 합니다. 변경한 WLAN 설정이 저장되지 않았으며 손실됩니다. 계속하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

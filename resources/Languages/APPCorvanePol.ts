@@ -251,6 +251,10 @@ They get their devices back at the next Connect.</source>
         <translation>Te kolejki wydruku nadal wskazują na file:/dev/null: %1
 Przy następnym „Połącz” odzyskają swoje urządzenia.</translation>
     </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>Aby zmienić język, aplikacja musi zostać uruchomiona ponownie. Zmienione ustawienia WLAN nie zostały zapisane i zostaną utracone. Czy chcesz kontynuować?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

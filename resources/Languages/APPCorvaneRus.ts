@@ -251,6 +251,10 @@ They get their devices back at the next Connect.</source>
         <translation>Эти очереди печати всё ещё направлены на file:/dev/null: %1
 При следующем «Подключить» им будут возвращены их устройства.</translation>
     </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>Для смены языка приложение необходимо перезапустить. Изменённые настройки WLAN не сохранены и будут потеряны. Продолжить?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

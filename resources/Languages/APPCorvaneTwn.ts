@@ -251,6 +251,10 @@ They get their devices back at the next Connect.</source>
         <translation>下列列印佇列仍指向 file:/dev/null：%1
 下次「連線」時將還原它們的裝置。</translation>
     </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>切換語言需要重新啟動應用程式。您變更的 WLAN 設定尚未儲存，將會遺失。是否繼續?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
