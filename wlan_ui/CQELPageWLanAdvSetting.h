@@ -2,6 +2,7 @@
 
 #include "CWlanConfigSession.h"
 #include "WidgetPropertyGridAccess.h"
+#include "WlanConfigFile.h"
 #include "WlanExchangeRunner.h"
 #include "WlanPropertyModel.h"
 
@@ -133,6 +134,9 @@ private:
     void RestoreQueues();
     void ReportQueuesLeftMoved(const QStringList &queues);
     void showMessage(const QString &text, wlanui::MessageIcon icon);
+    // An error box naming the file and, in the window's language, what is
+    // wrong with it.
+    void ShowFileProblem(const QString &path, wlan::ConfigFileProblem problem);
 
     CWlanConfigSession m_session;
     PropertyGrid *m_pGrid1 = nullptr;

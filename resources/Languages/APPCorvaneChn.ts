@@ -1028,5 +1028,75 @@ They get their devices back at the next Connect.</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>您没有读取该文件的权限。</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>这是文件夹或设备，不是文件。</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>该文件作为 WLAN 配置文件太大。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>该文件作为 WLAN 配置文件太短。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>文件已损坏：缺少结束标记。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>文件已损坏：校验和不匹配。</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>该文件包含打印机的错误应答，而不是 WLAN 配置。</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>该文件不包含 WLAN 配置。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>您没有写入此文件夹的权限。</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>无法写入该文件。</translation>
+    </message>
 </context>
 </TS>

@@ -1028,5 +1028,75 @@ Beim nächsten „Verbinden“ erhalten sie ihre Geräte zurück.</translation>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>Die Datei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>Sie haben keine Berechtigung, die Datei zu lesen.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>Dies ist ein Ordner oder ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>Die Datei ist für eine WLAN-Konfigurationsdatei zu groß.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>Die Datei ist für eine WLAN-Konfigurationsdatei zu kurz.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>Die Datei ist beschädigt: Ihr Endezeichen fehlt.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>Die Datei ist beschädigt: Ihre Prüfsumme stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>Die Datei enthält eine Fehlerantwort eines Druckers, keine WLAN-Konfiguration.</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>Die Datei enthält keine WLAN-Konfiguration.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>Der Ordner ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>Sie haben keine Berechtigung, in diesen Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
 </context>
 </TS>

@@ -1028,5 +1028,75 @@ A következő „Csatlakozás” visszaadja az eszközeiket.</translation>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>A fájl nem létezik.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>Nincs jogosultsága a fájl olvasásához.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>Ez egy mappa vagy eszköz, nem fájl.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>A fájl túl nagy ahhoz, hogy WLAN-konfigurációs fájl legyen.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>A fájl üres.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>A fájlt nem sikerült beolvasni.</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>A fájl túl rövid ahhoz, hogy WLAN-konfigurációs fájl legyen.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>A fájl sérült: hiányzik a záró jele.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>A fájl sérült: az ellenőrzőösszege nem egyezik.</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>A fájl egy nyomtató hibaválaszát tartalmazza, nem WLAN-konfigurációt.</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>A fájl nem tartalmaz WLAN-konfigurációt.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>A mappa nem létezik.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>Nincs jogosultsága írni ebbe a mappába.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>A fájlt nem sikerült kiírni.</translation>
+    </message>
 </context>
 </TS>

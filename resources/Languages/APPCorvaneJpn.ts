@@ -1028,5 +1028,75 @@ They get their devices back at the next Connect.</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>ファイルを読み取る権限がありません。</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>これはファイルではなく、フォルダーまたはデバイスです。</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>WLAN 設定ファイルとしてはファイルが大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>ファイルを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>WLAN 設定ファイルとしてはファイルが短すぎます。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>ファイルが破損しています: 終端マークがありません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>ファイルが破損しています: チェックサムが一致しません。</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>ファイルには WLAN 設定ではなく、プリンターのエラー応答が含まれています。</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>ファイルに WLAN 設定が含まれていません。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>フォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>このフォルダーに書き込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>ファイルを書き込めませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -1028,5 +1028,75 @@ Przy następnym „Połącz” odzyskają swoje urządzenia.</translation>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>Brak uprawnień do odczytu pliku.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>To jest folder lub urządzenie, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>Plik jest za duży jak na plik konfiguracji WLAN.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>Plik jest za krótki jak na plik konfiguracji WLAN.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>Plik jest uszkodzony: brak znacznika końca.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>Plik jest uszkodzony: suma kontrolna się nie zgadza.</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>Plik zawiera odpowiedź drukarki o błędzie, a nie konfigurację WLAN.</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>Plik nie zawiera konfiguracji WLAN.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>Folder nie istnieje.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>Brak uprawnień do zapisu w tym folderze.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>Nie można zapisać pliku.</translation>
+    </message>
 </context>
 </TS>

@@ -1028,5 +1028,75 @@ They get their devices back at the next Connect.</source>
         <comment>57344</comment>
         <translation>Corvane Tool</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>您沒有讀取此檔案的權限。</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>這是資料夾或裝置，不是檔案。</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>此檔案作為 WLAN 設定檔太大。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>檔案是空的。</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>無法讀取此檔案。</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>此檔案作為 WLAN 設定檔太短。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>檔案已損毀：缺少結束標記。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>檔案已損毀：檢查碼不符。</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>此檔案包含印表機的錯誤回應，而不是 WLAN 設定。</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>此檔案不包含 WLAN 設定。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>資料夾不存在。</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>您沒有寫入此資料夾的權限。</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>無法寫入此檔案。</translation>
+    </message>
 </context>
 </TS>
