@@ -97,6 +97,9 @@ constexpr const char *kDialogTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs",
                       "The WLAN settings you changed have not been saved. Do you want to discard the changes?"),
 
+    // Device connection dialog
+    QT_TRANSLATE_NOOP("Dialogs", "Show other USB printers"),
+
     // A language change with unsaved WLAN edits: one question for both
     QT_TRANSLATE_NOOP("Dialogs", "The application has to restart to switch the language. The WLAN settings you "
                                  "changed have not been saved and will be lost. Would you like to continue?"),

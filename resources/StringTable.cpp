@@ -210,6 +210,10 @@ constexpr ResString kStrings[] = {
     {411, QT_TRANSLATE_NOOP3("StringTable", "The folder does not exist.", "411")},
     {412, QT_TRANSLATE_NOOP3("StringTable", "You have no permission to write to this folder.", "412")},
     {413, QT_TRANSLATE_NOOP3("StringTable", "The file could not be written.", "413")},
+    // Device connection dialog: USB printers the identifiers do not recognise
+    {414, QT_TRANSLATE_NOOP3("StringTable", "No USB printer of a configured maker was found. The makers' USB identifiers are configured in %1.", "414")},
+    {415, QT_TRANSLATE_NOOP3("StringTable", "%1 (not recognised)", "415")},
+    {416, QT_TRANSLATE_NOOP3("StringTable", "A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.", "416")},
     // Application title
     {57344, QT_TRANSLATE_NOOP3("StringTable", "Corvane Tool", "57344")},
 };

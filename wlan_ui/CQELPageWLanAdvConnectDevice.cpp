@@ -8,6 +8,8 @@
 #include "StringTable.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +24,9 @@ constexpr int IDS_DEVICE_CONNECTION = 146;
 constexpr int IDS_NO_AVAILABLE_PORTS = 147;
 constexpr int IDS_PARITY_FIRST = 148; // Even, Odd, None
 constexpr int IDS_FLOW_FIRST = 151;   // Hardware, Xon/Xoff, None
+constexpr int IDS_NO_RECOGNISED_USB = 414;
+constexpr int IDS_NOT_RECOGNISED = 415;
+constexpr int IDS_NOT_RECOGNISED_NOTE = 416;
 
 using Setting = DeviceConnection::SerialSetting;
 
@@ -90,6 +95,17 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
     m_pPortList->setMinimumContentsLength(24);
     grid->addWidget(PlainLabel(DlgText("Port:"), settingsGroup), 0, 0);
     grid->addWidget(m_pPortList, 0, 1);
+    // USB: why no printer is offered and where that is configured, and the
+    // printers of other makers on request.
+    m_pUsbNote = new QLabel(settingsGroup);
+    m_pUsbNote->setObjectName(QStringLiteral("usbNote"));
+    m_pUsbNote->setWordWrap(true);
+    m_pUsbNote->setTextFormat(Qt::PlainText);
+    m_pUsbNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pShowOtherUsb = new QCheckBox(DlgText("Show other USB printers"), settingsGroup);
+    m_pShowOtherUsb->setObjectName(QStringLiteral("showOtherUsb"));
+    grid->addWidget(m_pShowOtherUsb, 6, 1);
+    grid->addWidget(m_pUsbNote, 7, 0, 1, 2);
     const char *names[] = {"baudRate1146", "dataBits1147", "parity1148", "stopBits1149", "flowControl1150"};
     for (Setting setting : DeviceConnection::kSerialSettings) {
         const int i = settingIndex(setting);
@@ -139,9 +155,16 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
         ShowConnectState();
     });
     connect(radios, &QButtonGroup::idClicked, this, [this](int id) { OnInterfaceTypeChanged(uint32_t(id)); });
+    connect(m_pShowOtherUsb, &QCheckBox::toggled, this, [this](bool show) {
+        if (m_bShowing)
+            return;
+        m_connection.SetShowOtherUsbPrinters(show);
+        ShowLists();
+    });
     connect(m_pBtnConnect, &QPushButton::clicked, this, &CQELPageWLanAdvConnectDevice::OnBnClickedConnectBtn);
     connect(m_pBtnCancel, &QPushButton::clicked, this, &CQELPageWLanAdvConnectDevice::OnBnClickedCancelBtn);
     m_connection.SetNoPortsText(LoadResString(IDS_NO_AVAILABLE_PORTS));
+    m_connection.SetOtherUsbPrinterFormat(LoadResString(IDS_NOT_RECOGNISED));
     // The size with the serial settings shown, kept for USB as well, so
     // switching the type does not make the dialog jump.
     for (Setting setting : DeviceConnection::kSerialSettings)
@@ -175,7 +198,27 @@ void CQELPageWLanAdvConnectDevice::ShowLists()
     }
     for (QWidget *w : std::as_const(m_serialWidgets))
         w->setVisible(m_connection.SerialControlsShown());
+    const bool usb = !m_connection.SerialControlsShown();
+    m_pShowOtherUsb->setVisible(usb);
+    m_pShowOtherUsb->setChecked(m_connection.ShowsOtherUsbPrinters());
+    m_pUsbNote->setText(UsbNote());
+    m_pUsbNote->setVisible(usb && !m_pUsbNote->text().isEmpty());
     m_bShowing = false;
+}
+
+QString CQELPageWLanAdvConnectDevice::UsbNote() const
+{
+    if (m_connection.SerialControlsShown())
+        return {};
+    QStringList lines;
+    if (m_connection.RecognisedUsbPrinters() == 0) {
+        const QString file = DeviceIds::ConfigFile();
+        lines << LoadResString(IDS_NO_RECOGNISED_USB)
+                     .arg(QDir::toNativeSeparators(file.isEmpty() ? QStringLiteral("corvane-devices.ini") : file));
+    }
+    if (m_connection.ShowsOtherUsbPrinters() && m_connection.OtherUsbPrinters() > 0)
+        lines << LoadResString(IDS_NOT_RECOGNISED_NOTE);
+    return lines.join(QLatin1Char('\n'));
 }
 
 void CQELPageWLanAdvConnectDevice::ShowConnectState()
@@ -201,6 +244,7 @@ void CQELPageWLanAdvConnectDevice::showEvent(QShowEvent *event)
         return;
     LogScope scope("CQELPageWLanAdvConnectDevice::OnInitDialog");
     m_connection.SetNoPortsText(LoadResString(IDS_NO_AVAILABLE_PORTS));
+    m_connection.SetOtherUsbPrinterFormat(LoadResString(IDS_NOT_RECOGNISED));
     m_connection.FillLists();
     ShowLists();
     m_refreshTimer.start();

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CButtonST;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -51,6 +52,11 @@ public:
     QComboBox *SerialList(DeviceConnection::SerialSetting setting) const;
     QList<QWidget *> SerialWidgets() const { return m_serialWidgets; }
     CButtonST *ConnectButton() const { return m_pBtnConnect; }
+    // USB: "Show other USB printers", and the note under the port list (why
+    // no printer is recognised, where that is configured; what a printer
+    // that is not recognised would do with the bytes).
+    QCheckBox *ShowOtherUsbBox() const { return m_pShowOtherUsb; }
+    QLabel *UsbNoteLabel() const { return m_pUsbNote; }
     CButtonST *CancelButton() const { return m_pBtnCancel; }
 
     // The texts a serial list shows: parity and flow control translated
@@ -77,6 +83,7 @@ private:
     void ShowLists();
     // Connect is enabled, and the button Enter presses, once a port is chosen.
     void ShowConnectState();
+    QString UsbNote() const;
 
     DeviceConnection m_connection;
     QTimer m_refreshTimer;
@@ -86,6 +93,8 @@ private:
     QComboBox *m_pPortList = nullptr;
     QComboBox *m_serialLists[5] = {};
     QList<QWidget *> m_serialWidgets;
+    QCheckBox *m_pShowOtherUsb = nullptr;
+    QLabel *m_pUsbNote = nullptr;
     CButtonST *m_pBtnConnect = nullptr;
     CButtonST *m_pBtnCancel = nullptr;
 };

@@ -255,6 +255,10 @@ They get their devices back at the next Connect.</source>
         <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
         <translation>切换语言需要重新启动应用程序。您更改的 WLAN 设置尚未保存，将会丢失。是否继续?</translation>
     </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>显示其他 USB 打印机</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1097,6 +1101,21 @@ They get their devices back at the next Connect.</source>
         <source>The file could not be written.</source>
         <comment>413</comment>
         <translation>无法写入该文件。</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>未找到已配置厂商的 USB 打印机。厂商的 USB 标识符在 %1 中配置。</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (无法识别)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>无法识别的打印机可能没有 WLAN 模块：它会把发送给它的字节打印出来。</translation>
     </message>
 </context>
 </TS>

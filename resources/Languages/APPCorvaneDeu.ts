@@ -255,6 +255,10 @@ Beim nächsten „Verbinden“ erhalten sie ihre Geräte zurück.</translation>
         <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
         <translation>Zum Wechseln der Sprache muss die Anwendung neu gestartet werden. Die geänderten WLAN-Einstellungen wurden nicht gespeichert und gehen verloren. Möchten Sie fortfahren?</translation>
     </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Andere USB-Drucker anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1097,6 +1101,21 @@ Beim nächsten „Verbinden“ erhalten sie ihre Geräte zurück.</translation>
         <source>The file could not be written.</source>
         <comment>413</comment>
         <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>Es wurde kein USB-Drucker eines konfigurierten Herstellers gefunden. Die USB-Kennungen der Hersteller werden in %1 konfiguriert.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (nicht erkannt)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>Ein nicht erkannter Drucker hat möglicherweise kein WLAN-Modul: Er würde die an ihn gesendeten Bytes drucken.</translation>
     </message>
 </context>
 </TS>

@@ -255,6 +255,10 @@ Recuperarán sus dispositivos en el próximo «Conectar».</translation>
         <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
         <translation>La aplicación tiene que reiniciarse para cambiar el idioma. Los ajustes WLAN modificados no se han guardado y se perderán. ¿Desea continuar?</translation>
     </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Mostrar otras impresoras USB</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1097,6 +1101,21 @@ Recuperarán sus dispositivos en el próximo «Conectar».</translation>
         <source>The file could not be written.</source>
         <comment>413</comment>
         <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>No se encontró ninguna impresora USB de un fabricante configurado. Los identificadores USB de los fabricantes se configuran en %1.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (no reconocida)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>Una impresora no reconocida puede no tener módulo WLAN: imprimiría los bytes que se le envíen.</translation>
     </message>
 </context>
 </TS>

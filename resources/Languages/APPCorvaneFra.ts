@@ -255,6 +255,10 @@ Elles retrouvent leurs périphériques au prochain « Connecter ».</translation
         <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
         <translation>L&apos;application doit redémarrer pour changer de langue. Les paramètres WLAN modifiés n&apos;ont pas été enregistrés et seront perdus. Voulez-vous continuer ?</translation>
     </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Afficher les autres imprimantes USB</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1097,6 +1101,21 @@ Elles retrouvent leurs périphériques au prochain « Connecter ».</translation
         <source>The file could not be written.</source>
         <comment>413</comment>
         <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>Aucune imprimante USB d&apos;un fabricant configuré n&apos;a été trouvée. Les identifiants USB des fabricants se configurent dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (non reconnue)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>Une imprimante non reconnue n&apos;a peut-être pas de module WLAN : elle imprimerait les octets qui lui sont envoyés.</translation>
     </message>
 </context>
 </TS>

@@ -255,6 +255,10 @@ A következő „Csatlakozás” visszaadja az eszközeiket.</translation>
         <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
         <translation>A nyelv váltásához az alkalmazást újra kell indítani. A módosított WLAN-beállítások nincsenek mentve, és elvesznek. Folytatja?</translation>
     </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Más USB-nyomtatók megjelenítése</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1097,6 +1101,21 @@ A következő „Csatlakozás” visszaadja az eszközeiket.</translation>
         <source>The file could not be written.</source>
         <comment>413</comment>
         <translation>A fájlt nem sikerült kiírni.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>Nem található beállított gyártótól származó USB-nyomtató. A gyártók USB-azonosítói itt állíthatók be: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (nem felismert)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>Egy nem felismert nyomtatóban lehet, hogy nincs WLAN-modul: kinyomtatná a neki küldött bájtokat.</translation>
     </message>
 </context>
 </TS>

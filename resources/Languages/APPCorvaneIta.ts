@@ -255,6 +255,10 @@ Riavranno i loro dispositivi al prossimo «Connetti».</translation>
         <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
         <translation>L&apos;applicazione deve essere riavviata per cambiare la lingua. Le impostazioni WLAN modificate non sono state salvate e andranno perse. Continuare?</translation>
     </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Mostra altre stampanti USB</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1097,6 +1101,21 @@ Riavranno i loro dispositivi al prossimo «Connetti».</translation>
         <source>The file could not be written.</source>
         <comment>413</comment>
         <translation>Impossibile scrivere il file.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>Non è stata trovata alcuna stampante USB di un produttore configurato. Gli identificativi USB dei produttori si configurano in %1.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (non riconosciuta)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>Una stampante non riconosciuta potrebbe non avere un modulo WLAN: stamperebbe i byte che le vengono inviati.</translation>
     </message>
 </context>
 </TS>

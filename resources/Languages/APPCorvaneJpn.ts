@@ -255,6 +255,10 @@ They get their devices back at the next Connect.</source>
         <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
         <translation>言語を切り替えるには、アプリケーションを再起動する必要があります。変更した WLAN 設定は保存されておらず、失われます。続行しますか?</translation>
     </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>その他の USB プリンターを表示</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1097,6 +1101,21 @@ They get their devices back at the next Connect.</source>
         <source>The file could not be written.</source>
         <comment>413</comment>
         <translation>ファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>設定されたメーカーの USB プリンターが見つかりませんでした。メーカーの USB 識別子は %1 で設定します。</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (認識されていません)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>認識されていないプリンターには WLAN モジュールがない場合があります。その場合、送信したバイトがそのまま印刷されます。</translation>
     </message>
 </context>
 </TS>

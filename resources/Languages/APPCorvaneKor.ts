@@ -255,6 +255,10 @@ They get their devices back at the next Connect.</source>
         <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
         <translation>언어를 전환하려면 응용 프로그램을 다시 시작해야 합니다. 변경한 WLAN 설정이 저장되지 않았으며 손실됩니다. 계속하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>다른 USB 프린터 표시</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1097,6 +1101,21 @@ They get their devices back at the next Connect.</source>
         <source>The file could not be written.</source>
         <comment>413</comment>
         <translation>파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>구성된 제조사의 USB 프린터를 찾지 못했습니다. 제조사의 USB 식별자는 %1에서 구성합니다.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (인식되지 않음)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>인식되지 않은 프린터에는 WLAN 모듈이 없을 수 있습니다. 이 경우 보낸 바이트를 그대로 인쇄합니다.</translation>
     </message>
 </context>
 </TS>

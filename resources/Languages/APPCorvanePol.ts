@@ -255,6 +255,10 @@ Przy następnym „Połącz” odzyskają swoje urządzenia.</translation>
         <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
         <translation>Aby zmienić język, aplikacja musi zostać uruchomiona ponownie. Zmienione ustawienia WLAN nie zostały zapisane i zostaną utracone. Czy chcesz kontynuować?</translation>
     </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Pokaż inne drukarki USB</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1097,6 +1101,21 @@ Przy następnym „Połącz” odzyskają swoje urządzenia.</translation>
         <source>The file could not be written.</source>
         <comment>413</comment>
         <translation>Nie można zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>Nie znaleziono drukarki USB skonfigurowanego producenta. Identyfikatory USB producentów konfiguruje się w %1.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (nierozpoznana)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>Nierozpoznana drukarka może nie mieć modułu WLAN: wydrukowałaby wysłane do niej bajty.</translation>
     </message>
 </context>
 </TS>

@@ -255,6 +255,10 @@ They get their devices back at the next Connect.</source>
         <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
         <translation>Для смены языка приложение необходимо перезапустить. Изменённые настройки WLAN не сохранены и будут потеряны. Продолжить?</translation>
     </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Показать другие USB-принтеры</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1097,6 +1101,21 @@ They get their devices back at the next Connect.</source>
         <source>The file could not be written.</source>
         <comment>413</comment>
         <translation>Не удалось записать файл.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>USB-принтер настроенного производителя не найден. USB-идентификаторы производителей задаются в %1.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (не распознан)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>У нераспознанного принтера может не быть модуля WLAN: он напечатает отправленные ему байты.</translation>
     </message>
 </context>
 </TS>

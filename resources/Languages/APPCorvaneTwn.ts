@@ -255,6 +255,10 @@ They get their devices back at the next Connect.</source>
         <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
         <translation>切換語言需要重新啟動應用程式。您變更的 WLAN 設定尚未儲存，將會遺失。是否繼續?</translation>
     </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>顯示其他 USB 印表機</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1097,6 +1101,21 @@ They get their devices back at the next Connect.</source>
         <source>The file could not be written.</source>
         <comment>413</comment>
         <translation>無法寫入此檔案。</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>找不到已設定廠商的 USB 印表機。廠商的 USB 識別碼在 %1 中設定。</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (無法辨識)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>無法辨識的印表機可能沒有 WLAN 模組：它會把傳送給它的位元組印出來。</translation>
     </message>
 </context>
 </TS>

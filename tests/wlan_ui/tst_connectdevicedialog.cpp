@@ -12,7 +12,9 @@
 #include "ScriptedCatalogue.h"
 #include "SysfsFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -77,6 +79,8 @@ private slots:
     void noPortChosenBeforehand_data();
     void noPortChosenBeforehand();
     void opensOverTheWindowEveryTime();
+    void usbPrintersOfOtherMakers_data();
+    void usbPrintersOfOtherMakers();
 };
 
 void TestConnectDeviceDialog::noUsbPrinter()
@@ -428,6 +432,90 @@ void TestConnectDeviceDialog::opensOverTheWindowEveryTime()
                                 .arg(windowCentre.x())
                                 .arg(windowCentre.y())));
     }
+}
+
+// With no printer the configured identifiers recognise, USB says why and
+// where they are configured; other makers' usblp printers are offered only
+// on request, after the recognised ones and marked as not recognised, and
+// never chosen for the user. A configured maker's hidden product stays
+// hidden either way.
+void TestConnectDeviceDialog::usbPrintersOfOtherMakers_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::newRow("English") << false;
+    QTest::newRow("German") << true;
+}
+
+void TestConnectDeviceDialog::usbPrintersOfOtherMakers()
+{
+    QFETCH(bool, german);
+    const ScriptedCatalogue catalogue(german ? QMap<int, QString>{{414, QStringLiteral("Kein Drucker; siehe %1.")},
+                                                                   {415, QStringLiteral("%1 (nicht erkannt)")},
+                                                                   {416, QStringLiteral("Nicht erkannt: druckt.")}}
+                                             : QMap<int, QString>{},
+                                      german ? QMap<QString, QString>{{QStringLiteral("Show other USB printers"),
+                                                                       QStringLiteral("Andere USB-Drucker zeigen")}}
+                                             : QMap<QString, QString>{});
+    QTemporaryDir config;
+    const QString idsFile = config.filePath(QStringLiteral("corvane-devices.ini"));
+    DeviceIds::SetConfigFile(idsFile);
+    DeviceIds::SetCurrent(TestDeviceIds());
+    auto noFile = qScopeGuard([] { DeviceIds::SetConfigFile(QString()); });
+    const QString noteText = german ? QStringLiteral("Kein Drucker; siehe %1.").arg(idsFile)
+                                    : QStringLiteral("No USB printer of a configured maker was found. The makers' USB "
+                                                     "identifiers are configured in %1.").arg(idsFile);
+    const QString marked = german ? QStringLiteral("%1 (nicht erkannt)") : QStringLiteral("%1 (not recognised)");
+    const QString warning = german ? QStringLiteral("Nicht erkannt: druckt.")
+                                   : QStringLiteral("A printer that is not recognised may have no WLAN module: it "
+                                                    "would print the bytes sent to it.");
+    const QString other = QStringLiteral("/dev/usb/lp0#vid_1234&pid_0200#1-1");
+
+    SysfsFixture sys;
+    sys.addPrinter(QStringLiteral("lp0"), QStringLiteral("1-1"), "1234", "0200"); // another maker's
+    sys.addPrinter(QStringLiteral("lp1"), QStringLiteral("1-2"), "aaa1", "0101"); // hidden mPOS product
+    CQELPageWLanAdvConnectDevice dialog(nullptr, std::make_shared<DeviceEnumerator>(sys.root()));
+    dialog.SetRefreshInterval(40);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(entries(dialog.PortList()), QStringList{"No Available Ports"});
+    QVERIFY(dialog.UsbNoteLabel()->isVisible());
+    QCOMPARE(dialog.UsbNoteLabel()->text(), noteText);
+    QVERIFY(dialog.ShowOtherUsbBox()->isVisible());
+    QVERIFY(!dialog.ShowOtherUsbBox()->isChecked());
+    QCOMPARE(dialog.ShowOtherUsbBox()->text(),
+             german ? QStringLiteral("Andere USB-Drucker zeigen") : QStringLiteral("Show other USB printers"));
+    QVERIFY(!dialog.ConnectButton()->isEnabled());
+
+    // Asked for: listed, marked, not chosen; the note says what it would do.
+    QTest::mouseClick(dialog.ShowOtherUsbBox(), Qt::LeftButton, {}, QPoint(8, dialog.ShowOtherUsbBox()->height() / 2));
+    QVERIFY(dialog.ShowOtherUsbBox()->isChecked());
+    QCOMPARE(entries(dialog.PortList()), QStringList{marked.arg(other)});
+    QCOMPARE(dialog.PortList()->currentIndex(), -1);
+    QVERIFY(!dialog.ConnectButton()->isEnabled());
+    QCOMPARE(dialog.UsbNoteLabel()->text(), noteText + QLatin1Char('\n') + warning);
+    dialog.PortList()->setCurrentIndex(0);
+    QVERIFY(dialog.ConnectButton()->isEnabled());
+    dialog.Connection().UpdateDeviceOptionStructure();
+    QCOMPARE(dialog.Port(), other); // the device, without the marker
+
+    // A recognised printer plugged in: first, named as always; the choice
+    // stays on the other printer; no word about missing identifiers.
+    sys.addPrinter(QStringLiteral("lp2"), QStringLiteral("1-3"), "aaa2", "0300");
+    const QString recognised = QStringLiteral("/dev/usb/lp2#vid_aaa2&pid_0300#1-3");
+    QTRY_COMPARE(entries(dialog.PortList()), (QStringList{recognised, marked.arg(other)}));
+    QCOMPARE(dialog.PortList()->currentIndex(), 1);
+    QCOMPARE(dialog.UsbNoteLabel()->text(), warning);
+
+    // Not asked for: only the recognised printer, and no note.
+    dialog.ShowOtherUsbBox()->click();
+    QCOMPARE(entries(dialog.PortList()), QStringList{recognised});
+    QCOMPARE(dialog.PortList()->currentIndex(), -1);
+    QVERIFY(!dialog.UsbNoteLabel()->isVisible());
+
+    // Serial: neither the box nor the note.
+    clickRadio(dialog.SerialRadio());
+    QVERIFY(!dialog.ShowOtherUsbBox()->isVisible());
+    QVERIFY(!dialog.UsbNoteLabel()->isVisible());
 }
 
 QTEST_MAIN(TestConnectDeviceDialog)

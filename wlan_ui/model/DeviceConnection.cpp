@@ -165,7 +165,7 @@ void DeviceConnection::FillLists(bool keepChoice)
     // The user's choice, as a device path (USB names are given anew).
     QString chosen;
     if (keepChoice && m_hasPorts && m_selectedPort >= 0 && m_selectedPort < m_portEntries.size()) {
-        chosen = m_interfaceType == DEVICE_INTERFACE_USB ? m_names.PathOf(m_portEntries.at(m_selectedPort))
+        chosen = m_interfaceType == DEVICE_INTERFACE_USB ? usbPathOf(m_portEntries.at(m_selectedPort))
                                                          : m_portEntries.at(m_selectedPort);
     }
     m_portEntries = {m_noPortsText};
@@ -175,13 +175,23 @@ void DeviceConnection::FillLists(bool keepChoice)
     // Listed ports as device paths, in list order.
     QStringList paths;
     if (m_interfaceType == DEVICE_INTERFACE_USB) {
-        if (m_enumerator->GetAllUsbDevicePath(m_usbDevicePaths)) {
-            m_names = UsbDisplayNames(DeviceIds::Current());
+        listUsbPrinters(&m_usbDevicePaths, &m_otherUsbPaths);
+        m_recognisedUsb = int(m_usbDevicePaths.size());
+        m_names = UsbDisplayNames(DeviceIds::Current());
+        m_otherNames.clear();
+        if (!m_usbDevicePaths.isEmpty())
             m_portEntries.clear();
-            for (const QString &path : m_usbDevicePaths)
+        for (const QString &path : std::as_const(m_usbDevicePaths)) {
+            if (!m_otherUsbPaths.contains(path)) {
                 m_portEntries << m_names.Add(path);
-            paths = m_usbDevicePaths;
+            } else {
+                const QString name = m_otherUsbFormat.arg(path);
+                m_otherNames.insert(name, path);
+                m_portEntries << name;
+                --m_recognisedUsb;
+            }
         }
+        paths = m_usbDevicePaths;
     } else {
         QStringList ports = m_enumerator->SerialPorts();
         for (const QString &extra : m_extraSerialPorts) {
@@ -214,15 +224,48 @@ void DeviceConnection::FillLists(bool keepChoice)
              m_hasPorts ? int(m_portEntries.size()) : 0, m_selectedPort);
 }
 
+void DeviceConnection::SetShowOtherUsbPrinters(bool show)
+{
+    if (show == m_showOtherUsb)
+        return;
+    m_showOtherUsb = show;
+    if (m_interfaceType == DEVICE_INTERFACE_USB)
+        FillLists(true);
+}
+
+void DeviceConnection::listUsbPrinters(QStringList *listed, QStringList *others) const
+{
+    m_enumerator->GetAllUsbDevicePath(*listed);
+    // Printers whose vendor is not configured at all; a configured vendor's
+    // hidden products stay hidden.
+    const DeviceIds &ids = DeviceIds::Current();
+    others->clear();
+    for (const QString &path : m_enumerator->UsbPrinterPaths()) {
+        const bool configuredVendor = std::any_of(ids.vendorIds.cbegin(), ids.vendorIds.cend(), [&](const QString &id) {
+            return !id.isEmpty() && path.contains(id);
+        });
+        if (!configuredVendor && !listed->contains(path))
+            *others << path;
+    }
+    if (m_showOtherUsb)
+        *listed << *others;
+}
+
+QString DeviceConnection::usbPathOf(const QString &name) const
+{
+    const auto other = m_otherNames.constFind(name);
+    return other != m_otherNames.cend() ? other.value() : m_names.PathOf(name);
+}
+
 bool DeviceConnection::OnRefreshTimer()
 {
     LogScope scope("DeviceConnection::OnRefreshTimer");
     if (m_interfaceType == DEVICE_INTERFACE_SERIAL) {
         return false;
     }
-    QStringList now;
-    m_enumerator->GetAllUsbDevicePath(now);
-    bool changed = now.isEmpty() || now.size() != m_usbDevicePaths.size();
+    QStringList now, others;
+    listUsbPrinters(&now, &others);
+    bool changed = now.isEmpty() || now.size() != m_usbDevicePaths.size() || others != m_otherUsbPaths;
     for (const QString &path : now) {
         if (!CheckSameItemExist(path))
             changed = true;
@@ -241,7 +284,7 @@ void DeviceConnection::UpdateDeviceOptionStructure()
                                  ? m_portEntries.at(m_selectedPort)
                                  : QString();
     if (m_interfaceType == DEVICE_INTERFACE_USB) {
-        m_stDevOption.strPort = m_names.PathOf(selected);
+        m_stDevOption.strPort = usbPathOf(selected);
         m_stDevOption.dwInterfaceType = DEVICE_INTERFACE_USB;
     } else {
         m_stDevOption.strPort = selected;

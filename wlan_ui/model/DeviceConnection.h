@@ -4,6 +4,7 @@
 #include "DeviceOpenFailure.h"
 #include "DeviceOption.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -101,7 +102,21 @@ public:
     void SetSelectedStopBits(int index) { m_stopBits = clampIndex(index, StopBitsEntries()); }
     void SetSelectedFlowControl(int index) { m_flow = clampIndex(index, FlowControlEntries()); }
 
-    // The USB device list of the last fill.
+    // usblp printers of vendors that are not configured may have no WLAN
+    // module: they are listed only when asked for, after the recognised
+    // ones, each under the name the marker format gives it ("%1" is the
+    // device path; the dialog's text says "not recognised").
+    void SetShowOtherUsbPrinters(bool show);
+    bool ShowsOtherUsbPrinters() const { return m_showOtherUsb; }
+    void SetOtherUsbPrinterFormat(const QString &format) { m_otherUsbFormat = format; }
+    // Of the last USB fill: recognised printers listed, and printers of
+    // other vendors present (listed or not).
+    int RecognisedUsbPrinters() const { return m_recognisedUsb; }
+    int OtherUsbPrinters() const { return int(m_otherUsbPaths.size()); }
+    bool IsOtherUsbPrinter(const QString &path) const { return m_otherUsbPaths.contains(path); }
+
+    // The USB device list of the last fill (other printers included when
+    // they are shown).
     QStringList UsbDevicePaths() const { return m_usbDevicePaths; }
     bool GetAllUsbDevicePath(QStringList &list) const { return m_enumerator->GetAllUsbDevicePath(list); }
     bool CheckSameItemExist(const QString &path) const { return m_usbDevicePaths.contains(path); }
@@ -126,6 +141,10 @@ public:
 
 private:
     static int clampIndex(int index, const QStringList &entries);
+    // The printers to list (the recognised ones, then the others when shown)
+    // and the printers of vendors that are not configured.
+    void listUsbPrinters(QStringList *listed, QStringList *others) const;
+    QString usbPathOf(const QString &name) const;
 
     std::shared_ptr<DeviceEnumerator> m_enumerator;
     DeviceOpenFailure m_openFailure;
@@ -134,6 +153,11 @@ private:
     QStringList m_extraSerialPorts;
     QStringList m_portEntries;
     QStringList m_usbDevicePaths;
+    QStringList m_otherUsbPaths;
+    int m_recognisedUsb = 0;
+    bool m_showOtherUsb = false;
+    QString m_otherUsbFormat = QStringLiteral("%1 (not recognised)");
+    QMap<QString, QString> m_otherNames; // display name -> path
     UsbDisplayNames m_names;
     bool m_hasPorts = false;
     int m_selectedPort = -1;
