@@ -9,8 +9,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -230,8 +230,9 @@ void CQELPageWLanAdvConnectDevice::ShowConnectState()
 
 void CQELPageWLanAdvConnectDevice::setVisible(bool visible)
 {
-    // Every showing opens over the window: a dialog once moved (by the user
-    // or by being centred) would otherwise come back where it was last.
+    // Every showing opens over the window: once the caption bar has moved
+    // the dialog itself (where no window manager moves it), the toolkit
+    // would otherwise bring it back where it was dropped.
     if (visible && !isVisible())
         setAttribute(Qt::WA_Moved, false);
     CaptionedDialog::setVisible(visible);
