@@ -243,12 +243,19 @@ void CQELPageBasicSetting::SortByColumn(int column)
     m_sortOrder = (column == m_nSortColumn && m_sortOrder == Qt::AscendingOrder) ? Qt::DescendingOrder
                                                                                : Qt::AscendingOrder;
     m_nSortColumn = column;
-    const QString selectedMac = RowMac(m_nSelectedItem);
     WriteLog("CQELPageBasicSetting::SortByColumn : column %d, order %d", column, int(m_sortOrder));
+    ApplySort();
+}
+
+void CQELPageBasicSetting::ApplySort()
+{
+    if (m_nSortColumn < 0 || m_pList->rowCount() < 1)
+        return;
+    const QString selectedMac = RowMac(m_nSelectedItem);
     m_bFillingList = true;
-    m_pList->sortItems(column, m_sortOrder);
+    m_pList->sortItems(m_nSortColumn, m_sortOrder);
     m_pList->horizontalHeader()->setSortIndicatorShown(true);
-    m_pList->horizontalHeader()->setSortIndicator(column, m_sortOrder);
+    m_pList->horizontalHeader()->setSortIndicator(m_nSortColumn, m_sortOrder);
     m_bFillingList = false;
     // The selected printer stays selected wherever its row went.
     SetListControlFocus(selectedMac);
@@ -273,6 +280,9 @@ void CQELPageBasicSetting::FillFromPageTables()
         UpdateEthernetInfoListCtl();
     if (!m_pageWLanInfo.isEmpty())
         UpdateWLANInfoListCtl();
+    // The order the user chose by a column heading stays across searches
+    // (a Refresh, the search after a setting was saved).
+    ApplySort();
 }
 
 void CQELPageBasicSetting::OnBnClickedSearchRefreshBtn()
@@ -358,8 +368,6 @@ void CQELPageBasicSetting::ClearList()
     m_bFillingList = true;
     m_pList->clearSelection();
     m_pList->setRowCount(0);
-    m_pList->horizontalHeader()->setSortIndicatorShown(false);
-    m_nSortColumn = -1;
     m_bFillingList = false;
 }
 
@@ -573,7 +581,17 @@ void CQELPageBasicSetting::OnLanguageCommand(int nCommand)
         WriteLog("CQELPageBasicSetting::OnLanguageCommand : nothing to do");
         return;
     }
-    if (!QuestionSwitchLanguge() || (m_restartCheck && !m_restartCheck())) {
+    // Unsaved WLAN edits: the one question says that they would be lost, and
+    // No is the answer Enter gives.
+    const bool unsaved = m_unsavedEdits && m_unsavedEdits();
+    const bool agreed = unsaved
+        ? msgbox::show(this,
+                       DlgText("The application has to restart to switch the language. The WLAN settings you "
+                               "changed have not been saved and will be lost. Would you like to continue?"),
+                       msgbox::Icon::None, msgbox::Buttons::YesNoDefaultNo)
+            == msgbox::Answer::Yes
+        : QuestionSwitchLanguge();
+    if (!agreed) {
         WriteLog("CQELPageBasicSetting::OnLanguageCommand : declined");
         return;
     }

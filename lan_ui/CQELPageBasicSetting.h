@@ -34,9 +34,9 @@ public:
     // the operation that stores and loads a new one.
     void SetLanguageHooks(std::function<int()> currentLanguage,
                           std::function<void(int)> setLanguageResource);
-    // Asked after the user agreed to the restart a language change needs,
-    // before the choice is stored: false keeps the tool running as it is.
-    void SetRestartCheck(std::function<bool()> check) { m_restartCheck = std::move(check); }
+    // Whether a restart would throw away edits not yet saved elsewhere (the
+    // WLAN page's): the restart question then says so, one question for both.
+    void SetUnsavedEditsCheck(std::function<bool()> check) { m_unsavedEdits = std::move(check); }
     // Opens a URL with the user's default handler; QDesktopServices by default.
     void SetBrowserOpener(std::function<bool(const QUrl &)> opener);
     // nullptr = the process-wide network client.
@@ -62,6 +62,8 @@ public:
 
     // Sorts the rows by a column (a click on its heading); again reverses.
     void SortByColumn(int column);
+    // Puts the rows in the order last chosen by SortByColumn, if any.
+    void ApplySort();
 
     void UpdateNetworkInformation(int nItem);
     void CheckSupportedFunction4WLAN(const QString &strMac);
@@ -133,12 +135,12 @@ private:
     QLineEdit *m_pEditGateway = nullptr;
     QLineEdit *m_pEditPort = nullptr;
     bool m_bFillingList = false;
-    int m_nSortColumn = -1;
+    int m_nSortColumn = -1; // the column the user sorted by; -1 for the search order
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 
     std::function<int()> m_currentLanguage;
     std::function<void(int)> m_setLanguageResource;
-    std::function<bool()> m_restartCheck;
+    std::function<bool()> m_unsavedEdits;
     std::function<bool(const QUrl &)> m_openUrl;
     LanNetworkBackend *m_pBackend = nullptr;
 };

@@ -149,6 +149,8 @@ void DeviceIds::SetConfigFile(const QString &path)
     currentSlot().reset();
 }
 
+QString DeviceIds::ConfigFile() { return configFile(); }
+
 const DeviceIds &DeviceIds::Current()
 {
     std::optional<DeviceIds> &slot = currentSlot();

@@ -28,6 +28,9 @@ struct DeviceIds
     static QString ConfigFilePath(const QStringList &folders);
     // Programs name the file once at start; without one the defaults apply.
     static void SetConfigFile(const QString &path);
+    // The file named at start (it may not exist): where a user configures
+    // the identifiers.
+    static QString ConfigFile();
 
     // Loaded from the configured file once, on first use.
     static const DeviceIds &Current();

@@ -120,6 +120,13 @@ constexpr const char *kDialogTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs", "The module holds %1 bytes here, more than the %2 this item takes. It goes back "
                                  "unchanged unless you change it."),
 
+    // Device connection dialog
+    QT_TRANSLATE_NOOP("Dialogs", "Show other USB printers"),
+
+    // A language change with unsaved WLAN edits: one question for both
+    QT_TRANSLATE_NOOP("Dialogs", "The application has to restart to switch the language. The WLAN settings you "
+                                 "changed have not been saved and will be lost. Would you like to continue?"),
+
     // Print queues a restore could not give their devices back
     QT_TRANSLATE_NOOP("Dialogs", "These print queues are still on file:/dev/null: %1\n"
                                  "They get their devices back at the next Connect."),

@@ -196,6 +196,25 @@ constexpr ResString kStrings[] = {
     {273, QT_TRANSLATE_NOOP3("StringTable", "Failed to get the BSS information.", "273")},
     // Search dialog
     {279, QT_TRANSLATE_NOOP3("StringTable", "NO NETWORK CONNECTION FOUND", "279")},
+    // Why a configuration file was refused (File Open, Save as a file)
+    {400, QT_TRANSLATE_NOOP3("StringTable", "The file does not exist.", "400")},
+    {401, QT_TRANSLATE_NOOP3("StringTable", "You have no permission to read the file.", "401")},
+    {402, QT_TRANSLATE_NOOP3("StringTable", "This is a folder or a device, not a file.", "402")},
+    {403, QT_TRANSLATE_NOOP3("StringTable", "The file is too large for a WLAN configuration file.", "403")},
+    {404, QT_TRANSLATE_NOOP3("StringTable", "The file is empty.", "404")},
+    {405, QT_TRANSLATE_NOOP3("StringTable", "The file could not be read.", "405")},
+    {406, QT_TRANSLATE_NOOP3("StringTable", "The file is too short for a WLAN configuration file.", "406")},
+    {407, QT_TRANSLATE_NOOP3("StringTable", "The file is damaged: its end mark is missing.", "407")},
+    {408, QT_TRANSLATE_NOOP3("StringTable", "The file is damaged: its checksum does not match.", "408")},
+    {409, QT_TRANSLATE_NOOP3("StringTable", "The file holds a printer's error answer, not a WLAN configuration.", "409")},
+    {410, QT_TRANSLATE_NOOP3("StringTable", "The file holds no WLAN configuration.", "410")},
+    {411, QT_TRANSLATE_NOOP3("StringTable", "The folder does not exist.", "411")},
+    {412, QT_TRANSLATE_NOOP3("StringTable", "You have no permission to write to this folder.", "412")},
+    {413, QT_TRANSLATE_NOOP3("StringTable", "The file could not be written.", "413")},
+    // Device connection dialog: USB printers the identifiers do not recognise
+    {414, QT_TRANSLATE_NOOP3("StringTable", "No USB printer of a configured maker was found. The makers' USB identifiers are configured in %1.", "414")},
+    {415, QT_TRANSLATE_NOOP3("StringTable", "%1 (not recognised)", "415")},
+    {416, QT_TRANSLATE_NOOP3("StringTable", "A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.", "416")},
     // Application title
     {57344, QT_TRANSLATE_NOOP3("StringTable", "Corvane Tool", "57344")},
 };

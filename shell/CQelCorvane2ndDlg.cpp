@@ -125,7 +125,7 @@ CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend
         if (m_pWlanPage->ConfirmDiscardEdits())
             M5MessageHandler();
     });
-    m_pageBasic.SetRestartCheck([this] { return m_pWlanPage->ConfirmDiscardEdits(); });
+    m_pageBasic.SetUnsavedEditsCheck([this] { return m_pWlanPage->HasUnsavedEdits(); });
     connect(m_pWlanPage, &CQELPageWLanAdvSetting::closeRequested, this, [this] { M5MessageHandler(); });
     connect(&m_pageBasic, &CQELPageBasicSetting::languageChanged, this, [this] { M6MessageHandler(); });
 

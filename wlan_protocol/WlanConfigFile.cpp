@@ -4,6 +4,8 @@
 #include "LogScope.h"
 #include "SafeFile.h"
 
+#include <QFileInfo>
+
 
 #include <cerrno>
 #include <cstring>
@@ -83,6 +85,60 @@ int ReadWiFiConfigurationDataFromFile(const QString &path, QByteArray *data, QSt
     if (data)
         *data = bytes;
     return int(size);
+}
+
+ConfigFileProblem ProblemOf(ConfigDecodeStatus status)
+{
+    switch (status) {
+    case ConfigDecodeStatus::Ok: return ConfigFileProblem::None;
+    case ConfigDecodeStatus::TooLong: return ConfigFileProblem::TooLarge;
+    case ConfigDecodeStatus::TooShort: return ConfigFileProblem::TooShort;
+    case ConfigDecodeStatus::NoEndByte: return ConfigFileProblem::NoEndByte;
+    case ConfigDecodeStatus::Checksum: return ConfigFileProblem::Checksum;
+    case ConfigDecodeStatus::Rejected: return ConfigFileProblem::Rejected;
+    case ConfigDecodeStatus::NotConfig: return ConfigFileProblem::NotConfig;
+    }
+    return ConfigFileProblem::NotConfig;
+}
+
+ConfigFileProblem CheckConfigurationFile(const QString &path, QByteArray *raw)
+{
+    QByteArray bytes;
+    if (ReadWiFiConfigurationDataFromFile(path, &bytes) == 0)
+        return ReadProblem(path);
+    const ConfigFileProblem problem = ProblemOf(DecodeConfigurationMessage(bytes).status);
+    if (problem == ConfigFileProblem::None && raw)
+        *raw = bytes;
+    return problem;
+}
+
+ConfigFileProblem ReadProblem(const QString &path)
+{
+    const QFileInfo info(path); // a link is judged by what it leads to
+    if (!info.exists())
+        return ConfigFileProblem::Missing;
+    if (!info.isFile())
+        return ConfigFileProblem::NotRegularFile;
+    if (info.size() == 0)
+        return ConfigFileProblem::Empty;
+    if (info.size() > CONFIG_WORK_BUFFER)
+        return ConfigFileProblem::TooLarge;
+    if (::access(safefile::EncodeName(path).constData(), R_OK) != 0 && errno == EACCES)
+        return ConfigFileProblem::NoPermission;
+    return ConfigFileProblem::Unreadable;
+}
+
+ConfigFileProblem WriteProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir())
+        return ConfigFileProblem::FolderMissing;
+    if (info.exists() && !info.isFile())
+        return ConfigFileProblem::NotRegularFile;
+    if (::access(safefile::EncodeName(folder.absoluteFilePath()).constData(), W_OK | X_OK) != 0 && errno == EACCES)
+        return ConfigFileProblem::NoWritePermission;
+    return ConfigFileProblem::WriteFailed;
 }
 
 bool WriteConfigurationFile(const QString &path, const QByteArray &message, QString *error, QString *notice)

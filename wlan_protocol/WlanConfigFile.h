@@ -32,6 +32,26 @@ const char *ConfigDecodeStatusText(ConfigDecodeStatus status);
 // work buffer, short read).
 int ReadWiFiConfigurationDataFromFile(const QString &path, QByteArray *data, QString *error = nullptr);
 
+// Why a configuration file could not be read, used or written: a code the
+// window words in the user's language (the log keeps the system's words).
+enum class ConfigFileProblem {
+    None,
+    // reading
+    Missing, NoPermission, NotRegularFile, TooLarge, Empty, Unreadable,
+    // the contents
+    TooShort, NoEndByte, Checksum, Rejected, NotConfig,
+    // writing
+    FolderMissing, NoWritePermission, WriteFailed,
+};
+ConfigFileProblem ProblemOf(ConfigDecodeStatus status);
+// Reads and decodes the file as File Open loads it: None with its bytes,
+// or what is wrong with it.
+ConfigFileProblem CheckConfigurationFile(const QString &path, QByteArray *raw = nullptr);
+// After ReadWiFiConfigurationDataFromFile or WriteConfigurationFile failed
+// for the path: the likely reason, from what stands there now.
+ConfigFileProblem ReadProblem(const QString &path);
+ConfigFileProblem WriteProblem(const QString &path);
+
 // Writes a configuration message, replacing any existing file. The file
 // holds passwords and keys in the clear, so it ends up readable and
 // writable by its owner only, whatever mode an existing file had. A symbolic

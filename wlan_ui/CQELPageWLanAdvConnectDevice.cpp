@@ -8,7 +8,9 @@
 #include "StringTable.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +24,9 @@ constexpr int IDS_DEVICE_CONNECTION = 146;
 constexpr int IDS_NO_AVAILABLE_PORTS = 147;
 constexpr int IDS_PARITY_FIRST = 148; // Even, Odd, None
 constexpr int IDS_FLOW_FIRST = 151;   // Hardware, Xon/Xoff, None
+constexpr int IDS_NO_RECOGNISED_USB = 414;
+constexpr int IDS_NOT_RECOGNISED = 415;
+constexpr int IDS_NOT_RECOGNISED_NOTE = 416;
 
 using Setting = DeviceConnection::SerialSetting;
 
@@ -90,6 +95,17 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
     m_pPortList->setMinimumContentsLength(24);
     grid->addWidget(PlainLabel(DlgText("Port:"), settingsGroup), 0, 0);
     grid->addWidget(m_pPortList, 0, 1);
+    // USB: why no printer is offered and where that is configured, and the
+    // printers of other makers on request.
+    m_pUsbNote = new QLabel(settingsGroup);
+    m_pUsbNote->setObjectName(QStringLiteral("usbNote"));
+    m_pUsbNote->setWordWrap(true);
+    m_pUsbNote->setTextFormat(Qt::PlainText);
+    m_pUsbNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pShowOtherUsb = new QCheckBox(DlgText("Show other USB printers"), settingsGroup);
+    m_pShowOtherUsb->setObjectName(QStringLiteral("showOtherUsb"));
+    grid->addWidget(m_pShowOtherUsb, 6, 1);
+    grid->addWidget(m_pUsbNote, 7, 0, 1, 2);
     const char *names[] = {"baudRate1146", "dataBits1147", "parity1148", "stopBits1149", "flowControl1150"};
     for (Setting setting : DeviceConnection::kSerialSettings) {
         const int i = settingIndex(setting);
@@ -122,7 +138,8 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
     m_pBtnCancel = new CButtonST(DlgText("Cancel"), Body());
     m_pBtnCancel->SetIcon(CButtonST::ICON_CANCEL);
     m_pBtnCancel->setObjectName(QStringLiteral("btnCancel1126"));
-    m_pBtnConnect->setDefault(true);
+    // Enter connects only once a port is chosen (ShowConnectState).
+    m_pBtnConnect->setAutoDefault(false);
     m_pBtnCancel->setAutoDefault(false);
     buttons->addStretch(1);
     buttons->addWidget(m_pBtnConnect);
@@ -131,13 +148,23 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
     layout->addLayout(buttons);
 
     connect(m_pPortList, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!m_bShowing && index >= 0)
-            m_connection.SetSelectedPort(index);
+        if (m_bShowing || index < 0)
+            return;
+        m_connection.SetSelectedPort(index);
+        m_pPortList->setToolTip(m_pPortList->currentText());
+        ShowConnectState();
     });
     connect(radios, &QButtonGroup::idClicked, this, [this](int id) { OnInterfaceTypeChanged(uint32_t(id)); });
+    connect(m_pShowOtherUsb, &QCheckBox::toggled, this, [this](bool show) {
+        if (m_bShowing)
+            return;
+        m_connection.SetShowOtherUsbPrinters(show);
+        ShowLists();
+    });
     connect(m_pBtnConnect, &QPushButton::clicked, this, &CQELPageWLanAdvConnectDevice::OnBnClickedConnectBtn);
     connect(m_pBtnCancel, &QPushButton::clicked, this, &CQELPageWLanAdvConnectDevice::OnBnClickedCancelBtn);
     m_connection.SetNoPortsText(LoadResString(IDS_NO_AVAILABLE_PORTS));
+    m_connection.SetOtherUsbPrinterFormat(LoadResString(IDS_NOT_RECOGNISED));
     // The size with the serial settings shown, kept for USB as well, so
     // switching the type does not make the dialog jump.
     for (Setting setting : DeviceConnection::kSerialSettings)
@@ -158,9 +185,11 @@ void CQELPageWLanAdvConnectDevice::ShowLists()
     (serial ? m_pRadioSerial : m_pRadioUsb)->setChecked(true);
     m_pPortList->clear();
     m_pPortList->addItems(m_connection.PortEntries());
-    m_pPortList->setCurrentIndex(m_connection.SelectedPort());
+    // "No Available Ports" is shown as the entry it is; listed ports show
+    // nothing chosen until the user (or an earlier connect) chose one.
+    m_pPortList->setCurrentIndex(m_connection.HasPorts() ? m_connection.SelectedPort() : 0);
     m_pPortList->setToolTip(m_pPortList->currentText());
-    m_pBtnConnect->setEnabled(m_connection.ConnectEnabled());
+    ShowConnectState();
     for (Setting setting : DeviceConnection::kSerialSettings) {
         QComboBox *list = SerialList(setting);
         if (list->count() == 0)
@@ -169,7 +198,44 @@ void CQELPageWLanAdvConnectDevice::ShowLists()
     }
     for (QWidget *w : std::as_const(m_serialWidgets))
         w->setVisible(m_connection.SerialControlsShown());
+    const bool usb = !m_connection.SerialControlsShown();
+    m_pShowOtherUsb->setVisible(usb);
+    m_pShowOtherUsb->setChecked(m_connection.ShowsOtherUsbPrinters());
+    m_pUsbNote->setText(UsbNote());
+    m_pUsbNote->setVisible(usb && !m_pUsbNote->text().isEmpty());
     m_bShowing = false;
+}
+
+QString CQELPageWLanAdvConnectDevice::UsbNote() const
+{
+    if (m_connection.SerialControlsShown())
+        return {};
+    QStringList lines;
+    if (m_connection.RecognisedUsbPrinters() == 0) {
+        const QString file = DeviceIds::ConfigFile();
+        lines << LoadResString(IDS_NO_RECOGNISED_USB)
+                     .arg(QDir::toNativeSeparators(file.isEmpty() ? QStringLiteral("corvane-devices.ini") : file));
+    }
+    if (m_connection.ShowsOtherUsbPrinters() && m_connection.OtherUsbPrinters() > 0)
+        lines << LoadResString(IDS_NOT_RECOGNISED_NOTE);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void CQELPageWLanAdvConnectDevice::ShowConnectState()
+{
+    const bool ready = m_connection.ConnectEnabled();
+    m_pBtnConnect->setEnabled(ready);
+    m_pBtnConnect->setDefault(ready);
+}
+
+void CQELPageWLanAdvConnectDevice::setVisible(bool visible)
+{
+    // Every showing opens over the window: once the caption bar has moved
+    // the dialog itself (where no window manager moves it), the toolkit
+    // would otherwise bring it back where it was dropped.
+    if (visible && !isVisible())
+        setAttribute(Qt::WA_Moved, false);
+    CaptionedDialog::setVisible(visible);
 }
 
 void CQELPageWLanAdvConnectDevice::showEvent(QShowEvent *event)
@@ -179,6 +245,7 @@ void CQELPageWLanAdvConnectDevice::showEvent(QShowEvent *event)
         return;
     LogScope scope("CQELPageWLanAdvConnectDevice::OnInitDialog");
     m_connection.SetNoPortsText(LoadResString(IDS_NO_AVAILABLE_PORTS));
+    m_connection.SetOtherUsbPrinterFormat(LoadResString(IDS_NOT_RECOGNISED));
     m_connection.FillLists();
     ShowLists();
     m_refreshTimer.start();

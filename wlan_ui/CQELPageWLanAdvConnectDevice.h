@@ -8,6 +8,7 @@
 #include <memory>
 
 class CButtonST;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -17,7 +18,8 @@ class QRadioButton;
 // keeps the choice between showings. Every showing lists the ports again
 // and, for USB, lists them again every refresh interval while open. Connect
 // test-opens the port and ends with 1 (opened) or 2 (did not open); Cancel,
-// Escape or closing the window end with 3.
+// Escape or closing the window end with 3. No port is chosen beforehand but
+// the one that connected last in this run.
 class CQELPageWLanAdvConnectDevice : public CaptionedDialog
 {
     Q_OBJECT
@@ -50,6 +52,11 @@ public:
     QComboBox *SerialList(DeviceConnection::SerialSetting setting) const;
     QList<QWidget *> SerialWidgets() const { return m_serialWidgets; }
     CButtonST *ConnectButton() const { return m_pBtnConnect; }
+    // USB: "Show other USB printers", and the note under the port list (why
+    // no printer is recognised, where that is configured; what a printer
+    // that is not recognised would do with the bytes).
+    QCheckBox *ShowOtherUsbBox() const { return m_pShowOtherUsb; }
+    QLabel *UsbNoteLabel() const { return m_pUsbNote; }
     CButtonST *CancelButton() const { return m_pBtnCancel; }
 
     // The texts a serial list shows: parity and flow control translated
@@ -59,6 +66,9 @@ public:
     void OnBnClickedConnectBtn();
     void OnBnClickedCancelBtn();
     void OnTimer();
+
+    // Opens centred over the owning window at every showing.
+    void setVisible(bool visible) override;
 
 public slots:
     void reject() override; // Escape and the window's close: 3
@@ -71,6 +81,9 @@ private:
     void OnInterfaceTypeChanged(uint32_t type);
     // Shows the connection's lists and choices.
     void ShowLists();
+    // Connect is enabled, and the button Enter presses, once a port is chosen.
+    void ShowConnectState();
+    QString UsbNote() const;
 
     DeviceConnection m_connection;
     QTimer m_refreshTimer;
@@ -80,6 +93,8 @@ private:
     QComboBox *m_pPortList = nullptr;
     QComboBox *m_serialLists[5] = {};
     QList<QWidget *> m_serialWidgets;
+    QCheckBox *m_pShowOtherUsb = nullptr;
+    QLabel *m_pUsbNote = nullptr;
     CButtonST *m_pBtnConnect = nullptr;
     CButtonST *m_pBtnCancel = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "DeviceOpenFailure.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
+#include "FileDialogs.h"
 #include "MessageBox.h"
 #include "Preferences.h"
 #include "PropertyGrid.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,6 +48,32 @@ constexpr int IDS_UPLOAD_FAILED = 245;
 constexpr int IDS_SAVE = 267;
 constexpr int IDS_CONNECT = 268;
 constexpr int IDS_NO_SURVEY = 273;
+constexpr int IDS_FILE_MISSING = 400; // 400 to 413: why a .cvn file was refused
+
+// The string-table text for why a configuration file could not be used,
+// so the reason reads in the window's language.
+QString configFileProblemText(wlan::ConfigFileProblem problem)
+{
+    using P = wlan::ConfigFileProblem;
+    switch (problem) {
+    case P::None: break;
+    case P::Missing: return LoadResString(IDS_FILE_MISSING);
+    case P::NoPermission: return LoadResString(IDS_FILE_MISSING + 1);
+    case P::NotRegularFile: return LoadResString(IDS_FILE_MISSING + 2);
+    case P::TooLarge: return LoadResString(IDS_FILE_MISSING + 3);
+    case P::Empty: return LoadResString(IDS_FILE_MISSING + 4);
+    case P::Unreadable: return LoadResString(IDS_FILE_MISSING + 5);
+    case P::TooShort: return LoadResString(IDS_FILE_MISSING + 6);
+    case P::NoEndByte: return LoadResString(IDS_FILE_MISSING + 7);
+    case P::Checksum: return LoadResString(IDS_FILE_MISSING + 8);
+    case P::Rejected: return LoadResString(IDS_FILE_MISSING + 9);
+    case P::NotConfig: return LoadResString(IDS_FILE_MISSING + 10);
+    case P::FolderMissing: return LoadResString(IDS_FILE_MISSING + 11);
+    case P::NoWritePermission: return LoadResString(IDS_FILE_MISSING + 12);
+    case P::WriteFailed: return LoadResString(IDS_FILE_MISSING + 13);
+    }
+    return {};
+}
 
 // However a module trickles, a Connect (with its retries), a save (with its
 // read-back) or a survey (run twice) ends within this time.
@@ -157,16 +183,15 @@ CQELPageWLanAdvSetting::CQELPageWLanAdvSetting(QWidget *parent, std::shared_ptr<
     connect(m_runner.get(), &WlanExchangeRunner::finished, this, &CQELPageWLanAdvSetting::OnExchangeFinished);
 
     m_chooseOpenFile = [this] {
-        return QFileDialog::getOpenFileName(this, DlgText("File Open"), QString(), QStringLiteral("*.cvn (*.cvn);;*.* (*)"));
+        return filedialogs::ChooseOpenFile(this, DlgText("File Open"), QStringLiteral("*.cvn (*.cvn);;*.* (*)"));
     };
     m_chooseSaveFile = [this] {
-        QFileDialog dialog(this, DlgText("Save as a file"), QString(), QStringLiteral("*.cvn (*.cvn)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("cvn"));
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                        : QString();
+        return filedialogs::ChooseSaveFile(this, DlgText("Save as a file"), QStringLiteral("*.cvn (*.cvn)"),
+                                           QStringLiteral("cvn"));
     };
-    m_chooseCertificate = [this] { return QFileDialog::getOpenFileName(m_pGrid2, QString(), QString(), QStringLiteral("*.* (*)")); };
+    m_chooseCertificate = [this] {
+        return filedialogs::ChooseOpenFile(m_pGrid2, QString(), QStringLiteral("*.* (*)"));
+    };
 
     m_progressTimer.setInterval(PROGRESS_TICK_MS);
     connect(&m_progressTimer, &QTimer::timeout, this, &CQELPageWLanAdvSetting::ShowProgress);
@@ -228,6 +253,13 @@ void CQELPageWLanAdvSetting::SetReadRetryTiming(int periodMs, int budgetMs)
 {
     m_timer1.setInterval(periodMs);
     m_nRetryBudgetMs = budgetMs;
+}
+
+void CQELPageWLanAdvSetting::ShowFileProblem(const QString &path, wlan::ConfigFileProblem problem)
+{
+    // The file on one line, the reason in the window's language below it.
+    showMessage(QDir::toNativeSeparators(path) + QLatin1Char('\n') + configFileProblemText(problem),
+                MessageIcon::Error);
 }
 
 void CQELPageWLanAdvSetting::showMessage(const QString &text, MessageIcon icon)
@@ -586,7 +618,14 @@ void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
         ShowConfigurationRead();
         showMessage(LoadResString(IDS_READ_SUCCESS), MessageIcon::Information);
     } else if (fileRefused) {
-        showMessage(m_session.LastErrorDetail(), MessageIcon::Error);
+        // The file changed after it was checked: say what is wrong with it now.
+        const wlan::ConfigFileProblem problem = wlan::CheckConfigurationFile(m_strConfigFilePath);
+        WriteLog("CQELPageWLanAdvSetting::OnBnClickedConnectBtn : file refused (%s), problem %d",
+                 qUtf8Printable(m_session.LastErrorDetail()), int(problem));
+        if (problem == wlan::ConfigFileProblem::None)
+            showMessage(LoadResString(IDS_READ_FAILED), MessageIcon::Error);
+        else
+            ShowFileProblem(m_strConfigFilePath, problem);
     } else {
         showMessage(LoadResString(IDS_READ_FAILED), MessageIcon::Error);
     }
@@ -787,20 +826,11 @@ void CQELPageWLanAdvSetting::OnBnClickedOpenFileBtn()
     // A file that cannot be read or holds no configuration is said at once,
     // before the module is asked for anything and while the page keeps what
     // it shows.
-    QByteArray raw;
-    QString error;
-    if (wlan::ReadWiFiConfigurationDataFromFile(path, &raw, &error) == 0) {
-        const QString reason = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
-        WriteLog("CQELPageWLanAdvSetting::OnBnClickedOpenFileBtn : %s", qUtf8Printable(reason));
-        showMessage(reason, MessageIcon::Error);
-        return;
-    }
-    const wlan::DecodedConfiguration decoded = wlan::DecodeConfigurationMessage(raw);
-    if (decoded.status != wlan::ConfigDecodeStatus::Ok) {
-        const QString reason = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
-                                                            QString::fromUtf8(wlan::ConfigDecodeStatusText(decoded.status)));
-        WriteLog("CQELPageWLanAdvSetting::OnBnClickedOpenFileBtn : %s", qUtf8Printable(reason));
-        showMessage(reason, MessageIcon::Error);
+    const wlan::ConfigFileProblem problem = wlan::CheckConfigurationFile(path);
+    if (problem != wlan::ConfigFileProblem::None) {
+        WriteLog("CQELPageWLanAdvSetting::OnBnClickedOpenFileBtn : %s refused, problem %d", qUtf8Printable(path),
+                 int(problem));
+        ShowFileProblem(path, problem);
         return;
     }
     QPointer<CQELPageWLanAdvSetting> self(this);
@@ -823,8 +853,10 @@ void CQELPageWLanAdvSetting::OnBnClickedSaveAsFileBtn()
     m_session.CreateConfigurationData(&message, 0);
     QString error;
     if (!wlan::WriteConfigurationFile(path, message, &error)) {
-        WriteLog("CQELPageWLanAdvSetting::OnBnClickedSaveAsFileBtn : %s", qUtf8Printable(error));
-        msgbox::show(this, error, msgbox::Icon::Error);
+        const wlan::ConfigFileProblem problem = wlan::WriteProblem(path);
+        WriteLog("CQELPageWLanAdvSetting::OnBnClickedSaveAsFileBtn : %s, problem %d", qUtf8Printable(error),
+                 int(problem));
+        ShowFileProblem(path, problem);
     }
 }
 

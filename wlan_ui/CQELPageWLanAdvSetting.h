@@ -2,6 +2,7 @@
 
 #include "CWlanConfigSession.h"
 #include "WidgetPropertyGridAccess.h"
+#include "WlanConfigFile.h"
 #include "WlanExchangeRunner.h"
 #include "WlanPropertyModel.h"
 
@@ -142,6 +143,9 @@ private:
     void ReportQueuesLeftMoved(const QStringList &queues);
     void ReportQueueFileProblems();
     void showMessage(const QString &text, wlanui::MessageIcon icon);
+    // An error box naming the file and, in the window's language, what is
+    // wrong with it.
+    void ShowFileProblem(const QString &path, wlan::ConfigFileProblem problem);
 
     CWlanConfigSession m_session;
     PropertyGrid *m_pGrid1 = nullptr;

@@ -23,6 +23,7 @@
 #include "SysfsFixture.h"
 #include "WlanSimProcess.h"
 
+#include <QComboBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -116,6 +117,7 @@ int benchSwap(int runs)
             while (!dialog->isVisible() && wait.elapsed() < 5000)
                 QApplication::processEvents(QEventLoop::AllEvents, 20);
             dialog->SerialRadio()->click();
+            dialog->PortList()->setCurrentIndex(0); // the one listed
             cups.pause(); // silent from here on
             dialog->ConnectButton()->click();
         });

@@ -13,6 +13,7 @@
 #include "SystemPorts.h"
 #include "WlanSimProcess.h"
 
+#include <QComboBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRadioButton>
@@ -87,6 +88,7 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         QTimer::singleShot(0, device, [device] {
             device->SerialRadio()->click();
+            device->PortList()->setCurrentIndex(0); // the one listed
             device->ConnectButton()->click();
         });
         t.start();

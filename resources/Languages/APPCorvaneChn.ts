@@ -48,7 +48,7 @@
         <translation>上传已取消：模块可能保存了部分证书。请重新上传证书。</translation>
     </message>
     <message>
-        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <source>The module&apos;s answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
         <translation>模块对保存的应答丢失，但回读显示其已保存新配置。</translation>
     </message>
     <message>
@@ -316,6 +316,14 @@ It is kept as %3.</source>
     <message>
         <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
         <translation>此电脑上的其他搜索或设置一直占用网络端口。请在其结束后重新搜索。</translation>
+    </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>切换语言需要重新启动应用程序。您更改的 WLAN 设置尚未保存，将会丢失。是否继续?</translation>
+    </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>显示其他 USB 打印机</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1102,91 @@ It is kept as %3.</source>
         <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
         <comment>121</comment>
         <translation>无法使用该子网掩码。子网掩码由一个或多个 1 位后接 0 位组成，例如 255.255.255.0。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>您没有读取该文件的权限。</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>这是文件夹或设备，不是文件。</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>该文件作为 WLAN 配置文件太大。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>该文件作为 WLAN 配置文件太短。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>文件已损坏：缺少结束标记。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>文件已损坏：校验和不匹配。</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>该文件包含打印机的错误应答，而不是 WLAN 配置。</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>该文件不包含 WLAN 配置。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>您没有写入此文件夹的权限。</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>无法写入该文件。</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>未找到已配置厂商的 USB 打印机。厂商的 USB 标识符在 %1 中配置。</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (无法识别)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>无法识别的打印机可能没有 WLAN 模块：它会把发送给它的字节打印出来。</translation>
     </message>
 </context>
 </TS>

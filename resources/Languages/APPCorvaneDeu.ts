@@ -48,7 +48,7 @@
         <translation>Das Hochladen wurde abgebrochen: Das Modul hat möglicherweise einen Teil des Zertifikats. Laden Sie das Zertifikat erneut hoch.</translation>
     </message>
     <message>
-        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <source>The module&apos;s answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
         <translation>Die Antwort des Moduls auf das Speichern ging verloren, doch das Zurücklesen zeigt, dass es die neue Konfiguration enthält.</translation>
     </message>
     <message>
@@ -316,6 +316,14 @@ Sie ist als %3 aufbewahrt.</translation>
     <message>
         <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
         <translation>Eine andere Suche oder Einstellung auf diesem PC hat die Netzwerkports belegt. Suchen Sie erneut, wenn sie beendet ist.</translation>
+    </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>Zum Wechseln der Sprache muss die Anwendung neu gestartet werden. Die geänderten WLAN-Einstellungen wurden nicht gespeichert und gehen verloren. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Andere USB-Drucker anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1102,91 @@ Sie ist als %3 aufbewahrt.</translation>
         <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
         <comment>121</comment>
         <translation>Diese Subnetzmaske kann nicht verwendet werden. Eine Subnetzmaske besteht aus einem oder mehreren 1-Bits, gefolgt von 0-Bits, zum Beispiel 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>Die Datei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>Sie haben keine Berechtigung, die Datei zu lesen.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>Dies ist ein Ordner oder ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>Die Datei ist für eine WLAN-Konfigurationsdatei zu groß.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>Die Datei ist für eine WLAN-Konfigurationsdatei zu kurz.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>Die Datei ist beschädigt: Ihr Endezeichen fehlt.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>Die Datei ist beschädigt: Ihre Prüfsumme stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>Die Datei enthält eine Fehlerantwort eines Druckers, keine WLAN-Konfiguration.</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>Die Datei enthält keine WLAN-Konfiguration.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>Der Ordner ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>Sie haben keine Berechtigung, in diesen Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>Es wurde kein USB-Drucker eines konfigurierten Herstellers gefunden. Die USB-Kennungen der Hersteller werden in %1 konfiguriert.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (nicht erkannt)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>Ein nicht erkannter Drucker hat möglicherweise kein WLAN-Modul: Er würde die an ihn gesendeten Bytes drucken.</translation>
     </message>
 </context>
 </TS>

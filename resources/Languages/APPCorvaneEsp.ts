@@ -48,7 +48,7 @@
         <translation>La carga se canceló: es posible que el módulo tenga parte del certificado. Vuelva a cargar el certificado.</translation>
     </message>
     <message>
-        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <source>The module&apos;s answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
         <translation>La respuesta del módulo al guardado se perdió, pero al volver a leerlo se ve que tiene la nueva configuración.</translation>
     </message>
     <message>
@@ -316,6 +316,14 @@ Se conserva como %3.</translation>
     <message>
         <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
         <translation>Otra búsqueda o configuración en este PC mantuvo ocupados los puertos de red. Vuelva a buscar cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>La aplicación tiene que reiniciarse para cambiar el idioma. Los ajustes WLAN modificados no se han guardado y se perderán. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Mostrar otras impresoras USB</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1102,91 @@ Se conserva como %3.</translation>
         <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
         <comment>121</comment>
         <translation>No se puede usar esta máscara de subred. Una máscara de subred consta de uno o más bits a 1 seguidos de bits a 0, por ejemplo 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>No tiene permiso para leer el archivo.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>Es una carpeta o un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>El archivo es demasiado grande para ser un archivo de configuración WLAN.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>El archivo es demasiado corto para ser un archivo de configuración WLAN.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>El archivo está dañado: falta su marca de fin.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>El archivo está dañado: su suma de comprobación no coincide.</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>El archivo contiene una respuesta de error de una impresora, no una configuración WLAN.</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>El archivo no contiene ninguna configuración WLAN.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>No tiene permiso para escribir en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>No se encontró ninguna impresora USB de un fabricante configurado. Los identificadores USB de los fabricantes se configuran en %1.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (no reconocida)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>Una impresora no reconocida puede no tener módulo WLAN: imprimiría los bytes que se le envíen.</translation>
     </message>
 </context>
 </TS>

@@ -37,23 +37,23 @@
     </message>
     <message>
         <source>The save was cancelled before the whole configuration was sent: the module keeps its previous configuration.</source>
-        <translation>L'enregistrement a été annulé avant l'envoi complet de la configuration : le module conserve sa configuration précédente.</translation>
+        <translation>L&apos;enregistrement a été annulé avant l&apos;envoi complet de la configuration : le module conserve sa configuration précédente.</translation>
     </message>
     <message>
         <source>The save was cancelled after the configuration was sent: the module may hold the new configuration. Connect again to read it.</source>
-        <translation>L'enregistrement a été annulé après l'envoi de la configuration : le module contient peut-être la nouvelle configuration. Connectez-vous à nouveau pour la lire.</translation>
+        <translation>L&apos;enregistrement a été annulé après l&apos;envoi de la configuration : le module contient peut-être la nouvelle configuration. Connectez-vous à nouveau pour la lire.</translation>
     </message>
     <message>
         <source>The upload was cancelled: the module may hold part of the certificate. Upload the certificate again.</source>
         <translation>Le téléchargement a été annulé : le module contient peut-être une partie du certificat. Téléchargez à nouveau le certificat.</translation>
     </message>
     <message>
-        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
-        <translation>La réponse du module à l'enregistrement a été perdue, mais la relecture montre qu'il contient la nouvelle configuration.</translation>
+        <source>The module&apos;s answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <translation>La réponse du module à l&apos;enregistrement a été perdue, mais la relecture montre qu&apos;il contient la nouvelle configuration.</translation>
     </message>
     <message>
         <source>The module did not confirm the save and could not be read back: it may hold the new configuration. Connect again to read it.</source>
-        <translation>Le module n'a pas confirmé l'enregistrement et n'a pas pu être relu : il contient peut-être la nouvelle configuration. Connectez-vous à nouveau pour la lire.</translation>
+        <translation>Le module n&apos;a pas confirmé l&apos;enregistrement et n&apos;a pas pu être relu : il contient peut-être la nouvelle configuration. Connectez-vous à nouveau pour la lire.</translation>
     </message>
     <message>
         <source>LAN</source>
@@ -316,6 +316,14 @@ Elle est conservée sous %3.</translation>
     <message>
         <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
         <translation>Une autre recherche ou configuration sur ce PC a occupé les ports réseau. Relancez la recherche lorsqu&apos;elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>L&apos;application doit redémarrer pour changer de langue. Les paramètres WLAN modifiés n&apos;ont pas été enregistrés et seront perdus. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Afficher les autres imprimantes USB</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1102,91 @@ Elle est conservée sous %3.</translation>
         <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
         <comment>121</comment>
         <translation>Ce masque de sous-réseau ne peut pas être utilisé. Un masque de sous-réseau se compose d’un ou plusieurs bits à 1 suivis de bits à 0, par exemple 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>Vous n&apos;avez pas l&apos;autorisation de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>Il s&apos;agit d&apos;un dossier ou d&apos;un périphérique, pas d&apos;un fichier.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>Le fichier est trop volumineux pour un fichier de configuration WLAN.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>Le fichier n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>Le fichier est trop court pour un fichier de configuration WLAN.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>Le fichier est endommagé : sa marque de fin est absente.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>Le fichier est endommagé : sa somme de contrôle ne correspond pas.</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>Le fichier contient une réponse d&apos;erreur d&apos;une imprimante, pas une configuration WLAN.</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>Le fichier ne contient pas de configuration WLAN.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>Le dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>Aucune imprimante USB d&apos;un fabricant configuré n&apos;a été trouvée. Les identifiants USB des fabricants se configurent dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (non reconnue)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>Une imprimante non reconnue n&apos;a peut-être pas de module WLAN : elle imprimerait les octets qui lui sont envoyés.</translation>
     </message>
 </context>
 </TS>

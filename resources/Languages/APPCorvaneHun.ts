@@ -48,7 +48,7 @@
         <translation>A feltöltés megszakadt: lehet, hogy a modul a tanúsítvány egy részét tartalmazza. Töltse fel újra a tanúsítványt.</translation>
     </message>
     <message>
-        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <source>The module&apos;s answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
         <translation>A modul válasza a mentésre elveszett, de a visszaolvasás szerint az új konfigurációt tartalmazza.</translation>
     </message>
     <message>
@@ -316,6 +316,14 @@ Megőrizve itt: %3.</translation>
     <message>
         <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
         <translation>Egy másik keresés vagy beállítás ezen a számítógépen foglalva tartotta a hálózati portokat. Keressen újra, amikor befejeződött.</translation>
+    </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>A nyelv váltásához az alkalmazást újra kell indítani. A módosított WLAN-beállítások nincsenek mentve, és elvesznek. Folytatja?</translation>
+    </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Más USB-nyomtatók megjelenítése</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1102,91 @@ Megőrizve itt: %3.</translation>
         <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
         <comment>121</comment>
         <translation>Ez az alhálózati maszk nem használható. Az alhálózati maszk egy vagy több 1-es bitből áll, amelyeket 0-s bitek követnek, például 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>A fájl nem létezik.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>Nincs jogosultsága a fájl olvasásához.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>Ez egy mappa vagy eszköz, nem fájl.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>A fájl túl nagy ahhoz, hogy WLAN-konfigurációs fájl legyen.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>A fájl üres.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>A fájlt nem sikerült beolvasni.</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>A fájl túl rövid ahhoz, hogy WLAN-konfigurációs fájl legyen.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>A fájl sérült: hiányzik a záró jele.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>A fájl sérült: az ellenőrzőösszege nem egyezik.</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>A fájl egy nyomtató hibaválaszát tartalmazza, nem WLAN-konfigurációt.</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>A fájl nem tartalmaz WLAN-konfigurációt.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>A mappa nem létezik.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>Nincs jogosultsága írni ebbe a mappába.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>A fájlt nem sikerült kiírni.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>Nem található beállított gyártótól származó USB-nyomtató. A gyártók USB-azonosítói itt állíthatók be: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (nem felismert)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>Egy nem felismert nyomtatóban lehet, hogy nincs WLAN-modul: kinyomtatná a neki küldött bájtokat.</translation>
     </message>
 </context>
 </TS>

@@ -37,18 +37,18 @@
     </message>
     <message>
         <source>The save was cancelled before the whole configuration was sent: the module keeps its previous configuration.</source>
-        <translation>Il salvataggio è stato annullato prima che l'intera configurazione fosse inviata: il modulo mantiene la configurazione precedente.</translation>
+        <translation>Il salvataggio è stato annullato prima che l&apos;intera configurazione fosse inviata: il modulo mantiene la configurazione precedente.</translation>
     </message>
     <message>
         <source>The save was cancelled after the configuration was sent: the module may hold the new configuration. Connect again to read it.</source>
-        <translation>Il salvataggio è stato annullato dopo l'invio della configurazione: il modulo potrebbe contenere la nuova configurazione. Connettersi di nuovo per leggerla.</translation>
+        <translation>Il salvataggio è stato annullato dopo l&apos;invio della configurazione: il modulo potrebbe contenere la nuova configurazione. Connettersi di nuovo per leggerla.</translation>
     </message>
     <message>
         <source>The upload was cancelled: the module may hold part of the certificate. Upload the certificate again.</source>
         <translation>Il caricamento è stato annullato: il modulo potrebbe contenere parte del certificato. Caricare di nuovo il certificato.</translation>
     </message>
     <message>
-        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <source>The module&apos;s answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
         <translation>La risposta del modulo al salvataggio è andata persa, ma la rilettura mostra che contiene la nuova configurazione.</translation>
     </message>
     <message>
@@ -316,6 +316,14 @@ It is kept as %3.</source>
     <message>
         <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
         <translation>Un&apos;altra ricerca o impostazione su questo PC ha tenuto occupate le porte di rete. Ripetere la ricerca quando sarà terminata.</translation>
+    </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>L&apos;applicazione deve essere riavviata per cambiare la lingua. Le impostazioni WLAN modificate non sono state salvate e andranno perse. Continuare?</translation>
+    </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Mostra altre stampanti USB</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1102,91 @@ It is kept as %3.</source>
         <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
         <comment>121</comment>
         <translation>Questa subnet mask non può essere utilizzata. Una subnet mask è formata da uno o più bit a 1 seguiti da bit a 0, ad esempio 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>Non si dispone dell&apos;autorizzazione per leggere il file.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>Si tratta di una cartella o di un dispositivo, non di un file.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>Il file è troppo grande per essere un file di configurazione WLAN.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>Il file è troppo corto per essere un file di configurazione WLAN.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>Il file è danneggiato: manca il segno di fine.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>Il file è danneggiato: il checksum non corrisponde.</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>Il file contiene una risposta di errore di una stampante, non una configurazione WLAN.</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>Il file non contiene una configurazione WLAN.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>La cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>Non si dispone dell&apos;autorizzazione per scrivere in questa cartella.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>Impossibile scrivere il file.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>Non è stata trovata alcuna stampante USB di un produttore configurato. Gli identificativi USB dei produttori si configurano in %1.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (non riconosciuta)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>Una stampante non riconosciuta potrebbe non avere un modulo WLAN: stamperebbe i byte che le vengono inviati.</translation>
     </message>
 </context>
 </TS>

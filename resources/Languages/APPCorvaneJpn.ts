@@ -48,7 +48,7 @@
         <translation>アップロードがキャンセルされました。モジュールが証明書の一部を保持している可能性があります。証明書をもう一度アップロードしてください。</translation>
     </message>
     <message>
-        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <source>The module&apos;s answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
         <translation>保存に対するモジュールの応答は失われましたが、読み戻した結果、新しい設定が保持されています。</translation>
     </message>
     <message>
@@ -316,6 +316,14 @@ It is kept as %3.</source>
     <message>
         <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
         <translation>このPCの別の検索または設定がネットワークポートを使用し続けました。終了してから再度検索してください。</translation>
+    </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>言語を切り替えるには、アプリケーションを再起動する必要があります。変更した WLAN 設定は保存されておらず、失われます。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>その他の USB プリンターを表示</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1102,91 @@ It is kept as %3.</source>
         <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
         <comment>121</comment>
         <translation>このサブネットマスクは使用できません。サブネットマスクは 1 つ以上の 1 のビットとそれに続く 0 のビットからなります (例: 255.255.255.0)。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>ファイルを読み取る権限がありません。</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>これはファイルではなく、フォルダーまたはデバイスです。</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>WLAN 設定ファイルとしてはファイルが大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>ファイルを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>WLAN 設定ファイルとしてはファイルが短すぎます。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>ファイルが破損しています: 終端マークがありません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>ファイルが破損しています: チェックサムが一致しません。</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>ファイルには WLAN 設定ではなく、プリンターのエラー応答が含まれています。</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>ファイルに WLAN 設定が含まれていません。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>フォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>このフォルダーに書き込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>ファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>設定されたメーカーの USB プリンターが見つかりませんでした。メーカーの USB 識別子は %1 で設定します。</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (認識されていません)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>認識されていないプリンターには WLAN モジュールがない場合があります。その場合、送信したバイトがそのまま印刷されます。</translation>
     </message>
 </context>
 </TS>

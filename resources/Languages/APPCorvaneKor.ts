@@ -48,7 +48,7 @@
         <translation>업로드가 취소되었습니다. 모듈에 인증서의 일부가 있을 수 있습니다. 인증서를 다시 업로드하십시오.</translation>
     </message>
     <message>
-        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <source>The module&apos;s answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
         <translation>저장에 대한 모듈의 응답이 손실되었지만, 다시 읽어 보니 새 구성이 저장되어 있습니다.</translation>
     </message>
     <message>
@@ -316,6 +316,14 @@ It is kept as %3.</source>
     <message>
         <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
         <translation>이 PC의 다른 검색 또는 설정이 네트워크 포트를 계속 사용하고 있습니다. 끝난 후 다시 검색하십시오.</translation>
+    </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>언어를 전환하려면 응용 프로그램을 다시 시작해야 합니다. 변경한 WLAN 설정이 저장되지 않았으며 손실됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>다른 USB 프린터 표시</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1102,91 @@ It is kept as %3.</source>
         <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
         <comment>121</comment>
         <translation>사용할 수 없는 서브넷 마스크입니다. 서브넷 마스크는 하나 이상의 1 비트 뒤에 0 비트가 오는 형태여야 합니다(예: 255.255.255.0).</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>파일을 읽을 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>파일이 아니라 폴더 또는 장치입니다.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>WLAN 구성 파일로 보기에는 파일이 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>WLAN 구성 파일로 보기에는 파일이 너무 짧습니다.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>파일이 손상되었습니다: 끝 표시가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>파일이 손상되었습니다: 체크섬이 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>파일에 WLAN 구성이 아니라 프린터의 오류 응답이 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>파일에 WLAN 구성이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>이 폴더에 쓸 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>구성된 제조사의 USB 프린터를 찾지 못했습니다. 제조사의 USB 식별자는 %1에서 구성합니다.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (인식되지 않음)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>인식되지 않은 프린터에는 WLAN 모듈이 없을 수 있습니다. 이 경우 보낸 바이트를 그대로 인쇄합니다.</translation>
     </message>
 </context>
 </TS>

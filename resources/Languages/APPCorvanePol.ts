@@ -48,7 +48,7 @@
         <translation>Przesyłanie anulowano: moduł może zawierać część certyfikatu. Prześlij certyfikat ponownie.</translation>
     </message>
     <message>
-        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <source>The module&apos;s answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
         <translation>Odpowiedź modułu na zapis została utracona, ale ponowny odczyt pokazuje, że zawiera on nową konfigurację.</translation>
     </message>
     <message>
@@ -316,6 +316,14 @@ Zachowano ją jako %3.</translation>
     <message>
         <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
         <translation>Inne wyszukiwanie lub ustawianie na tym komputerze zajmowało porty sieciowe. Wyszukaj ponownie po jego zakończeniu.</translation>
+    </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>Aby zmienić język, aplikacja musi zostać uruchomiona ponownie. Zmienione ustawienia WLAN nie zostały zapisane i zostaną utracone. Czy chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Pokaż inne drukarki USB</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1102,91 @@ Zachowano ją jako %3.</translation>
         <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
         <comment>121</comment>
         <translation>Nie można użyć tej maski podsieci. Maska podsieci składa się z jednego lub więcej bitów 1, po których następują bity 0, na przykład 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>Brak uprawnień do odczytu pliku.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>To jest folder lub urządzenie, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>Plik jest za duży jak na plik konfiguracji WLAN.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>Plik jest za krótki jak na plik konfiguracji WLAN.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>Plik jest uszkodzony: brak znacznika końca.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>Plik jest uszkodzony: suma kontrolna się nie zgadza.</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>Plik zawiera odpowiedź drukarki o błędzie, a nie konfigurację WLAN.</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>Plik nie zawiera konfiguracji WLAN.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>Folder nie istnieje.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>Brak uprawnień do zapisu w tym folderze.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>Nie można zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>Nie znaleziono drukarki USB skonfigurowanego producenta. Identyfikatory USB producentów konfiguruje się w %1.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (nierozpoznana)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>Nierozpoznana drukarka może nie mieć modułu WLAN: wydrukowałaby wysłane do niej bajty.</translation>
     </message>
 </context>
 </TS>

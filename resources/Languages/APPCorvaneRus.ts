@@ -48,7 +48,7 @@
         <translation>Загрузка отменена: модуль, возможно, содержит часть сертификата. Загрузите сертификат ещё раз.</translation>
     </message>
     <message>
-        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <source>The module&apos;s answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
         <translation>Ответ модуля на сохранение потерян, но повторное чтение показывает, что он содержит новую конфигурацию.</translation>
     </message>
     <message>
@@ -316,6 +316,14 @@ It is kept as %3.</source>
     <message>
         <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
         <translation>Другой поиск или настройка на этом ПК занимали сетевые порты. Повторите поиск после их завершения.</translation>
+    </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>Для смены языка приложение необходимо перезапустить. Изменённые настройки WLAN не сохранены и будут потеряны. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>Показать другие USB-принтеры</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1102,91 @@ It is kept as %3.</source>
         <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
         <comment>121</comment>
         <translation>Эту маску подсети нельзя использовать. Маска подсети состоит из одного или нескольких битов 1, за которыми следуют биты 0, например 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>Нет прав на чтение файла.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>Это папка или устройство, а не файл.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>Файл слишком велик для файла конфигурации WLAN.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>Не удалось прочитать файл.</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>Файл слишком короткий для файла конфигурации WLAN.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>Файл повреждён: отсутствует признак конца.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>Файл повреждён: контрольная сумма не совпадает.</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>Файл содержит ответ принтера об ошибке, а не конфигурацию WLAN.</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>Файл не содержит конфигурации WLAN.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>Папка не существует.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>Нет прав на запись в эту папку.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>Не удалось записать файл.</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>USB-принтер настроенного производителя не найден. USB-идентификаторы производителей задаются в %1.</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (не распознан)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>У нераспознанного принтера может не быть модуля WLAN: он напечатает отправленные ему байты.</translation>
     </message>
 </context>
 </TS>

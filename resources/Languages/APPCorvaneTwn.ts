@@ -48,7 +48,7 @@
         <translation>上傳已取消：模組可能儲存了部分憑證。請重新上傳憑證。</translation>
     </message>
     <message>
-        <source>The module's answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
+        <source>The module&apos;s answer to the save was lost, but reading it back shows that it holds the new configuration.</source>
         <translation>模組對儲存的回應遺失，但回讀顯示其已儲存新設定。</translation>
     </message>
     <message>
@@ -316,6 +316,14 @@ It is kept as %3.</source>
     <message>
         <source>Another search or setting on this PC kept the network ports busy. Search again when it has ended.</source>
         <translation>此電腦上的其他搜尋或設定持續佔用網路連接埠。請在其結束後重新搜尋。</translation>
+    </message>
+    <message>
+        <source>The application has to restart to switch the language. The WLAN settings you changed have not been saved and will be lost. Would you like to continue?</source>
+        <translation>切換語言需要重新啟動應用程式。您變更的 WLAN 設定尚未儲存，將會遺失。是否繼續?</translation>
+    </message>
+    <message>
+        <source>Show other USB printers</source>
+        <translation>顯示其他 USB 印表機</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1102,91 @@ It is kept as %3.</source>
         <source>The subnet mask cannot be used. A subnet mask is one or more 1 bits followed by 0 bits, such as 255.255.255.0.</source>
         <comment>121</comment>
         <translation>無法使用此子網路遮罩。子網路遮罩由一個或多個 1 位元後接 0 位元組成，例如 255.255.255.0。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <comment>400</comment>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file.</source>
+        <comment>401</comment>
+        <translation>您沒有讀取此檔案的權限。</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <comment>402</comment>
+        <translation>這是資料夾或裝置，不是檔案。</translation>
+    </message>
+    <message>
+        <source>The file is too large for a WLAN configuration file.</source>
+        <comment>403</comment>
+        <translation>此檔案作為 WLAN 設定檔太大。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>404</comment>
+        <translation>檔案是空的。</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <comment>405</comment>
+        <translation>無法讀取此檔案。</translation>
+    </message>
+    <message>
+        <source>The file is too short for a WLAN configuration file.</source>
+        <comment>406</comment>
+        <translation>此檔案作為 WLAN 設定檔太短。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its end mark is missing.</source>
+        <comment>407</comment>
+        <translation>檔案已損毀：缺少結束標記。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its checksum does not match.</source>
+        <comment>408</comment>
+        <translation>檔案已損毀：檢查碼不符。</translation>
+    </message>
+    <message>
+        <source>The file holds a printer&apos;s error answer, not a WLAN configuration.</source>
+        <comment>409</comment>
+        <translation>此檔案包含印表機的錯誤回應，而不是 WLAN 設定。</translation>
+    </message>
+    <message>
+        <source>The file holds no WLAN configuration.</source>
+        <comment>410</comment>
+        <translation>此檔案不包含 WLAN 設定。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <comment>411</comment>
+        <translation>資料夾不存在。</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to this folder.</source>
+        <comment>412</comment>
+        <translation>您沒有寫入此資料夾的權限。</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <comment>413</comment>
+        <translation>無法寫入此檔案。</translation>
+    </message>
+    <message>
+        <source>No USB printer of a configured maker was found. The makers&apos; USB identifiers are configured in %1.</source>
+        <comment>414</comment>
+        <translation>找不到已設定廠商的 USB 印表機。廠商的 USB 識別碼在 %1 中設定。</translation>
+    </message>
+    <message>
+        <source>%1 (not recognised)</source>
+        <comment>415</comment>
+        <translation>%1 (無法辨識)</translation>
+    </message>
+    <message>
+        <source>A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.</source>
+        <comment>416</comment>
+        <translation>無法辨識的印表機可能沒有 WLAN 模組：它會把傳送給它的位元組印出來。</translation>
     </message>
 </context>
 </TS>

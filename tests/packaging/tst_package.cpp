@@ -173,6 +173,7 @@ private slots:
             "usr/share/doc/corvane/README.md",
             "usr/share/doc/corvane/copyright",
             "usr/share/doc/corvane/changelog.gz",
+            "etc/corvane/corvane-devices.ini",
         };
         for (const char *size : {"16", "22", "24", "32", "48", "64", "128", "256"})
             corvane << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/corvane.png").arg(QLatin1String(size));
@@ -198,6 +199,28 @@ private slots:
         shipped.sort();
         files.sort();
         QCOMPARE(shipped, files);
+    }
+
+    // The USB identifiers ship as a configuration file of the system that an
+    // upgrade keeps as the administrator changed it (a conffile), readable by
+    // every user, documenting each key the program reads.
+    void deviceIdsFileIsAConffile()
+    {
+        const QString control = m_work.filePath(QStringLiteral("control"));
+        const Run extract = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--control"), m_deb.value(QStringLiteral("corvane")), control});
+        QVERIFY2(extract.exitCode == 0, qPrintable(extract.err));
+        QFile conffiles(control + QStringLiteral("/conffiles"));
+        QVERIFY(conffiles.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(conffiles.readAll()).split(u'\n', Qt::SkipEmptyParts),
+                 QStringList{QStringLiteral("/etc/corvane/corvane-devices.ini")});
+        const QString shipped = m_root + QStringLiteral("/etc/corvane/corvane-devices.ini");
+        QCOMPARE(modeOf(shipped), 0644);
+        QFile ids(shipped);
+        QVERIFY(ids.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(ids.readAll());
+        QVERIFY(text.contains(QStringLiteral("\n[DeviceIds]\n")));
+        for (const char *key : {"VendorIds", "HiddenProductIds", "DisplayProductId", "MposIds"})
+            QVERIFY2(text.contains(QStringLiteral("\n;%1 = ").arg(QLatin1String(key))), key);
     }
 
     // What the programs need at run time, found by dpkg-shlibdeps, plus the

@@ -1,5 +1,5 @@
 // The window on a real X server under a real window manager (Xvfb and
-// openbox on a private display; tests/support/run-with-window-manager): the
+// openbox or xfwm4 on a private display; tests/support/run-with-window-manager): the
 // manager places and moves the borderless main window, and the dialogs and
 // the grid's drop-down lists must still open where they belong. Positions
 // are read back from the X server itself (xwininfo), not from the toolkit.
@@ -197,6 +197,36 @@ private slots:
         QVERIFY2(qAbs(off.x()) <= 20 && qAbs(off.y()) <= 50,
                  qPrintable(QStringLiteral("centre (%1) vs window centre (%2)").arg(at(deviceCentre), at(mainRect.center()))));
         QVERIFY(deviceAboveAfterClick);
+
+        // Dragged away by its caption with the real pointer and cancelled:
+        // the next showing opens over the window again, not where it was
+        // dropped.
+        QPoint droppedCentre;
+        whenModal<CQELPageWLanAdvConnectDevice>([&](CQELPageWLanAdvConnectDevice *dialog) {
+            QTest::qWait(100);
+            const QPoint grip = serverPosition(dialog) + QPoint(60, 10); // on the caption bar
+            const QPoint delta(330, 210);
+            pointer(QStringLiteral("xdotool mousemove %1 mousedown 1 && sleep 0.3 && "
+                                   "xdotool mousemove %2 && sleep 0.2 && xdotool mousemove %3 && sleep 0.3 && "
+                                   "xdotool mouseup 1 && sleep 0.3")
+                        .arg(at(grip), at(grip + delta / 2), at(grip + delta)));
+            droppedCentre = QRect(serverPosition(dialog), dialog->size()).center();
+            dialog->CancelButton()->click();
+        });
+        QCOMPARE(device->exec(), int(CQELPageWLanAdvConnectDevice::RESULT_CANCELLED));
+        QVERIFY2((droppedCentre - deviceCentre).manhattanLength() > 200,
+                 qPrintable(QStringLiteral("the drag did not move the dialog: %1").arg(at(droppedCentre))));
+        QPoint reopenedCentre;
+        whenModal<CQELPageWLanAdvConnectDevice>([&](CQELPageWLanAdvConnectDevice *dialog) {
+            QTest::qWait(100);
+            reopenedCentre = QRect(serverPosition(dialog), dialog->size()).center();
+            dialog->CancelButton()->click();
+        });
+        QCOMPARE(device->exec(), int(CQELPageWLanAdvConnectDevice::RESULT_CANCELLED));
+        const QPoint again = reopenedCentre - mainRect.center();
+        QVERIFY2(qAbs(again.x()) <= 20 && qAbs(again.y()) <= 50,
+                 qPrintable(QStringLiteral("reopened at (%1), dropped at (%2), window centre (%3)")
+                                .arg(at(reopenedCentre), at(droppedCentre), at(mainRect.center()))));
     }
 
     void gridDropDownOpensOnItsField()

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -157,23 +158,53 @@ void TestMainWindow::saveSearchesAgainAndReselects_data()
 {
     QTest::addColumn<QString>("port");
     QTest::addColumn<int>("commands");
+    // Clicks on the MAC heading before configuring: 0 the search order,
+    // 1 ascending, 2 descending.
+    QTest::addColumn<int>("sortClicks");
     // A changed value is sent; an unchanged one fails validation. Both
     // end the save attempt and bring the list back.
-    QTest::newRow("changed port") << "9101" << 1;
-    QTest::newRow("nothing changed") << "" << 0;
+    QTest::newRow("changed port") << "9101" << 1 << 0;
+    QTest::newRow("nothing changed") << "" << 0 << 0;
+    // The order the user chose stays across the new search.
+    QTest::newRow("changed port, sorted by MAC descending") << "9101" << 1 << 2;
+    QTest::newRow("nothing changed, sorted by MAC") << "" << 0 << 1;
 }
 
 void TestMainWindow::saveSearchesAgainAndReselects()
 {
     QFETCH(QString, port);
     QFETCH(int, commands);
+    QFETCH(int, sortClicks);
     Network net;
     msgbox::ScriptedMessageBox box;
     box.setNextAnswers({Answer::Yes});
     CQelCorvane2ndDlg dlg(nullptr, &net.backend);
     dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     CQELPageBasicSetting *lan = dlg.LanPage();
     lan->OnBnClickedSearchRefreshBtn();
+    QTableWidget *list = lan->ListControl();
+    QHeaderView *header = list->horizontalHeader();
+    const int column = CQELPageBasicSetting::COLUMN_MAC;
+    for (int i = 0; i < sortClicks; ++i) {
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+    const auto rowMacs = [list] {
+        QStringList macs;
+        for (int row = 0; row < list->rowCount(); ++row)
+            macs << list->item(row, CQELPageBasicSetting::COLUMN_MAC)->text();
+        return macs;
+    };
+    const QStringList before = rowMacs();
+    if (sortClicks > 0) {
+        QStringList sorted = before;
+        std::sort(sorted.begin(), sorted.end());
+        if (sortClicks == 2)
+            std::reverse(sorted.begin(), sorted.end());
+        QCOMPARE(before, sorted);
+    }
     lan->SetListControlFocus(net.wired1);
     lan->OnBnClickedBtnConfiguration();
     QCOMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_CONFIGURATION);
@@ -189,6 +220,13 @@ void TestMainWindow::saveSearchesAgainAndReselects()
     QTRY_COMPARE(dlg.CurrentView(), CQelCorvane2ndDlg::VIEW_LAN);
     QCOMPARE(selectedMac(dlg), net.wired1);
     QCOMPARE(lan->SelectedMac(), net.wired1);
+    // In the order it had, the heading still showing it.
+    QCOMPARE(rowMacs(), before);
+    QCOMPARE(header->isSortIndicatorShown(), sortClicks > 0);
+    if (sortClicks > 0) {
+        QCOMPARE(header->sortIndicatorSection(), column);
+        QCOMPARE(header->sortIndicatorOrder(), sortClicks == 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
 }
 
 void TestMainWindow::ignoredMessages()
@@ -295,8 +333,12 @@ void TestMainWindow::endings()
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     const QString unsaved =
         QStringLiteral("The WLAN settings you changed have not been saved. Do you want to discard the changes?");
+    const QString restartDropping = QStringLiteral(
+        "The application has to restart to switch the language. The WLAN settings you changed have not been "
+        "saved and will be lost. Would you like to continue?");
+    const bool language = action.startsWith(QLatin1String("language"));
     QList<Answer> answers;
-    if (action.startsWith(QLatin1String("language")))
+    if (language && edits.isEmpty())
         answers << (action.endsWith(QLatin1String("yes")) ? Answer::Yes : Answer::No);
     if (!edits.isEmpty()) {
         // A configuration read into the WLAN page and one value changed.
@@ -318,10 +360,14 @@ void TestMainWindow::endings()
         QVERIFY(!box.shown.isEmpty());
         // The restart question shows no icon, as the tool's questions never do.
         QCOMPARE(box.shown.first().icon, msgbox::Icon::None);
-        QCOMPARE(box.shown.first().buttons, msgbox::Buttons::YesNo);
+        // One question, also with unsaved WLAN edits: then it says they would
+        // be lost, with No as the answer Enter gives.
+        QCOMPARE(box.shown.size(), 1);
+        QCOMPARE(box.shown.first().buttons, edits.isEmpty() ? msgbox::Buttons::YesNo : msgbox::Buttons::YesNoDefaultNo);
+        QCOMPARE(box.texts().first() == restartDropping, !edits.isEmpty());
     }
     // Unsaved WLAN edits are asked about (No by default) before anything ends.
-    QCOMPARE(box.texts().contains(unsaved), !edits.isEmpty() && action != QLatin1String("language no"));
+    QCOMPARE(box.texts().contains(unsaved), !edits.isEmpty() && !language);
     QCOMPARE(!dlg.isVisible(), closed);
     QCOMPARE(dlg.result(), result);
     QCOMPARE(stored, storedLanguage);

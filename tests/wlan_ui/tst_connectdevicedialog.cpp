@@ -12,7 +12,9 @@
 #include "ScriptedCatalogue.h"
 #include "SysfsFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -57,7 +59,11 @@ class TestConnectDeviceDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { DeviceIds::SetCurrent(TestDeviceIds()); }
+    void init()
+    {
+        DeviceIds::SetCurrent(TestDeviceIds());
+        DeviceConnection::ForgetLastSerialPort();
+    }
 
     void noUsbPrinter();
     void usbPrintersAreListed();
@@ -70,6 +76,11 @@ private slots:
     void cancelAndEscapeAreThree_data();
     void cancelAndEscapeAreThree();
     void choiceKeptBetweenShowings();
+    void noPortChosenBeforehand_data();
+    void noPortChosenBeforehand();
+    void opensOverTheWindowEveryTime();
+    void usbPrintersOfOtherMakers_data();
+    void usbPrintersOfOtherMakers();
 };
 
 void TestConnectDeviceDialog::noUsbPrinter()
@@ -102,12 +113,15 @@ void TestConnectDeviceDialog::usbPrintersAreListed()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(entries(dialog.PortList()), (QStringList{kLp0, "RX5", "RX5#1"}));
-    QCOMPARE(dialog.PortList()->currentIndex(), 0);
-    QVERIFY(dialog.ConnectButton()->isEnabled());
+    // Nothing chosen before the user chooses.
+    QCOMPARE(dialog.PortList()->currentIndex(), -1);
+    QVERIFY(!dialog.ConnectButton()->isEnabled());
     QVERIFY(!serialShown(dialog));
     // The choice reaches the connection: the name stands for its path.
     dialog.PortList()->setCurrentIndex(2);
     QCOMPARE(dialog.Connection().SelectedPort(), 2);
+    QVERIFY(dialog.ConnectButton()->isEnabled());
+    QVERIFY(dialog.ConnectButton()->isDefault());
     dialog.Connection().UpdateDeviceOptionStructure();
     QCOMPARE(dialog.Port(), QStringLiteral("/dev/usb/lp2#vid_aaa2&pid_0200#1-3"));
     QCOMPARE(dialog.InterfaceType(), DEVICE_INTERFACE_USB);
@@ -143,7 +157,7 @@ void TestConnectDeviceDialog::serialListsOnlyForSerial()
     clickRadio(dialog.UsbRadio());
     QVERIFY(!serialShown(dialog));
     QCOMPARE(entries(dialog.PortList()), QStringList{kLp0});
-    QVERIFY(dialog.ConnectButton()->isEnabled());
+    QVERIFY(!dialog.ConnectButton()->isEnabled()); // listed, not chosen
     clickRadio(dialog.SerialRadio());
     QCOMPARE(dialog.SerialList(Setting::Parity)->currentText(), QStringLiteral("None"));
     QCOMPARE(dialog.Connection().SelectedParity(), 2);
@@ -189,6 +203,7 @@ void TestConnectDeviceDialog::serialTextsTranslated()
     QComboBox *list = dialog.SerialList(setting);
     QCOMPARE(entries(list), texts);
     list->setCurrentIndex(pick);
+    dialog.PortList()->setCurrentIndex(0);
     dialog.ConnectButton()->click();
     QCOMPARE(dialog.result(), CQELPageWLanAdvConnectDevice::RESULT_CONNECTED);
     QCOMPARE(dialog.DeviceOption().*DeviceConnection::OptionField(setting), value);
@@ -205,12 +220,16 @@ void TestConnectDeviceDialog::refreshOnPlugIn()
 
     sys.addPrinter(QStringLiteral("lp0"), QStringLiteral("1-1"), "aaa1", "0300");
     QTRY_COMPARE(entries(dialog.PortList()), QStringList{kLp0});
-    QVERIFY(dialog.ConnectButton()->isEnabled());
+    QCOMPARE(dialog.PortList()->currentIndex(), -1);
+    QVERIFY(!dialog.ConnectButton()->isEnabled());
 
-    // A second printer: listed, and the first entry chosen again.
+    // A second printer: listed, and the one the user chose stays chosen.
     dialog.PortList()->setCurrentIndex(0);
+    QVERIFY(dialog.ConnectButton()->isEnabled());
     sys.addPrinter(QStringLiteral("lp1"), QStringLiteral("1-2"), "aaa1", "0200");
     QTRY_COMPARE(entries(dialog.PortList()), (QStringList{kLp0, "RX5"}));
+    QCOMPARE(dialog.PortList()->currentIndex(), 0);
+    QVERIFY(dialog.ConnectButton()->isEnabled());
     dialog.PortList()->setCurrentIndex(1);
     // Nothing changes: the choice stays.
     QTest::qWait(150);
@@ -252,6 +271,8 @@ void TestConnectDeviceDialog::connectResults()
     whileModal(dialog, [&] {
         clickRadio(dialog.SerialRadio());
         dialog.SerialList(Setting::BaudRate)->setCurrentIndex(2);
+        QVERIFY(!dialog.ConnectButton()->isEnabled());
+        dialog.PortList()->setCurrentIndex(0);
         QVERIFY(dialog.ConnectButton()->isEnabled());
         dialog.ConnectButton()->click();
     });
@@ -304,15 +325,25 @@ void TestConnectDeviceDialog::choiceKeptBetweenShowings()
     dialog.Connection().SetExtraSerialPorts({pty.slavePath()});
     whileModal(dialog, [&] {
         clickRadio(dialog.SerialRadio());
+        dialog.PortList()->setCurrentIndex(0);
+        dialog.SerialList(Setting::BaudRate)->setCurrentIndex(2); // 9600
+        dialog.SerialList(Setting::FlowControl)->setCurrentIndex(2);
         dialog.ConnectButton()->click();
     });
     QCOMPARE(dialog.exec(), 1);
-    // Shown again: still serial, lists filled anew; the last option stays
+    QCOMPARE(dialog.DeviceOption().dwBaudRate, 9600u);
+    // Shown again: still serial, lists filled anew, the port that connected
+    // chosen with the settings it connected with; the last option stays
     // until the next Connect.
     whileModal(dialog, [&] {
         QVERIFY(dialog.SerialRadio()->isChecked());
         QVERIFY(serialShown(dialog));
         QCOMPARE(entries(dialog.PortList()), QStringList{pty.slavePath()});
+        QCOMPARE(dialog.PortList()->currentIndex(), 0);
+        QCOMPARE(dialog.SerialList(Setting::BaudRate)->currentText(), QStringLiteral("9600"));
+        QCOMPARE(dialog.SerialList(Setting::FlowControl)->currentText(), QStringLiteral("None"));
+        QVERIFY(dialog.ConnectButton()->isEnabled());
+        QVERIFY(dialog.ConnectButton()->isDefault());
         QCOMPARE(dialog.Port(), pty.slavePath());
         QVERIFY(dialog.IsRefreshRunning());
         dialog.CancelButton()->click();
@@ -320,6 +351,171 @@ void TestConnectDeviceDialog::choiceKeptBetweenShowings()
     QCOMPARE(dialog.exec(), 3);
     QCOMPARE(dialog.InterfaceType(), DEVICE_INTERFACE_SERIAL);
     QCOMPARE(dialog.Port(), pty.slavePath());
+}
+
+// A machine whose ttyS0 has a UART (a console, an onboard COM port) and a
+// USB printer: neither is chosen for the user, Connect is off and not the
+// button Enter presses; once the user chooses, Enter connects.
+void TestConnectDeviceDialog::noPortChosenBeforehand_data()
+{
+    QTest::addColumn<uint>("type");
+    QTest::newRow("serial, ttyS0 with a UART") << uint(DEVICE_INTERFACE_SERIAL);
+    QTest::newRow("USB printer") << uint(DEVICE_INTERFACE_USB);
+}
+
+void TestConnectDeviceDialog::noPortChosenBeforehand()
+{
+    QFETCH(uint, type);
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    SysfsFixture sys;
+    sys.addTty(QStringLiteral("ttyS0"), true, "4");
+    sys.addPrinter(QStringLiteral("lp0"), QStringLiteral("1-1"), "aaa1", "0300");
+    // Device nodes under a folder of the test's own: nothing here names
+    // this machine's own ports.
+    QTemporaryDir devRoot;
+    CQELPageWLanAdvConnectDevice dialog(nullptr, std::make_shared<DeviceEnumerator>(sys.root(), devRoot.path()));
+    dialog.Connection().SetExtraSerialPorts({pty.slavePath()});
+    dialog.Connection().SetInterfaceType(type);
+    int enterOnNothing = -1;
+    whileModal(dialog, [&] {
+        QCOMPARE(dialog.PortList()->count(), type == DEVICE_INTERFACE_SERIAL ? 2 : 1);
+        QCOMPARE(dialog.PortList()->currentIndex(), -1);
+        QCOMPARE(dialog.PortList()->currentText(), QString());
+        QVERIFY(!dialog.ConnectButton()->isEnabled());
+        QVERIFY(!dialog.ConnectButton()->isDefault());
+        dialog.PortList()->setFocus();
+        QTest::keyClick(dialog.PortList(), Qt::Key_Return);
+        enterOnNothing = dialog.isVisible() ? 0 : dialog.result();
+        dialog.CancelButton()->click();
+    });
+    QCOMPARE(dialog.exec(), int(CQELPageWLanAdvConnectDevice::RESULT_CANCELLED));
+    QCOMPARE(enterOnNothing, 0); // Enter did nothing
+    if (type != DEVICE_INTERFACE_SERIAL)
+        return;
+    // Chosen by the user: Enter now connects, to that port.
+    whileModal(dialog, [&] {
+        QCOMPARE(dialog.PortList()->currentIndex(), -1);
+        dialog.PortList()->setCurrentIndex(dialog.PortList()->findText(pty.slavePath()));
+        QVERIFY(dialog.ConnectButton()->isDefault());
+        QTest::keyClick(dialog.PortList(), Qt::Key_Return);
+    });
+    QCOMPARE(dialog.exec(), int(CQELPageWLanAdvConnectDevice::RESULT_CONNECTED));
+    QCOMPARE(dialog.Port(), pty.slavePath());
+}
+
+// Each showing opens centred over the window, also after the dialog was
+// dragged elsewhere the time before.
+void TestConnectDeviceDialog::opensOverTheWindowEveryTime()
+{
+    SysfsFixture sys;
+    QWidget window;
+    window.setGeometry(120, 90, 700, 520);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CQELPageWLanAdvConnectDevice dialog(&window, std::make_shared<DeviceEnumerator>(sys.root()));
+    const QPoint windowCentre = window.frameGeometry().center();
+    for (int showing = 0; showing < 3; ++showing) {
+        QPoint centre;
+        whileModal(dialog, [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            centre = dialog.frameGeometry().center();
+            dialog.move(dialog.pos() + QPoint(260, 170)); // as a drag leaves it
+            dialog.CancelButton()->click();
+        });
+        QCOMPARE(dialog.exec(), int(CQELPageWLanAdvConnectDevice::RESULT_CANCELLED));
+        QVERIFY2((centre - windowCentre).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("showing %1: centre %2,%3, window centre %4,%5")
+                                .arg(showing)
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(windowCentre.x())
+                                .arg(windowCentre.y())));
+    }
+}
+
+// With no printer the configured identifiers recognise, USB says why and
+// where they are configured; other makers' usblp printers are offered only
+// on request, after the recognised ones and marked as not recognised, and
+// never chosen for the user. A configured maker's hidden product stays
+// hidden either way.
+void TestConnectDeviceDialog::usbPrintersOfOtherMakers_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::newRow("English") << false;
+    QTest::newRow("German") << true;
+}
+
+void TestConnectDeviceDialog::usbPrintersOfOtherMakers()
+{
+    QFETCH(bool, german);
+    const ScriptedCatalogue catalogue(german ? QMap<int, QString>{{414, QStringLiteral("Kein Drucker; siehe %1.")},
+                                                                   {415, QStringLiteral("%1 (nicht erkannt)")},
+                                                                   {416, QStringLiteral("Nicht erkannt: druckt.")}}
+                                             : QMap<int, QString>{},
+                                      german ? QMap<QString, QString>{{QStringLiteral("Show other USB printers"),
+                                                                       QStringLiteral("Andere USB-Drucker zeigen")}}
+                                             : QMap<QString, QString>{});
+    QTemporaryDir config;
+    const QString idsFile = config.filePath(QStringLiteral("corvane-devices.ini"));
+    DeviceIds::SetConfigFile(idsFile);
+    DeviceIds::SetCurrent(TestDeviceIds());
+    auto noFile = qScopeGuard([] { DeviceIds::SetConfigFile(QString()); });
+    const QString noteText = german ? QStringLiteral("Kein Drucker; siehe %1.").arg(idsFile)
+                                    : QStringLiteral("No USB printer of a configured maker was found. The makers' USB "
+                                                     "identifiers are configured in %1.").arg(idsFile);
+    const QString marked = german ? QStringLiteral("%1 (nicht erkannt)") : QStringLiteral("%1 (not recognised)");
+    const QString warning = german ? QStringLiteral("Nicht erkannt: druckt.")
+                                   : QStringLiteral("A printer that is not recognised may have no WLAN module: it "
+                                                    "would print the bytes sent to it.");
+    const QString other = QStringLiteral("/dev/usb/lp0#vid_1234&pid_0200#1-1");
+
+    SysfsFixture sys;
+    sys.addPrinter(QStringLiteral("lp0"), QStringLiteral("1-1"), "1234", "0200"); // another maker's
+    sys.addPrinter(QStringLiteral("lp1"), QStringLiteral("1-2"), "aaa1", "0101"); // hidden mPOS product
+    CQELPageWLanAdvConnectDevice dialog(nullptr, std::make_shared<DeviceEnumerator>(sys.root()));
+    dialog.SetRefreshInterval(40);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(entries(dialog.PortList()), QStringList{"No Available Ports"});
+    QVERIFY(dialog.UsbNoteLabel()->isVisible());
+    QCOMPARE(dialog.UsbNoteLabel()->text(), noteText);
+    QVERIFY(dialog.ShowOtherUsbBox()->isVisible());
+    QVERIFY(!dialog.ShowOtherUsbBox()->isChecked());
+    QCOMPARE(dialog.ShowOtherUsbBox()->text(),
+             german ? QStringLiteral("Andere USB-Drucker zeigen") : QStringLiteral("Show other USB printers"));
+    QVERIFY(!dialog.ConnectButton()->isEnabled());
+
+    // Asked for: listed, marked, not chosen; the note says what it would do.
+    QTest::mouseClick(dialog.ShowOtherUsbBox(), Qt::LeftButton, {}, QPoint(8, dialog.ShowOtherUsbBox()->height() / 2));
+    QVERIFY(dialog.ShowOtherUsbBox()->isChecked());
+    QCOMPARE(entries(dialog.PortList()), QStringList{marked.arg(other)});
+    QCOMPARE(dialog.PortList()->currentIndex(), -1);
+    QVERIFY(!dialog.ConnectButton()->isEnabled());
+    QCOMPARE(dialog.UsbNoteLabel()->text(), noteText + QLatin1Char('\n') + warning);
+    dialog.PortList()->setCurrentIndex(0);
+    QVERIFY(dialog.ConnectButton()->isEnabled());
+    dialog.Connection().UpdateDeviceOptionStructure();
+    QCOMPARE(dialog.Port(), other); // the device, without the marker
+
+    // A recognised printer plugged in: first, named as always; the choice
+    // stays on the other printer; no word about missing identifiers.
+    sys.addPrinter(QStringLiteral("lp2"), QStringLiteral("1-3"), "aaa2", "0300");
+    const QString recognised = QStringLiteral("/dev/usb/lp2#vid_aaa2&pid_0300#1-3");
+    QTRY_COMPARE(entries(dialog.PortList()), (QStringList{recognised, marked.arg(other)}));
+    QCOMPARE(dialog.PortList()->currentIndex(), 1);
+    QCOMPARE(dialog.UsbNoteLabel()->text(), warning);
+
+    // Not asked for: only the recognised printer, and no note.
+    dialog.ShowOtherUsbBox()->click();
+    QCOMPARE(entries(dialog.PortList()), QStringList{recognised});
+    QCOMPARE(dialog.PortList()->currentIndex(), -1);
+    QVERIFY(!dialog.UsbNoteLabel()->isVisible());
+
+    // Serial: neither the box nor the note.
+    clickRadio(dialog.SerialRadio());
+    QVERIFY(!dialog.ShowOtherUsbBox()->isVisible());
+    QVERIFY(!dialog.UsbNoteLabel()->isVisible());
 }
 
 QTEST_MAIN(TestConnectDeviceDialog)

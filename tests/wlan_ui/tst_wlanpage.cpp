@@ -17,7 +17,9 @@
 #include "ModalSteps.h"
 #include "PropertyGrid.h"
 #include "SysfsFixture.h"
+#include "StringTable.h"
 #include "WlanConfigFile.h"
+#include "WlanFraming.h"
 #include "WlanItemIds.h"
 #include "WlanRecords.h"
 #include "WlanSimProcess.h"
@@ -28,6 +30,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace wlansim;
@@ -63,6 +66,7 @@ struct PageOnSimulator
         CQELPageWLanAdvConnectDevice *dialog = page.DeviceDialog();
         whileModal(*dialog, [dialog, how] {
             dialog->SerialRadio()->click();
+            dialog->PortList()->setCurrentIndex(0); // the one listed
             if (how == QLatin1String("connect"))
                 dialog->ConnectButton()->click();
             else
@@ -212,7 +216,10 @@ void TestWlanPage::mposModelOverUsb()
     page.SetPrintQueueSwap(false);
     page.show();
     CQELPageWLanAdvConnectDevice *device = page.DeviceDialog();
-    whileModal(*device, [device] { device->ConnectButton()->click(); });
+    whileModal(*device, [device] {
+        device->PortList()->setCurrentIndex(0);
+        device->ConnectButton()->click();
+    });
     page.ConnectButton()->click();
     QCOMPARE(box.texts(), QStringList{"Success to get the WLAN information."});
     QVERIFY(page.Session().m_bMPOSModel);
@@ -291,12 +298,21 @@ void TestWlanPage::saveToFileAndOpenIt()
     QVERIFY(p.page.IsConnected());
     QVERIFY(!sim.wroteConfiguration());
 
-    // A file that cannot be created: the system's reason, nothing else.
+    // A file that cannot be created: the reason, worded by the string table.
     p.page.SetSaveFileChooser([&dir] { return dir.filePath("no-such-folder/x.cvn"); });
     const int before = int(p.box.shown.size());
     p.page.SaveAsFileButton()->click();
     QCOMPARE(int(p.box.shown.size()), before + 1);
     QCOMPARE(p.box.shown.last().icon, msgbox::Icon::Error);
+    QCOMPARE(p.box.texts().last(), QDir::toNativeSeparators(dir.filePath("no-such-folder/x.cvn")) + QLatin1Char('\n')
+                                       + QStringLiteral("The folder does not exist."));
+    // A folder where the file should be: refused, the folder untouched.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.cvn")));
+    p.page.SetSaveFileChooser([&dir] { return dir.filePath("taken.cvn"); });
+    p.page.SaveAsFileButton()->click();
+    QCOMPARE(p.box.texts().last(), QDir::toNativeSeparators(dir.filePath("taken.cvn")) + QLatin1Char('\n')
+                                       + QStringLiteral("This is a folder or a device, not a file."));
+    QVERIFY(QFileInfo(dir.filePath("taken.cvn")).isDir());
 
     // Opening the file shows its values; the printer's own stay in it.
     p.page.SetOpenFileChooser([file] { return file; });
@@ -538,27 +554,61 @@ void TestWlanPage::retryBudgetCountsElapsedTime()
 }
 
 // File Open with a file that cannot be used: its reason at once, no module
-// asked, no waiting pop-up, and the page keeps its state.
+// asked, no waiting pop-up, and the page keeps its state. The reason is a
+// string-table text: in a German window it is German, with no English
+// word of the lower layers in the box.
 void TestWlanPage::fileOpenRefusesAnUnusableFileAtOnce_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("content");   // empty with no name: not created
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "missing.cvn" << QByteArray() << "No such file or directory";
-    QTest::newRow("a folder") << "." << QByteArray() << "not a regular file";
-    QTest::newRow("empty") << "empty.cvn" << QByteArray("") << "file is empty";
-    QTest::newRow("no end byte") << "cut.cvn" << QByteArray(40, 'x') << "";
-    QTest::newRow("too long") << "long.cvn" << QByteArray(3000, '\x03') << "larger than";
+    QTest::addColumn<QByteArray>("content"); // not created for "missing" and "."
+    QTest::addColumn<int>("reason");          // the string-table entry
+    QTest::addColumn<bool>("german");
+    // A whole plain configuration message as a printer sends it (1252 bytes).
+    const QByteArray whole = wlan::BuildTaggedMessage(wlan::TAG_IF_CUR, QByteArray(603, '\0'), 'M');
+    QByteArray checksum = whole;
+    checksum[100] = checksum[100] == '0' ? '1' : '0';
+    QByteArray noEnd = whole;
+    noEnd[noEnd.size() - 1] = 'x';
+    const QByteArray otherTag = wlan::BuildTaggedMessage(wlan::TAG_SYS_REQ, QByteArray(603, '\0'), 'M');
+    const struct {
+        const char *tag;
+        const char *name;
+        QByteArray content;
+        int reason;
+    } rows[] = {
+        {"missing", "missing.cvn", {}, 400},
+        {"a folder", ".", {}, 402},
+        {"too long", "long.cvn", QByteArray(3000, '\x03'), 403},
+        {"empty", "empty.cvn", QByteArray(""), 404},
+        {"too short", "cut.cvn", QByteArray(40, 'x'), 406},
+        {"no end byte", "noend.cvn", noEnd, 407},
+        {"checksum", "damaged.cvn", checksum, 408},
+        {"another message", "other.cvn", otherTag, 410},
+    };
+    for (bool german : {false, true}) {
+        for (const auto &row : rows) {
+            QTest::addRow("%s%s", row.tag, german ? ", German window" : "")
+                << row.name << row.content << row.reason << german;
+        }
+    }
 }
 
 void TestWlanPage::fileOpenRefusesAnUnusableFileAtOnce()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
-    QFETCH(QString, reason);
+    QFETCH(int, reason);
+    QFETCH(bool, german);
+    QTranslator catalogue;
+    if (german) {
+        // The shipped German catalogue, as the window loads it.
+        QVERIFY(catalogue.load(qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/Languages/APPCorvaneDeu.qm")));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
     QTemporaryDir dir;
     const QString path = name == QLatin1String(".") ? dir.path() : dir.filePath(name);
-    if (QTest::currentDataTag() != QByteArray("missing") && name != QLatin1String(".")) {
+    if (reason != 400 && name != QLatin1String(".")) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
@@ -577,8 +627,19 @@ void TestWlanPage::fileOpenRefusesAnUnusableFileAtOnce()
     QVERIFY(!waitingShown);
     QCOMPARE(p.box.shown.size(), 1);
     QCOMPARE(p.box.shown.first().icon, msgbox::Icon::Error);
-    QVERIFY2(p.box.texts().first().startsWith(QDir::toNativeSeparators(path) + ": "), qPrintable(p.box.texts().first()));
-    QVERIFY2(p.box.texts().first().contains(reason), qPrintable(p.box.texts().first()));
+    const QString text = p.box.texts().first();
+    QCOMPARE(text, QDir::toNativeSeparators(path) + QLatin1Char('\n') + LoadResString(reason));
+    if (german) {
+        // Translated, and nothing English left: neither the table's own
+        // texts nor the words the file and framing layers log.
+        QVERIFY(LoadResString(reason) != QString::fromUtf8(EnglishResString(reason)));
+        const QString shown = text.mid(QDir::toNativeSeparators(path).size());
+        for (int id = 400; id <= 413; ++id)
+            QVERIFY2(!shown.contains(QString::fromUtf8(EnglishResString(id))), qPrintable(shown));
+        for (const char *english : {"message too short", "checksum failed", "no end byte", "No such file",
+                                    "not a regular file", "file is empty", "larger than", "CFG_", "CURINFO"})
+            QVERIFY2(!shown.contains(QLatin1String(english), Qt::CaseInsensitive), qPrintable(shown));
+    }
     QVERIFY(!p.page.IsConnected());
     QCOMPARE(p.page.Runner().Pending(), 0);
     QVERIFY(!p.page.Runner().ThreadRunning());
@@ -619,6 +680,7 @@ void TestWlanPage::readsAModuleAtLineRate()
     CQELPageWLanAdvConnectDevice *dialog = p.page.DeviceDialog();
     whileModal(*dialog, [dialog, baud] {
         dialog->SerialRadio()->click();
+        dialog->PortList()->setCurrentIndex(0); // the one listed
         QComboBox *rates = dialog->SerialList(DeviceConnection::SerialSetting::BaudRate);
         rates->setCurrentIndex(rates->findText(QString::number(baud)));
         dialog->ConnectButton()->click();
@@ -676,6 +738,7 @@ void TestWlanPage::destroyedDuringAnExchange()
     CQELPageWLanAdvConnectDevice *dialog = page->DeviceDialog();
     whileModal(*dialog, [&, dialog] {
         dialog->SerialRadio()->click();
+        dialog->PortList()->setCurrentIndex(0); // the one listed
         if (afterMs >= 0)
             QTimer::singleShot(afterMs, destroy);
         else

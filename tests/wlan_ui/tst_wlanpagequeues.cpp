@@ -19,6 +19,7 @@
 #include "SysfsFixture.h"
 #include "WlanSimProcess.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -79,6 +80,7 @@ struct Page
         CQELPageWLanAdvConnectDevice *dialog = page.DeviceDialog();
         whileModal(*dialog, [dialog, meanwhile] {
             dialog->SerialRadio()->click();
+            dialog->PortList()->setCurrentIndex(0); // the one listed
             if (meanwhile)
                 meanwhile();
             dialog->ConnectButton()->click();

@@ -8,21 +8,32 @@
 #include <algorithm>
 
 namespace {
-QString &lastSerialPort()
+// The ports that connected in this run, one per interface type, with the
+// serial settings they connected with (list indexes).
+struct ConnectedPort
 {
-    static QString port;
-    return port;
+    QString port;
+    int settings[5] = {DeviceConnection::kDefaultBaudIndex, DeviceConnection::kDefaultDataBitsIndex,
+                       DeviceConnection::kDefaultParityIndex, DeviceConnection::kDefaultStopBitsIndex,
+                       DeviceConnection::kDefaultFlowIndex};
+};
+
+ConnectedPort &lastConnected(uint32_t type)
+{
+    static ConnectedPort usb, serial;
+    return type == DEVICE_INTERFACE_SERIAL ? serial : usb;
 }
 } // namespace
 
 QString DeviceConnection::LastSerialPort()
 {
-    return lastSerialPort();
+    return lastConnected(DEVICE_INTERFACE_SERIAL).port;
 }
 
 void DeviceConnection::ForgetLastSerialPort()
 {
-    lastSerialPort().clear();
+    lastConnected(DEVICE_INTERFACE_SERIAL) = ConnectedPort();
+    lastConnected(DEVICE_INTERFACE_USB) = ConnectedPort();
 }
 
 DeviceConnection::DeviceConnection(std::shared_ptr<DeviceEnumerator> enumerator)
@@ -145,44 +156,105 @@ void DeviceConnection::SetInterfaceType(uint32_t type)
 
 void DeviceConnection::SetSelectedPort(int index)
 {
-    m_selectedPort = clampIndex(index, m_portEntries);
+    m_selectedPort = m_hasPorts && index >= 0 ? clampIndex(index, m_portEntries) : -1;
 }
 
-void DeviceConnection::FillLists()
+void DeviceConnection::FillLists(bool keepChoice)
 {
     LogScope scope("DeviceConnection::FillLists");
+    // The user's choice, as a device path (USB names are given anew).
+    QString chosen;
+    if (keepChoice && m_hasPorts && m_selectedPort >= 0 && m_selectedPort < m_portEntries.size()) {
+        chosen = m_interfaceType == DEVICE_INTERFACE_USB ? usbPathOf(m_portEntries.at(m_selectedPort))
+                                                         : m_portEntries.at(m_selectedPort);
+    }
     m_portEntries = {m_noPortsText};
-    m_selectedPort = 0;
+    m_selectedPort = -1;
     m_hasPorts = false;
 
+    // Listed ports as device paths, in list order.
+    QStringList paths;
     if (m_interfaceType == DEVICE_INTERFACE_USB) {
-        if (m_enumerator->GetAllUsbDevicePath(m_usbDevicePaths)) {
-            m_names = UsbDisplayNames(DeviceIds::Current());
+        listUsbPrinters(&m_usbDevicePaths, &m_otherUsbPaths);
+        m_recognisedUsb = int(m_usbDevicePaths.size());
+        m_names = UsbDisplayNames(DeviceIds::Current());
+        m_otherNames.clear();
+        if (!m_usbDevicePaths.isEmpty())
             m_portEntries.clear();
-            for (const QString &path : m_usbDevicePaths)
+        for (const QString &path : std::as_const(m_usbDevicePaths)) {
+            if (!m_otherUsbPaths.contains(path)) {
                 m_portEntries << m_names.Add(path);
-            m_hasPorts = true;
+            } else {
+                const QString name = m_otherUsbFormat.arg(path);
+                m_otherNames.insert(name, path);
+                m_portEntries << name;
+                --m_recognisedUsb;
+            }
         }
+        paths = m_usbDevicePaths;
     } else {
         QStringList ports = m_enumerator->SerialPorts();
         for (const QString &extra : m_extraSerialPorts) {
             if (!extra.isEmpty() && !ports.contains(extra))
                 ports << extra;
         }
-        if (!ports.isEmpty()) {
+        if (!ports.isEmpty())
             m_portEntries = ports;
-            m_hasPorts = true;
-            m_selectedPort = std::max(0, int(ports.indexOf(lastSerialPort())));
-        }
-        // The serial lists are shown with their defaults even without a port.
-        m_baud = kDefaultBaudIndex;
-        m_dataBits = kDefaultDataBitsIndex;
-        m_parity = kDefaultParityIndex;
-        m_stopBits = kDefaultStopBitsIndex;
-        m_flow = kDefaultFlowIndex;
+        paths = ports;
     }
-    WriteLog("DeviceConnection::FillLists : type = %u, %d ports", m_interfaceType,
-             m_hasPorts ? int(m_portEntries.size()) : 0);
+    m_hasPorts = !paths.isEmpty();
+
+    // A port that merely exists is no choice: /dev/ttyS0 has a UART on many
+    // machines (a console, an onboard COM port) without a printer behind it.
+    const ConnectedPort &last = lastConnected(m_interfaceType);
+    const int keptAt = chosen.isEmpty() ? -1 : int(paths.indexOf(chosen));
+    const int lastAt = last.port.isEmpty() ? -1 : int(paths.indexOf(last.port));
+    m_selectedPort = keptAt >= 0 ? keptAt : lastAt;
+    if (m_interfaceType == DEVICE_INTERFACE_SERIAL && !keepChoice) {
+        // The settings the chosen port connected with; the defaults otherwise.
+        // The serial lists are shown with them even without a port.
+        const ConnectedPort settings = lastAt >= 0 ? last : ConnectedPort();
+        m_baud = settings.settings[int(SerialSetting::BaudRate)];
+        m_dataBits = settings.settings[int(SerialSetting::DataBits)];
+        m_parity = settings.settings[int(SerialSetting::Parity)];
+        m_stopBits = settings.settings[int(SerialSetting::StopBits)];
+        m_flow = settings.settings[int(SerialSetting::FlowControl)];
+    }
+    WriteLog("DeviceConnection::FillLists : type = %u, %d ports, chosen %d", m_interfaceType,
+             m_hasPorts ? int(m_portEntries.size()) : 0, m_selectedPort);
+}
+
+void DeviceConnection::SetShowOtherUsbPrinters(bool show)
+{
+    if (show == m_showOtherUsb)
+        return;
+    m_showOtherUsb = show;
+    if (m_interfaceType == DEVICE_INTERFACE_USB)
+        FillLists(true);
+}
+
+void DeviceConnection::listUsbPrinters(QStringList *listed, QStringList *others) const
+{
+    m_enumerator->GetAllUsbDevicePath(*listed);
+    // Printers whose vendor is not configured at all; a configured vendor's
+    // hidden products stay hidden.
+    const DeviceIds &ids = DeviceIds::Current();
+    others->clear();
+    for (const QString &path : m_enumerator->UsbPrinterPaths()) {
+        const bool configuredVendor = std::any_of(ids.vendorIds.cbegin(), ids.vendorIds.cend(), [&](const QString &id) {
+            return !id.isEmpty() && path.contains(id);
+        });
+        if (!configuredVendor && !listed->contains(path))
+            *others << path;
+    }
+    if (m_showOtherUsb)
+        *listed << *others;
+}
+
+QString DeviceConnection::usbPathOf(const QString &name) const
+{
+    const auto other = m_otherNames.constFind(name);
+    return other != m_otherNames.cend() ? other.value() : m_names.PathOf(name);
 }
 
 bool DeviceConnection::OnRefreshTimer()
@@ -191,9 +263,9 @@ bool DeviceConnection::OnRefreshTimer()
     if (m_interfaceType == DEVICE_INTERFACE_SERIAL) {
         return false;
     }
-    QStringList now;
-    m_enumerator->GetAllUsbDevicePath(now);
-    bool changed = now.isEmpty() || now.size() != m_usbDevicePaths.size();
+    QStringList now, others;
+    listUsbPrinters(&now, &others);
+    bool changed = now.isEmpty() || now.size() != m_usbDevicePaths.size() || others != m_otherUsbPaths;
     for (const QString &path : now) {
         if (!CheckSameItemExist(path))
             changed = true;
@@ -201,17 +273,18 @@ bool DeviceConnection::OnRefreshTimer()
     WriteLog("DeviceConnection::OnRefreshTimer : %d printers, %s", int(now.size()),
              changed ? "lists filled again" : "unchanged");
     if (changed)
-        FillLists();
+        FillLists(true);
     return changed;
 }
 
 void DeviceConnection::UpdateDeviceOptionStructure()
 {
     LogScope scope("UpdateDeviceOptionStructure");
-    const QString selected = m_hasPorts && m_selectedPort < m_portEntries.size() ? m_portEntries.at(m_selectedPort)
-                                                                                : QString();
+    const QString selected = ConnectEnabled() && m_selectedPort < m_portEntries.size()
+                                 ? m_portEntries.at(m_selectedPort)
+                                 : QString();
     if (m_interfaceType == DEVICE_INTERFACE_USB) {
-        m_stDevOption.strPort = m_names.PathOf(selected);
+        m_stDevOption.strPort = usbPathOf(selected);
         m_stDevOption.dwInterfaceType = DEVICE_INTERFACE_USB;
     } else {
         m_stDevOption.strPort = selected;
@@ -252,8 +325,13 @@ int DeviceConnection::Connect()
     LogScope scope("DeviceConnection::Connect");
     UpdateDeviceOptionStructure();
     const int result = CheckDeviceConnection() ? kResultConnected : kResultNotOpened;
-    if (result == kResultConnected && m_stDevOption.dwInterfaceType == DEVICE_INTERFACE_SERIAL)
-        lastSerialPort() = m_stDevOption.strPort;
+    if (result == kResultConnected) {
+        // Offered again at the next showing, with the settings it took.
+        ConnectedPort &last = lastConnected(m_stDevOption.dwInterfaceType);
+        last.port = m_stDevOption.strPort;
+        for (SerialSetting setting : kSerialSettings)
+            last.settings[int(setting)] = SelectedIndex(setting);
+    }
     WriteLog("DeviceConnection::Connect : result = %d", result);
     return result;
 }

@@ -4,6 +4,7 @@
 #include "DeviceOpenFailure.h"
 #include "DeviceOption.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -64,23 +65,29 @@ public:
     // them (pseudo-terminals); kept across refills.
     void SetExtraSerialPorts(const QStringList &ports) { m_extraSerialPorts = ports; }
 
-    // Empties and refills the lists for the current type; selects the first
-    // port (for serial: the port last connected in this run of the tool, when
-    // it is still listed) and the serial defaults.
-    void FillLists();
+    // Empties and refills the lists for the current type. Only a port that
+    // connected in this run of the tool is chosen beforehand (for serial with
+    // the settings it connected with); otherwise no port is chosen and the
+    // serial lists show their defaults, so Connect waits for the user's
+    // choice. With keepChoice (the USB refresh) a port the user chose stays
+    // chosen while it is listed.
+    void FillLists(bool keepChoice = false);
 
     // The serial port of the last successful Connect in this process; empty
     // before the first.
     static QString LastSerialPort();
+    // Forgets the ports (USB and serial) and settings of earlier connects.
     static void ForgetLastSerialPort();
 
     // The port list as shown: display names (USB) or device nodes (serial),
     // or the single "no ports" entry.
     QStringList PortEntries() const { return m_portEntries; }
     bool HasPorts() const { return m_hasPorts; }
-    bool ConnectEnabled() const { return m_hasPorts; }
+    // A port is listed and chosen.
+    bool ConnectEnabled() const { return m_hasPorts && m_selectedPort >= 0; }
     bool SerialControlsShown() const { return m_interfaceType == DEVICE_INTERFACE_SERIAL; }
 
+    // -1 while no port is chosen.
     int SelectedPort() const { return m_selectedPort; }
     void SetSelectedPort(int index);
     int SelectedBaud() const { return m_baud; }
@@ -95,7 +102,21 @@ public:
     void SetSelectedStopBits(int index) { m_stopBits = clampIndex(index, StopBitsEntries()); }
     void SetSelectedFlowControl(int index) { m_flow = clampIndex(index, FlowControlEntries()); }
 
-    // The USB device list of the last fill.
+    // usblp printers of vendors that are not configured may have no WLAN
+    // module: they are listed only when asked for, after the recognised
+    // ones, each under the name the marker format gives it ("%1" is the
+    // device path; the dialog's text says "not recognised").
+    void SetShowOtherUsbPrinters(bool show);
+    bool ShowsOtherUsbPrinters() const { return m_showOtherUsb; }
+    void SetOtherUsbPrinterFormat(const QString &format) { m_otherUsbFormat = format; }
+    // Of the last USB fill: recognised printers listed, and printers of
+    // other vendors present (listed or not).
+    int RecognisedUsbPrinters() const { return m_recognisedUsb; }
+    int OtherUsbPrinters() const { return int(m_otherUsbPaths.size()); }
+    bool IsOtherUsbPrinter(const QString &path) const { return m_otherUsbPaths.contains(path); }
+
+    // The USB device list of the last fill (other printers included when
+    // they are shown).
     QStringList UsbDevicePaths() const { return m_usbDevicePaths; }
     bool GetAllUsbDevicePath(QStringList &list) const { return m_enumerator->GetAllUsbDevicePath(list); }
     bool CheckSameItemExist(const QString &path) const { return m_usbDevicePaths.contains(path); }
@@ -120,6 +141,10 @@ public:
 
 private:
     static int clampIndex(int index, const QStringList &entries);
+    // The printers to list (the recognised ones, then the others when shown)
+    // and the printers of vendors that are not configured.
+    void listUsbPrinters(QStringList *listed, QStringList *others) const;
+    QString usbPathOf(const QString &name) const;
 
     std::shared_ptr<DeviceEnumerator> m_enumerator;
     DeviceOpenFailure m_openFailure;
@@ -128,9 +153,14 @@ private:
     QStringList m_extraSerialPorts;
     QStringList m_portEntries;
     QStringList m_usbDevicePaths;
+    QStringList m_otherUsbPaths;
+    int m_recognisedUsb = 0;
+    bool m_showOtherUsb = false;
+    QString m_otherUsbFormat = QStringLiteral("%1 (not recognised)");
+    QMap<QString, QString> m_otherNames; // display name -> path
     UsbDisplayNames m_names;
     bool m_hasPorts = false;
-    int m_selectedPort = 0;
+    int m_selectedPort = -1;
     int m_baud = kDefaultBaudIndex;
     int m_dataBits = kDefaultDataBitsIndex;
     int m_parity = kDefaultParityIndex;

@@ -17,7 +17,11 @@ class TestDeviceConnection : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { DeviceIds::SetCurrent(TestDeviceIds()); }
+    void init()
+    {
+        DeviceIds::SetCurrent(TestDeviceIds());
+        DeviceConnection::ForgetLastSerialPort();
+    }
 
     void withoutUsbPrinters();
     void usbNamesAndChoice();
@@ -56,10 +60,12 @@ void TestDeviceConnection::usbNamesAndChoice()
     connection.FillLists();
     QCOMPARE(connection.PortEntries(),
              QStringList({"RX5", "/dev/usb/lp1#vid_aaa2&pid_0300#1-2", "RX5#1"}));
-    QVERIFY(connection.ConnectEnabled());
-    QCOMPARE(connection.SelectedPort(), 0);
+    // Listed, but nothing chosen: Connect waits for the user.
+    QCOMPARE(connection.SelectedPort(), -1);
+    QVERIFY(!connection.ConnectEnabled());
 
     connection.SetSelectedPort(2);
+    QVERIFY(connection.ConnectEnabled());
     connection.UpdateDeviceOptionStructure();
     QCOMPARE(connection.m_stDevOption.strPort, QStringLiteral("/dev/usb/lp2#vid_aaa1&pid_0200#1-3"));
     QCOMPARE(connection.m_stDevOption.dwInterfaceType, DEVICE_INTERFACE_USB);
@@ -81,20 +87,27 @@ void TestDeviceConnection::refreshesWhenPrintersChange()
     QCOMPARE(connection.PortEntries(), QStringList({first}));
     QVERIFY(!connection.OnRefreshTimer());
 
-    // A second printer plugged in: refilled, selection back on the first entry.
+    // A second printer plugged in: refilled, still nothing chosen.
     sys.addPrinter(QStringLiteral("lp1"), QStringLiteral("1-2"), "aaa1", "0200");
     QVERIFY(connection.OnRefreshTimer());
     QCOMPARE(connection.PortEntries(), QStringList({first, "RX5"}));
+    QCOMPARE(connection.SelectedPort(), -1);
     connection.SetSelectedPort(1);
     QVERIFY(!connection.OnRefreshTimer());
     QCOMPARE(connection.SelectedPort(), 1);
 
-    // Same count, different printer.
+    // Same count, different printer: the chosen one stays chosen where it
+    // now stands.
     sys.removePrinter(QStringLiteral("lp0"));
     sys.addPrinter(QStringLiteral("lp2"), QStringLiteral("1-3"), "aaa1", "0300");
     QVERIFY(connection.OnRefreshTimer());
     QCOMPARE(connection.PortEntries(), QStringList({"RX5", "/dev/usb/lp2#vid_aaa1&pid_0300#1-3"}));
     QCOMPARE(connection.SelectedPort(), 0);
+    // The chosen one unplugged: no choice left.
+    sys.removePrinter(QStringLiteral("lp1"));
+    QVERIFY(connection.OnRefreshTimer());
+    QCOMPARE(connection.SelectedPort(), -1);
+    QVERIFY(!connection.ConnectEnabled());
 
     // All gone: every tick lists again until one comes back.
     sys.removePrinter(QStringLiteral("lp1"));
@@ -236,6 +249,7 @@ void TestDeviceConnection::testOpen()
     connection.SetExtraSerialPorts({pty.slavePath()});
     connection.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
     QCOMPARE(connection.PortEntries(), QStringList({pty.slavePath()}));
+    connection.SetSelectedPort(0);
     QCOMPARE(connection.Connect(), DeviceConnection::kResultConnected);
     QCOMPARE(connection.OpenFailure().reason, DeviceOpenFailure::Reason::None);
     QVERIFY(!CPortCom::GetInstance()->IsOpen()); // the test open closes again
@@ -243,6 +257,7 @@ void TestDeviceConnection::testOpen()
 
     connection.SetExtraSerialPorts({QStringLiteral("/dev/ttyGone0")});
     connection.FillLists();
+    connection.SetSelectedPort(0);
     QCOMPARE(connection.Connect(), DeviceConnection::kResultNotOpened);
     // Why, for the page's message: not a permission problem here.
     QCOMPARE(connection.OpenFailure().reason, DeviceOpenFailure::Reason::Other);
@@ -260,6 +275,7 @@ void TestDeviceConnection::testOpen()
     DeviceConnection usb(std::make_shared<DeviceEnumerator>(sys.root(), devRoot.path()));
     usb.FillLists();
     QCOMPARE(usb.PortEntries().first(), QStringLiteral("RX5"));
+    usb.SetSelectedPort(0);
     QCOMPARE(usb.Connect(), DeviceConnection::kResultConnected);
     QCOMPARE(usb.m_stDevOption.strPort, devRoot.path() + QStringLiteral("/usb/lp0#vid_aaa1&pid_0200#1-1"));
     QCOMPARE(CPortUsb::GetInstance()->GetDeviceOption().strPort, usb.m_stDevOption.strPort);
@@ -288,7 +304,9 @@ void TestDeviceConnection::serialListOffersHardwareAdaptersFirst()
     DeviceConnection connection(std::make_shared<DeviceEnumerator>(sys.root()));
     connection.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
     QCOMPARE(connection.PortEntries(), QStringList({"/dev/ttyUSB1", "/dev/ttyACM0", "/dev/ttyS4"}));
-    QCOMPARE(connection.SelectedPort(), 0);
+    // Hardware is no choice: nothing is chosen before the user does.
+    QCOMPARE(connection.SelectedPort(), -1);
+    QVERIFY(!connection.ConnectEnabled());
 
     // Only the empty slots: nothing to offer, Connect stays off.
     SysfsFixture empty;
@@ -300,38 +318,49 @@ void TestDeviceConnection::serialListOffersHardwareAdaptersFirst()
     QVERIFY(!none.ConnectEnabled());
 }
 
-// The port of the last successful Connect in this run is selected when the
-// dialog shows again (a failed one is not remembered); a port that has
-// gone leaves the first entry selected.
+// The port of the last successful Connect in this run is chosen, with the
+// serial settings it connected with, when the dialog shows again (a failed
+// one is not remembered); once that port has gone nothing is chosen and the
+// settings are the defaults again.
 void TestDeviceConnection::lastConnectedSerialPortIsPreselected()
 {
-    DeviceConnection::ForgetLastSerialPort();
     PtyPair first, second;
     QVERIFY(first.isValid() && second.isValid());
+    QTemporaryDir devRoot; // the fixture's ttyUSB0 names a node that does not exist
     SysfsFixture sys;
     sys.addTty(QStringLiteral("ttyUSB0"), true);
-    DeviceConnection connection(std::make_shared<DeviceEnumerator>(sys.root()));
+    DeviceConnection connection(std::make_shared<DeviceEnumerator>(sys.root(), devRoot.path()));
     connection.SetExtraSerialPorts({first.slavePath(), second.slavePath()});
     connection.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
-    QCOMPARE(connection.SelectedPort(), 0);
+    QCOMPARE(connection.SelectedPort(), -1);
     connection.SetSelectedPort(2);
+    connection.SetSelectedBaud(DeviceConnection::EntryIndex(DeviceConnection::SerialSetting::BaudRate, 9600));
+    connection.SetSelectedParity(1);
     QCOMPARE(connection.Connect(), DeviceConnection::kResultConnected);
     QCOMPARE(DeviceConnection::LastSerialPort(), second.slavePath());
 
     // Shown again (a new dialog object, as after a disconnect).
-    DeviceConnection again(std::make_shared<DeviceEnumerator>(sys.root()));
+    DeviceConnection again(std::make_shared<DeviceEnumerator>(sys.root(), devRoot.path()));
     again.SetExtraSerialPorts({first.slavePath(), second.slavePath()});
     again.SetInterfaceType(DEVICE_INTERFACE_SERIAL);
     QCOMPARE(again.SelectedPort(), 2);
-    again.SetSelectedPort(0);   // /dev/ttyUSB0 of the fixture: no such node here
+    QVERIFY(again.ConnectEnabled());
+    QCOMPARE(DeviceConnection::BaudRateEntries().at(again.SelectedBaud()), QStringLiteral("9600"));
+    QCOMPARE(again.SelectedParity(), 1);
+    again.SetSelectedPort(0); // the fixture's ttyUSB0: no such node
+    again.SetSelectedBaud(0);
     QCOMPARE(again.Connect(), DeviceConnection::kResultNotOpened);
     again.FillLists();
     QCOMPARE(again.SelectedPort(), 2);
+    QCOMPARE(DeviceConnection::BaudRateEntries().at(again.SelectedBaud()), QStringLiteral("9600"));
 
+    // The port gone.
     again.SetExtraSerialPorts({first.slavePath()});
     again.FillLists();
-    QCOMPARE(again.SelectedPort(), 0);
-    DeviceConnection::ForgetLastSerialPort();
+    QCOMPARE(again.SelectedPort(), -1);
+    QVERIFY(!again.ConnectEnabled());
+    QCOMPARE(again.SelectedBaud(), int(DeviceConnection::kDefaultBaudIndex));
+    QCOMPARE(again.SelectedParity(), int(DeviceConnection::kDefaultParityIndex));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceConnection)
