@@ -19,6 +19,7 @@
 #include "WlanItemIds.h"
 #include "WlanSimProcess.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -80,6 +81,7 @@ struct PageOnSimulator
         whileModal(*dialog, [dialog, overUsb] {
             if (!overUsb)
                 dialog->SerialRadio()->click();
+            dialog->PortList()->setCurrentIndex(0); // the one listed: nothing is chosen beforehand
             dialog->ConnectButton()->click();
         });
         page->ConnectButton()->click();
