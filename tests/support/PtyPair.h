@@ -63,15 +63,15 @@ public:
         return got;
     }
 
-    // The device goes away: the slave side sees a hang-up.
+    // The device goes away: the slave side sees a hang-up and its node is
+    // gone. The pair's own slave descriptor stays open until the pair ends:
+    // it keeps the pty's number taken, so a pty another process opens
+    // meanwhile cannot get that number and be opened by the port under test.
     void closeMaster()
     {
         if (m_master >= 0)
             ::close(m_master);
         m_master = -1;
-        if (m_keepOpen >= 0)
-            ::close(m_keepOpen);
-        m_keepOpen = -1;
     }
 
 private:
