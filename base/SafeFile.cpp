@@ -136,31 +136,36 @@ bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray *data, QSt
         return false;
     }
     QByteArray bytes;
-    bytes.resize(qsizetype(maxBytes) + 1);
+    const bool read = ReadOpenFile(fd, maxBytes, &bytes, error);
+    ::close(fd);
+    if (read && data)
+        *data = bytes;
+    return read;
+}
+
+bool ReadOpenFile(int fd, qint64 maxBytes, QByteArray *data, QString *error)
+{
+    // One byte more than allowed tells a file that grew past the bound.
+    QByteArray bytes(qsizetype(maxBytes) + 1, Qt::Uninitialized);
     qsizetype got = 0;
-    for (;;) {
+    while (got < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            const int code = errno;
-            ::close(fd);
-            setError(error, errnoText(code));
+            setError(error, errnoText(errno));
             return false;
         }
         if (n == 0)
             break;
         got += n;
-        if (got > maxBytes) {
-            ::close(fd);
-            setError(error, QStringLiteral("file is larger than %1 bytes").arg(maxBytes));
-            return false;
-        }
     }
-    ::close(fd);
+    if (got > maxBytes) {
+        setError(error, QStringLiteral("file is larger than %1 bytes").arg(maxBytes));
+        return false;
+    }
     bytes.truncate(got);
-    if (data)
-        *data = bytes;
+    *data = bytes;
     return true;
 }
 

@@ -26,6 +26,10 @@ Kind KindAt(const QString &path);
 // missing, not a regular file, unreadable, too large.
 bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray *data, QString *error = nullptr);
 
+// Everything left to read on an open descriptor, at most maxBytes: false
+// with the reason when reading fails or there is more. The caller closes it.
+bool ReadOpenFile(int fd, qint64 maxBytes, QByteArray *data, QString *error = nullptr);
+
 // What ReplaceFile does with a symbolic link at the path.
 enum class LinkPolicy {
     // The link itself is replaced by the new file; its target is untouched.

@@ -195,28 +195,14 @@ MovedQueuesFile::ReadResult MovedQueuesFile::Read(const std::function<bool(const
         setWhy(why, QStringLiteral("it was replaced while being read"));
         return ReadResult::Refused;
     }
-    QByteArray bytes(qsizetype(kMaxBytes) + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int code = errno;
-            ::close(fd);
-            setWhy(why, errnoText(code));
-            return ReadResult::Refused;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
+    QByteArray bytes;
+    QString readError;
+    const bool read = safefile::ReadOpenFile(fd, kMaxBytes, &bytes, &readError);
     ::close(fd);
-    if (got > kMaxBytes) {
-        setWhy(why, QStringLiteral("it is larger than %1 bytes").arg(kMaxBytes));
+    if (!read) {
+        setWhy(why, readError);
         return ReadResult::Refused;
     }
-    bytes.truncate(got);
 
     QStringList damage;
     QList<QByteArray> lines = bytes.split('\n');
