@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 // The lock on the client ports (48780 and 9000) that every search and every
@@ -16,6 +17,11 @@
 // when its holder ends, however it ends; and it needs no file, so no user can
 // plant or protect one against another. A waiter is woken as soon as the
 // holder lets go (it connects to the holder and sees the hang-up).
+//
+// On Windows it is a named mutex in the global namespace, open to every user:
+// one network stack serves the whole PC, a waiter sleeps in the wait for the
+// mutex, and a holder that ends without letting go leaves it abandoned,
+// which the next waiter takes.
 //
 // One object holds the lock at most once; it is released by Release() or
 // by the destructor. Not for use by two threads at once.
@@ -45,9 +51,12 @@ public:
     // the lock is taken by someone else.
     Result Acquire(std::chrono::milliseconds wait, const std::function<void()> &waiting = {});
     void Release();
-    bool IsHeld() const { return m_fd >= 0; }
+    bool IsHeld() const { return m_held != NOT_HELD; }
 
 private:
+    static constexpr std::intptr_t NOT_HELD = -1;
     QByteArray m_name;
-    int m_fd = -1;
+    // The bound socket's descriptor (Linux) or the owned mutex's handle
+    // (Windows) while the lock is ours.
+    std::intptr_t m_held = NOT_HELD;
 };

@@ -77,7 +77,7 @@ ClientPortLock::~ClientPortLock()
 
 ClientPortLock::Result ClientPortLock::Acquire(std::chrono::milliseconds wait, const std::function<void()> &waiting)
 {
-    if (m_fd >= 0)
+    if (IsHeld())
         return Result::Taken;
     const AbstractAddress a = addressOf(m_name);
     const Clock::time_point end = Clock::now() + wait;
@@ -91,7 +91,7 @@ ClientPortLock::Result ClientPortLock::Acquire(std::chrono::milliseconds wait, c
         if (::bind(fd, reinterpret_cast<const sockaddr *>(&a.addr), a.length) == 0) {
             if (::listen(fd, SOMAXCONN) != 0)
                 WriteLog("ClientPortLock::Acquire : listen failed (%d); waiters poll instead", errno);
-            m_fd = fd;
+            m_held = fd;
             if (told)
                 WriteLog("ClientPortLock::Acquire : taken after waiting");
             return Result::Taken;
@@ -119,8 +119,8 @@ ClientPortLock::Result ClientPortLock::Acquire(std::chrono::milliseconds wait, c
 
 void ClientPortLock::Release()
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
+    if (IsHeld()) {
+        ::close(int(m_held));
+        m_held = NOT_HELD;
     }
 }
