@@ -2,6 +2,10 @@
 
 #include "LanguageTable.h"
 
+#include <QScreen>
+
+#include <algorithm>
+
 
 BCMenu::BCMenu(QWidget *parent)
     : QMenu(parent)
@@ -46,4 +50,19 @@ QAction *BCMenu::ActionForCommand(int command) const
         if (action->data().toInt() == command)
             return action;
     return nullptr;
+}
+
+QPoint BCMenu::PositionAt(const QWidget *button) const
+{
+    const QSize size = sizeHint();
+    const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
+    QPoint pos = anchor.bottomLeft() + QPoint(0, 1);
+    const QScreen *screen = button->screen();
+    if (!screen)
+        return pos;
+    const QRect room = screen->availableGeometry();
+    if (pos.y() + size.height() > room.bottom() + 1 && anchor.top() - size.height() >= room.top())
+        pos.setY(anchor.top() - size.height());
+    pos.setX(std::clamp(pos.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+    return pos;
 }

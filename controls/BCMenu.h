@@ -20,6 +20,11 @@ public:
     int CheckedLanguage() const;
     // The item with that command; nullptr when there is none.
     QAction *ActionForCommand(int command) const;
+    // Where the menu opens for the button that pops it up: just below it,
+    // left edges aligned, or just above it when the screen has no room
+    // below. Never the mouse pointer: the button may have been pressed
+    // from the keyboard or by a shortcut, with the pointer anywhere.
+    QPoint PositionAt(const QWidget *button) const;
 
 signals:
     // A language item was chosen (its command number).

@@ -18,6 +18,9 @@ public:
     static constexpr int PLACEMENT_RAISE = 50;
 
     CQELBusyProgressCtrl *BusyIndicator() const { return m_pBusy; }
+    // Laid over the owner's window as a child of it rather than a window of
+    // its own (on Wayland, where no program places its windows).
+    bool IsOverlay() const { return m_bOverlay; }
 
     // Over the middle of the owner's client area, PLACEMENT_RAISE pixels
     // higher (halves round down); the dialog keeps its size.
@@ -34,7 +37,13 @@ protected:
     // Where further lines go, under the indicator.
     QVBoxLayout *ContentLayout() const { return m_pContent; }
 
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     CQELBusyProgressCtrl *m_pBusy = nullptr;
     QVBoxLayout *m_pContent = nullptr;
+    bool m_bOverlay = false;
+    bool m_bBlocking = false;
 };

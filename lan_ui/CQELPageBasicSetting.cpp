@@ -12,7 +12,6 @@
 #include "StringTable.h"
 
 #include <cstring>
-#include <QCursor>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -560,7 +559,7 @@ void CQELPageBasicSetting::OnBnClickedBtnLanguage()
     BCMenu *menu = CreateLanguageMenu(this);
     int chosen = 0;
     connect(menu, &BCMenu::commandTriggered, this, [&chosen](int command) { chosen = command; });
-    menu->exec(QCursor::pos());
+    menu->exec(menu->PositionAt(m_pBtnLanguage));
     delete menu;
     if (chosen != 0)
         OnLanguageCommand(chosen);

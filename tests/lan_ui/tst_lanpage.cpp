@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -579,6 +580,67 @@ private slots:
         QCOMPARE(calls, QList<int>{9});
         QCOMPARE(changed.count(), 1);
         QCOMPARE(page.MenuLanguage(), 9);
+    }
+
+    // The language menu opens at its button, however the button was pressed
+    // and wherever the mouse pointer is: touching the button's lower edge
+    // (or its upper one where the screen has no room below), overlapping
+    // it sideways, and on the screen.
+    void languageMenuOpensAtItsButton_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("corner"); // where the pointer waits: 0 top-left .. 3 bottom-right
+        for (const char *how : {"mouse", "space", "shortcut"})
+            for (int corner = 0; corner < 4; ++corner)
+                QTest::addRow("%s, pointer in corner %d", how, corner) << QString::fromLatin1(how) << corner;
+    }
+    void languageMenuOpensAtItsButton()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, corner);
+        CQELPageBasicSetting page;
+        page.SetLanguageHooks([] { return 0; }, [](int) {});
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        CButtonST *button = page.LanguageButton();
+        const QRect screen = button->screen()->availableGeometry();
+        const QPoint pointer(corner & 1 ? screen.right() - 2 : screen.left() + 2,
+                             corner & 2 ? screen.bottom() - 2 : screen.top() + 2);
+        QCursor::setPos(button->screen(), pointer);
+
+        QRect menuRect;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &page, [&] {
+            auto *menu = qobject_cast<BCMenu *>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            menuRect = menu->geometry();
+            menu->close();
+        });
+        poll.start(20);
+        if (how == QStringLiteral("mouse")) {
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        } else if (how == QStringLiteral("space")) {
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            // What a shortcut or mnemonic does to a button.
+            button->animateClick();
+            QTRY_VERIFY_WITH_TIMEOUT(menuRect.isValid(), 10000);
+        }
+        poll.stop();
+
+        QVERIFY(menuRect.isValid());
+        const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
+        const QString where = QStringLiteral("menu %1,%2 %3x%4, button %5,%6 %7x%8")
+                                  .arg(menuRect.x()).arg(menuRect.y()).arg(menuRect.width()).arg(menuRect.height())
+                                  .arg(anchor.x()).arg(anchor.y()).arg(anchor.width()).arg(anchor.height());
+        const bool below = qAbs(menuRect.top() - anchor.bottom() - 1) <= 2;
+        const bool above = qAbs(anchor.top() - menuRect.bottom() - 1) <= 2;
+        QVERIFY2(below || above, qPrintable(where));
+        QVERIFY2(menuRect.left() <= anchor.right() && menuRect.right() >= anchor.left(), qPrintable(where));
+        QVERIFY2(screen.contains(menuRect), qPrintable(where));
+        QVERIFY2(!menuRect.contains(pointer) || anchor.contains(pointer), qPrintable(where));
     }
 };
 

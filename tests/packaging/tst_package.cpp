@@ -287,6 +287,40 @@ private slots:
         QVERIFY2(!complaint.match(r.out + r.err).hasMatch(), qPrintable(r.out + r.err));
     }
 
+    // The menu entry speaks every language of the window: its generic name,
+    // comment and search keywords are translated for all eleven, each
+    // keyword list as long as the English one; the metadata names the
+    // project's license.
+    void menuEntryInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char *key : {"GenericName", "Comment", "Keywords"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+    void menuEntryInEveryLanguage()
+    {
+        QFETCH(QString, key);
+        QFile entry(m_root + QStringLiteral("/usr/share/applications/com.corvane.CorvaneTool.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QHash<QString, QString> values;
+        for (const QString &line : QString::fromUtf8(entry.readAll()).split(u'\n'))
+            if (line.startsWith(key + u'=') || line.startsWith(key + u'['))
+                values.insert(line.section(u'=', 0, 0), line.section(u'=', 1));
+        const QString english = values.value(key);
+        QVERIFY(!english.isEmpty());
+        for (const char *language : {"de", "es", "fr", "hu", "it", "ja", "ko", "pl", "ru", "zh_CN", "zh_TW"}) {
+            const QString name = QStringLiteral("%1[%2]").arg(key, QString::fromLatin1(language));
+            const QString value = values.value(name);
+            QVERIFY2(!value.isEmpty() && value != english, qPrintable(name));
+            if (key == QStringLiteral("Keywords"))
+                QVERIFY2(value.split(u';', Qt::SkipEmptyParts).size() >= english.split(u';', Qt::SkipEmptyParts).size(),
+                         qPrintable(name + u'=' + value));
+        }
+        QFile metainfo(m_root + QStringLiteral("/usr/share/metainfo/com.corvane.CorvaneTool.metainfo.xml"));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        QVERIFY(metainfo.readAll().contains("<project_license>LicenseRef-proprietary</project_license>"));
+    }
+
     // The window as the menu starts it, for an ordinary user: its files go
     // to the user's XDG folders, the language the user's desktop asked for
     // is found in the package's data folder and kept for the next start.
