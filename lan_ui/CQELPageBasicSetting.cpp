@@ -82,6 +82,7 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
     auto *listLayout = new QVBoxLayout(listGroup);
     m_pList = new QTableWidget(0, COLUMN_COUNT, listGroup);
     m_pList->setObjectName(QStringLiteral("printerList1124"));
+    m_pList->setAccessibleName(listGroup->title());
     m_pList->setHorizontalHeaderLabels({DlgText("#"), LoadResString(IDS_IP_ADDRESS), LoadResString(IDS_MAC_ADDRESS),
                                         LoadResString(IDS_SYSTEM_NAME), LoadResString(IDS_TYPE)});
     m_pList->verticalHeader()->hide();

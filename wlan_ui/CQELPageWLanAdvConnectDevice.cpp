@@ -93,9 +93,12 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
     // USB paths are long: the list grows with them, within reason.
     m_pPortList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_pPortList->setMinimumContentsLength(24);
-    // Each list is named by its label, for screen readers as well.
+    // Each list is named by its label, for screen readers as well: Qt
+    // names a combo box by its current entry otherwise, the buddy alone
+    // does not change that.
     QLabel *portLabel = PlainLabel(DlgText("Port:"), settingsGroup);
     portLabel->setBuddy(m_pPortList);
+    m_pPortList->setAccessibleName(portLabel->text());
     grid->addWidget(portLabel, 0, 0);
     grid->addWidget(m_pPortList, 0, 1);
     // USB: why no printer is offered and where that is configured, and the
@@ -116,6 +119,7 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
         auto *list = new QComboBox(settingsGroup);
         list->setObjectName(QString::fromLatin1(names[i]));
         label->setBuddy(list);
+        list->setAccessibleName(label->text());
         m_serialLists[i] = list;
         m_serialWidgets << label << list;
         grid->addWidget(label, i + 1, 0);
