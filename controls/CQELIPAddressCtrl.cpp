@@ -1,5 +1,7 @@
 #include "CQELIPAddressCtrl.h"
 
+#include "StringTable.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+
+namespace {
+constexpr int IDS_ADDRESS_PART = 440;
+} // namespace
 
 CQELIPAddressCtrl::CQELIPAddressCtrl(QWidget *parent)
     : QWidget(parent)
@@ -55,6 +61,14 @@ CQELIPAddressCtrl::CQELIPAddressCtrl(QWidget *parent)
     }
     layout->addStretch(1);
     SetAddress({0, 0, 0, 0});
+}
+
+void CQELIPAddressCtrl::SetAccessibleLabel(const QString &label)
+{
+    setAccessibleName(label);
+    const QString part = LoadResString(IDS_ADDRESS_PART);
+    for (int i = 0; i < 4; ++i)
+        m_fields[i]->setAccessibleName(part.arg(label).arg(i + 1));
 }
 
 void CQELIPAddressCtrl::SetAddress(const std::array<std::uint8_t, 4> &address)

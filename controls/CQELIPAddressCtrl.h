@@ -23,6 +23,10 @@ public:
 
     QLineEdit *Field(int n) const { return m_fields[n]; }
 
+    // Names the control and each of its four fields after `label` (as
+    // "IP Address: part 1 of 4"), which screen readers speak.
+    void SetAccessibleLabel(const QString &label);
+
     // Fills the fields from a dotted address text (as pasted); false, and
     // nothing changed, when the text is not one.
     bool PasteAddressText(const QString &text);

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -24,12 +25,18 @@ AddressRows AddAddressRows(QGridLayout *grid, QWidget *parent, int row, int colu
     rows.pIpAddress->setObjectName(QStringLiteral("ipAddress1119"));
     rows.pSubnetMask->setObjectName(QStringLiteral("subnetMask1120"));
     rows.pGateway->setObjectName(QStringLiteral("gateway1121"));
-    grid->addWidget(PlainLabel(DlgText("IP Address:"), parent), row, column);
-    grid->addWidget(rows.pIpAddress, row, column + 1);
-    grid->addWidget(PlainLabel(DlgText("Subnet Mask:"), parent), row + 1, column);
-    grid->addWidget(rows.pSubnetMask, row + 1, column + 1);
-    grid->addWidget(PlainLabel(DlgText("GateWay:"), parent), row + 2, column);
-    grid->addWidget(rows.pGateway, row + 2, column + 1);
+    // Labels name their controls, for screen readers as well: the control
+    // and each of its fields.
+    const auto addRow = [grid, parent, column](const char *english, CQELIPAddressCtrl *control, int at) {
+        QLabel *label = PlainLabel(DlgText(english), parent);
+        label->setBuddy(control->Field(0));
+        control->SetAccessibleLabel(label->text());
+        grid->addWidget(label, at, column);
+        grid->addWidget(control, at, column + 1);
+    };
+    addRow("IP Address:", rows.pIpAddress, row);
+    addRow("Subnet Mask:", rows.pSubnetMask, row + 1);
+    addRow("GateWay:", rows.pGateway, row + 2);
     return rows;
 }
 

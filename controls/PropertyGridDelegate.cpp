@@ -2,6 +2,7 @@
 
 #include "MaskedTextValidator.h"
 #include "PropertyGridModel.h"
+#include "StringTable.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -14,14 +15,32 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
 using Kind = PropertyGridModel::ItemKind;
 
+constexpr int IDS_CHOOSE_ITEM = 441;
+
 Kind kindOf(const QModelIndex &index)
 {
     return static_cast<Kind>(index.data(PropertyGridModel::KindRole).toInt());
+}
+
+// The item's name, which screen readers speak for its editor.
+QString itemName(const QModelIndex &index)
+{
+    return index.siblingAtColumn(PropertyGridModel::LabelColumn).data(Qt::DisplayRole).toString();
+}
+
+// An in-place editor reads as the item it edits and takes the focus like
+// any field, so screen readers follow it into the cell.
+QWidget *namedEditor(QWidget *editor, const QModelIndex &index)
+{
+    editor->setAccessibleName(itemName(index));
+    editor->setFocusPolicy(Qt::StrongFocus);
+    return editor;
 }
 
 bool isButtonCell(const QModelIndex &index)
@@ -129,7 +148,7 @@ QWidget *PropertyGridDelegate::createEditor(QWidget *parent, const QStyleOptionV
             if (combo->PopupPick())
                 const_cast<PropertyGridDelegate *>(this)->commitAndCloseLater(combo);
         });
-        return combo;
+        return namedEditor(combo, index);
     }
     case Kind::MaskedText: {
         auto *edit = new QLineEdit(parent);
@@ -139,7 +158,7 @@ QWidget *PropertyGridDelegate::createEditor(QWidget *parent, const QStyleOptionV
         const int maxBytes = index.data(PropertyGridModel::MaxLengthRole).toInt();
         if (!mask.isEmpty() || maxBytes > 0)
             edit->setValidator(new MaskedTextValidator(mask, maxBytes, edit));
-        return edit;
+        return namedEditor(edit, index);
     }
     case Kind::Bss: {
         auto *edit = new QLineEdit(parent);
@@ -150,6 +169,13 @@ QWidget *PropertyGridDelegate::createEditor(QWidget *parent, const QStyleOptionV
         QAction *press = edit->addAction(dotsIcon(edit), QLineEdit::TrailingPosition);
         press->setText(ButtonText());
         press->setObjectName(QStringLiteral("propertyGridEditorButton"));
+        // The button is spoken by what it does, not by its "...".
+        const QString action = LoadResString(IDS_CHOOSE_ITEM).arg(itemName(index));
+        press->setToolTip(action);
+        for (auto *button : edit->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (button->defaultAction() == press)
+                button->setAccessibleName(action);
+        }
         const QPersistentModelIndex where(index);
         connect(press, &QAction::triggered, this, [this, edit, where] {
             // What was typed is committed before the button acts.
@@ -164,7 +190,7 @@ QWidget *PropertyGridDelegate::createEditor(QWidget *parent, const QStyleOptionV
                     emit self->buttonClicked(where);
             });
         });
-        return edit;
+        return namedEditor(edit, index);
     }
     default:
         return nullptr;

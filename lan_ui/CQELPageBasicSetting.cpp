@@ -81,6 +81,7 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
     auto *listLayout = new QVBoxLayout(listGroup);
     m_pList = new QTableWidget(0, COLUMN_COUNT, listGroup);
     m_pList->setObjectName(QStringLiteral("printerList1124"));
+    m_pList->setAccessibleName(listGroup->title());
     m_pList->setHorizontalHeaderLabels({DlgText("#"), LoadResString(IDS_IP_ADDRESS), LoadResString(IDS_MAC_ADDRESS),
                                         LoadResString(IDS_SYSTEM_NAME), LoadResString(IDS_TYPE)});
     m_pList->verticalHeader()->hide();
@@ -119,16 +120,19 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
     m_pEditMask->setObjectName(QStringLiteral("panelMask1130"));
     m_pEditGateway->setObjectName(QStringLiteral("panelGateway1131"));
     m_pEditPort->setObjectName(QStringLiteral("panelPort1132"));
-    grid->addWidget(PlainLabel(DlgText("MAC Address:"), panelGroup), 0, 0);
-    grid->addWidget(m_pEditMac, 0, 1);
-    grid->addWidget(PlainLabel(DlgText("IP Address:"), panelGroup), 0, 2);
-    grid->addWidget(m_pEditIp, 0, 3);
-    grid->addWidget(PlainLabel(DlgText("Subnet Mask:"), panelGroup), 1, 0);
-    grid->addWidget(m_pEditMask, 1, 1);
-    grid->addWidget(PlainLabel(DlgText("Gateway:"), panelGroup), 1, 2);
-    grid->addWidget(m_pEditGateway, 1, 3);
-    grid->addWidget(PlainLabel(DlgText("Port Number:"), panelGroup), 2, 0);
-    grid->addWidget(m_pEditPort, 2, 1);
+    // Each field is named by its label (not by the group around it), for
+    // screen readers as well.
+    const auto addField = [grid, panelGroup](const char *label, QLineEdit *edit, int row, int column) {
+        QLabel *caption = PlainLabel(DlgText(label), panelGroup);
+        caption->setBuddy(edit);
+        grid->addWidget(caption, row, column);
+        grid->addWidget(edit, row, column + 1);
+    };
+    addField("MAC Address:", m_pEditMac, 0, 0);
+    addField("IP Address:", m_pEditIp, 0, 2);
+    addField("Subnet Mask:", m_pEditMask, 1, 0);
+    addField("Gateway:", m_pEditGateway, 1, 2);
+    addField("Port Number:", m_pEditPort, 2, 0);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     layout->addWidget(panelGroup);

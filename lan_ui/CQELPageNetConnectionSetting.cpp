@@ -81,7 +81,9 @@ CQELPageNetConnectionSetting::CQELPageNetConnectionSetting(QWidget *parent)
     auto *portLayout = new QHBoxLayout(portGroup);
     m_pEditPort = numberEdit(5, portGroup);
     m_pEditPort->setObjectName(QStringLiteral("editPort1128"));
-    portLayout->addWidget(PlainLabel(DlgText("Port Number:"), portGroup));
+    QLabel *portLabel = PlainLabel(DlgText("Port Number:"), portGroup);
+    portLabel->setBuddy(m_pEditPort);
+    portLayout->addWidget(portLabel);
     portLayout->addWidget(m_pEditPort);
     portLayout->addWidget(PlainLabel(DlgText("[0 - 32767]"), portGroup));
     portLayout->addStretch(1);
@@ -91,7 +93,9 @@ CQELPageNetConnectionSetting::CQELPageNetConnectionSetting(QWidget *parent)
     auto *inactiveLayout = new QHBoxLayout(inactiveGroup);
     m_pEditInactive = numberEdit(4, inactiveGroup);
     m_pEditInactive->setObjectName(QStringLiteral("editInactive1129"));
-    inactiveLayout->addWidget(PlainLabel(DlgText("Inactivity Time:"), inactiveGroup));
+    QLabel *inactiveLabel = PlainLabel(DlgText("Inactivity Time:"), inactiveGroup);
+    inactiveLabel->setBuddy(m_pEditInactive);
+    inactiveLayout->addWidget(inactiveLabel);
     inactiveLayout->addWidget(m_pEditInactive);
     inactiveLayout->addWidget(PlainLabel(DlgText("[0 - 3600] sec."), inactiveGroup));
     inactiveLayout->addStretch(1);
@@ -104,6 +108,7 @@ CQELPageNetConnectionSetting::CQELPageNetConnectionSetting(QWidget *parent)
     m_pEditSystemName = new QLineEdit(m_pGroupSystemName);
     m_pEditSystemName->setObjectName(QStringLiteral("editSystemName1130"));
     m_pEditSystemName->setMaxLength(QEL_SYSTEM_NAME_LEN);
+    m_pLabelSystemName->setBuddy(m_pEditSystemName);
     // The bytes used so far, beside the field while typing; a length the
     // printer would refuse is named under it once the field is left.
     m_pLabelNameCount = PlainLabel(QString(), m_pGroupSystemName);

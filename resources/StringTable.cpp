@@ -215,6 +215,10 @@ constexpr ResString kStrings[] = {
     {414, QT_TRANSLATE_NOOP3("StringTable", "No USB printer of a configured maker was found. The makers' USB identifiers are configured in %1.", "414")},
     {415, QT_TRANSLATE_NOOP3("StringTable", "%1 (not recognised)", "415")},
     {416, QT_TRANSLATE_NOOP3("StringTable", "A printer that is not recognised may have no WLAN module: it would print the bytes sent to it.", "416")},
+    // Names screen readers speak: one part of an address control (the
+    // label, then which part), and the button that opens an item's dialog
+    {440, QT_TRANSLATE_NOOP3("StringTable", "%1 part %2 of 4", "440")},
+    {441, QT_TRANSLATE_NOOP3("StringTable", "Choose %1...", "441")},
     // Application title
     {57344, QT_TRANSLATE_NOOP3("StringTable", "Corvane Tool", "57344")},
 };

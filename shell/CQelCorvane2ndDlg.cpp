@@ -82,6 +82,10 @@ CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend
     m_pSheet2 = new CQelCorvane2ndPropSheet(m_pStack);
     m_pSheet1->setWindowTitle(LoadResString(STRING_SHEET_CAPTION));
     m_pSheet2->setWindowTitle(LoadResString(STRING_SHEET_CAPTION));
+    // A sheet takes the focus between its tabs: screen readers name it by
+    // its caption.
+    m_pSheet1->setAccessibleName(m_pSheet1->windowTitle());
+    m_pSheet2->setAccessibleName(m_pSheet2->windowTitle());
     m_pSheet1->addTab(&m_pageBasic, CButtonST::ToolIcon(CButtonST::ICON_LAUNCH_BROWSER), DlgText("LAN"));
     m_pWlanPage = new CQELPageWLanAdvSetting(m_pSheet1, SystemDeviceEnumerator());
     m_pSheet1->addTab(m_pWlanPage, CButtonST::ToolIcon(CButtonST::ICON_CONNECT), DlgText("WLAN (Advanced)"));

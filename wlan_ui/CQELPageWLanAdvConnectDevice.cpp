@@ -93,7 +93,13 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
     // USB paths are long: the list grows with them, within reason.
     m_pPortList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_pPortList->setMinimumContentsLength(24);
-    grid->addWidget(PlainLabel(DlgText("Port:"), settingsGroup), 0, 0);
+    // Each list is named by its label, for screen readers as well: Qt
+    // names a combo box by its current entry otherwise, the buddy alone
+    // does not change that.
+    QLabel *portLabel = PlainLabel(DlgText("Port:"), settingsGroup);
+    portLabel->setBuddy(m_pPortList);
+    m_pPortList->setAccessibleName(portLabel->text());
+    grid->addWidget(portLabel, 0, 0);
     grid->addWidget(m_pPortList, 0, 1);
     // USB: why no printer is offered and where that is configured, and the
     // printers of other makers on request.
@@ -112,6 +118,8 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
         QLabel *label = PlainLabel(serialLabel(setting), settingsGroup);
         auto *list = new QComboBox(settingsGroup);
         list->setObjectName(QString::fromLatin1(names[i]));
+        label->setBuddy(list);
+        list->setAccessibleName(label->text());
         m_serialLists[i] = list;
         m_serialWidgets << label << list;
         grid->addWidget(label, i + 1, 0);
@@ -154,7 +162,12 @@ CQELPageWLanAdvConnectDevice::CQELPageWLanAdvConnectDevice(QWidget *parent,
         m_pPortList->setToolTip(m_pPortList->currentText());
         ShowConnectState();
     });
-    connect(radios, &QButtonGroup::idClicked, this, [this](int id) { OnInterfaceTypeChanged(uint32_t(id)); });
+    // Toggled, not clicked: assistive technology checks a radio button
+    // without clicking it, and must switch the lists all the same.
+    connect(radios, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked && !m_bShowing)
+            OnInterfaceTypeChanged(uint32_t(id));
+    });
     connect(m_pShowOtherUsb, &QCheckBox::toggled, this, [this](bool show) {
         if (m_bShowing)
             return;

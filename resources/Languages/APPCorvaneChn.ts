@@ -1188,5 +1188,15 @@ It is kept as %3.</source>
         <comment>416</comment>
         <translation>无法识别的打印机可能没有 WLAN 模块：它会把发送给它的字节打印出来。</translation>
     </message>
+    <message>
+        <source>%1 part %2 of 4</source>
+        <comment>440</comment>
+        <translation>%1 第 %2 部分(共 4 部分)</translation>
+    </message>
+    <message>
+        <source>Choose %1...</source>
+        <comment>441</comment>
+        <translation>选择 %1...</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,15 @@ Sie ist als %3 aufbewahrt.</translation>
         <comment>416</comment>
         <translation>Ein nicht erkannter Drucker hat möglicherweise kein WLAN-Modul: Er würde die an ihn gesendeten Bytes drucken.</translation>
     </message>
+    <message>
+        <source>%1 part %2 of 4</source>
+        <comment>440</comment>
+        <translation>%1 Teil %2 von 4</translation>
+    </message>
+    <message>
+        <source>Choose %1...</source>
+        <comment>441</comment>
+        <translation>%1 auswählen...</translation>
+    </message>
 </context>
 </TS>

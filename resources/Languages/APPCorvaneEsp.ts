@@ -1188,5 +1188,15 @@ Se conserva como %3.</translation>
         <comment>416</comment>
         <translation>Una impresora no reconocida puede no tener módulo WLAN: imprimiría los bytes que se le envíen.</translation>
     </message>
+    <message>
+        <source>%1 part %2 of 4</source>
+        <comment>440</comment>
+        <translation>%1 parte %2 de 4</translation>
+    </message>
+    <message>
+        <source>Choose %1...</source>
+        <comment>441</comment>
+        <translation>Elegir %1...</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,15 @@ Elle est conservée sous %3.</translation>
         <comment>416</comment>
         <translation>Une imprimante non reconnue n&apos;a peut-être pas de module WLAN : elle imprimerait les octets qui lui sont envoyés.</translation>
     </message>
+    <message>
+        <source>%1 part %2 of 4</source>
+        <comment>440</comment>
+        <translation>%1 partie %2 sur 4</translation>
+    </message>
+    <message>
+        <source>Choose %1...</source>
+        <comment>441</comment>
+        <translation>Choisir %1...</translation>
+    </message>
 </context>
 </TS>

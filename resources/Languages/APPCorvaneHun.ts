@@ -1188,5 +1188,15 @@ Megőrizve itt: %3.</translation>
         <comment>416</comment>
         <translation>Egy nem felismert nyomtatóban lehet, hogy nincs WLAN-modul: kinyomtatná a neki küldött bájtokat.</translation>
     </message>
+    <message>
+        <source>%1 part %2 of 4</source>
+        <comment>440</comment>
+        <translation>%1 4/%2. rész</translation>
+    </message>
+    <message>
+        <source>Choose %1...</source>
+        <comment>441</comment>
+        <translation>%1 kiválasztása...</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,15 @@ It is kept as %3.</source>
         <comment>416</comment>
         <translation>Una stampante non riconosciuta potrebbe non avere un modulo WLAN: stamperebbe i byte che le vengono inviati.</translation>
     </message>
+    <message>
+        <source>%1 part %2 of 4</source>
+        <comment>440</comment>
+        <translation>%1 parte %2 di 4</translation>
+    </message>
+    <message>
+        <source>Choose %1...</source>
+        <comment>441</comment>
+        <translation>Scegli %1...</translation>
+    </message>
 </context>
 </TS>

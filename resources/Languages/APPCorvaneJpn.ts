@@ -1188,5 +1188,15 @@ It is kept as %3.</source>
         <comment>416</comment>
         <translation>認識されていないプリンターには WLAN モジュールがない場合があります。その場合、送信したバイトがそのまま印刷されます。</translation>
     </message>
+    <message>
+        <source>%1 part %2 of 4</source>
+        <comment>440</comment>
+        <translation>%1 4 つのうち %2 番目</translation>
+    </message>
+    <message>
+        <source>Choose %1...</source>
+        <comment>441</comment>
+        <translation>%1 を選択...</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,15 @@ It is kept as %3.</source>
         <comment>416</comment>
         <translation>인식되지 않은 프린터에는 WLAN 모듈이 없을 수 있습니다. 이 경우 보낸 바이트를 그대로 인쇄합니다.</translation>
     </message>
+    <message>
+        <source>%1 part %2 of 4</source>
+        <comment>440</comment>
+        <translation>%1 4개 중 %2번째 부분</translation>
+    </message>
+    <message>
+        <source>Choose %1...</source>
+        <comment>441</comment>
+        <translation>%1 선택...</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,15 @@ Zachowano ją jako %3.</translation>
         <comment>416</comment>
         <translation>Nierozpoznana drukarka może nie mieć modułu WLAN: wydrukowałaby wysłane do niej bajty.</translation>
     </message>
+    <message>
+        <source>%1 part %2 of 4</source>
+        <comment>440</comment>
+        <translation>%1 część %2 z 4</translation>
+    </message>
+    <message>
+        <source>Choose %1...</source>
+        <comment>441</comment>
+        <translation>Wybierz %1...</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,15 @@ It is kept as %3.</source>
         <comment>416</comment>
         <translation>У нераспознанного принтера может не быть модуля WLAN: он напечатает отправленные ему байты.</translation>
     </message>
+    <message>
+        <source>%1 part %2 of 4</source>
+        <comment>440</comment>
+        <translation>%1 часть %2 из 4</translation>
+    </message>
+    <message>
+        <source>Choose %1...</source>
+        <comment>441</comment>
+        <translation>Выбрать %1...</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,15 @@ It is kept as %3.</source>
         <comment>416</comment>
         <translation>無法辨識的印表機可能沒有 WLAN 模組：它會把傳送給它的位元組印出來。</translation>
     </message>
+    <message>
+        <source>%1 part %2 of 4</source>
+        <comment>440</comment>
+        <translation>%1 第 %2 部分(共 4 部分)</translation>
+    </message>
+    <message>
+        <source>Choose %1...</source>
+        <comment>441</comment>
+        <translation>選擇 %1...</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "CQELStaticControl.h"
 #include "CSplashScreenEx.h"
 #include "CaptionedDialog.h"
+#include "FormParts.h"
 #include "LanguageTable.h"
 #include "MaskedTextValidator.h"
 #include "MessageBox.h"
@@ -13,6 +14,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <QLineEdit>
@@ -46,6 +49,7 @@ private slots:
     void ipAddressText_data();
     void ipAddressText();
     void ipAddressTyping();
+    void ipAddressFieldsAreNamedByLabelAndPart();
     void ipAddressKeySequences_data();
     void ipAddressKeySequences();
     void ipAddressPaste_data();
@@ -404,6 +408,29 @@ void TestControls::ipAddressText()
     const auto bytes = ctrl.GetAddress();
     for (int i = 0; i < 4; ++i)
         QCOMPARE(int(bytes[i]), parts.at(i).toInt());
+}
+
+// Screen readers name each field by the label and which part it is.
+void TestControls::ipAddressFieldsAreNamedByLabelAndPart()
+{
+    QWidget parent;
+    auto *grid = new QGridLayout(&parent);
+    const AddressRows rows = AddAddressRows(grid, &parent, 0, 0);
+    const struct {
+        CQELIPAddressCtrl *control;
+        const char *label;
+    } cases[] = {{rows.pIpAddress, "IP Address:"}, {rows.pSubnetMask, "Subnet Mask:"}, {rows.pGateway, "GateWay:"}};
+    for (const auto &c : cases) {
+        QCOMPARE(c.control->accessibleName(), QLatin1String(c.label));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(c.control->Field(i)->accessibleName(),
+                     QStringLiteral("%1 part %2 of 4").arg(QLatin1String(c.label)).arg(i + 1));
+        // The label's buddy is the first field: its mnemonic goes there.
+        bool buddied = false;
+        for (auto *label : parent.findChildren<QLabel *>())
+            buddied |= label->text() == QLatin1String(c.label) && label->buddy() == c.control->Field(0);
+        QVERIFY2(buddied, c.label);
+    }
 }
 
 void TestControls::ipAddressTyping()

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -119,6 +120,8 @@ private slots:
     void buttonItems_data();
     void buttonItems();
     void ssidButtonCommitsTheTypedTextFirst();
+    void editorsAreNamedForScreenReaders_data();
+    void editorsAreNamedForScreenReaders();
 
     void modifiedValuesAreBold();
     void hiddenRows();
@@ -603,6 +606,44 @@ void TestPropertyGrid::ssidButtonCommitsTheTypedTextFirst()
     button->trigger();
     QTRY_COMPARE(events, (QStringList{"commit 6 Cafe2", "button 6"}));
     QVERIFY(!w.editor(SSID));
+}
+
+void TestPropertyGrid::editorsAreNamedForScreenReaders_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("hasButton");
+    QTest::newRow("drop-down") << int(DROP) << false;
+    QTest::newRow("masked text") << int(PIN) << false;
+    QTest::newRow("ssid with its button") << int(SSID) << true;
+}
+
+// The in-place editor is a focus-taking child of the grid named by its
+// item, and the button inside it by what it does, not by its "...".
+void TestPropertyGrid::editorsAreNamedForScreenReaders()
+{
+    QFETCH(int, id);
+    QFETCH(bool, hasButton);
+    Window w;
+    QVERIFY(w.show());
+    PropertyGrid &g = *w.grid;
+    w.select(id);
+    QTest::keyClick(&g, Qt::Key_F2);
+    QWidget *editor = w.editor(id);
+    QVERIFY(editor);
+    QVERIFY(g.isAncestorOf(editor));
+    QCOMPARE(editor->focusPolicy(), Qt::StrongFocus);
+    QTRY_VERIFY(editor->hasFocus());
+    QCOMPARE(editor->accessibleName(), g.Label(id));
+    QToolButton *button = nullptr;
+    for (auto *b : editor->findChildren<QToolButton *>()) {
+        if (b->defaultAction() && b->defaultAction()->objectName() == QLatin1String("propertyGridEditorButton"))
+            button = b;
+    }
+    QCOMPARE(button != nullptr, hasButton);
+    if (button) {
+        QCOMPARE(button->accessibleName(), QStringLiteral("Choose %1...").arg(g.Label(id)));
+        QCOMPARE(button->toolTip(), button->accessibleName());
+    }
 }
 
 void TestPropertyGrid::modifiedValuesAreBold()
