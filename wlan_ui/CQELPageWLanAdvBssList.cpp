@@ -6,6 +6,7 @@
 #include "LogScope.h"
 #include "StringTable.h"
 #include "TextIds.h"
+#include "WlanOptionTexts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
