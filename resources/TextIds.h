@@ -97,6 +97,9 @@ inline constexpr int IDS_UPLOAD_QUESTION = 242;
 inline constexpr int IDS_INVALID_CERTIFICATE = 243;
 inline constexpr int IDS_UPLOAD_DONE = 244;
 inline constexpr int IDS_UPLOAD_FAILED = 245;
+inline constexpr int IDS_CERTIFICATE_CA = 246;
+inline constexpr int IDS_CERTIFICATE_CLIENT_KEY = 247;
+inline constexpr int IDS_CERTIFICATE_CLIENT_PEM = 248;
 
 // WLAN page button captions and grid texts
 inline constexpr int IDS_SAVE = 267;
