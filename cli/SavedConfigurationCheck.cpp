@@ -7,6 +7,7 @@
 #include "SafeFile.h"
 #include "SendableText.h"
 #include "StringTable.h"
+#include "WlanOptionTexts.h"
 #include "WlanPropertyModel.h"
 
 #include <cstring>
@@ -25,7 +26,7 @@ constexpr int kInactivityMax = 3600;
 
 QString optionText(const ConfigField &f, int code)
 {
-    return code >= 0 && code < f.optionIds.size() ? LoadResString(f.optionIds.at(code)) : QString();
+    return code >= 0 && code < f.optionCount ? LoadResString(wlan::OptionTextId(f, code)) : QString();
 }
 
 QString codeWithText(const ConfigField &f, int code)
@@ -84,8 +85,8 @@ QStringList CheckSavedConfiguration(const CWlanConfigSession &target, const WLAN
             const QString text = safefile::DecodeName(QByteArray(reinterpret_cast<const char *>(p), n));
             if (const QString problem = SendableTextProblem(text); !problem.isEmpty())
                 fault(f.name, QStringLiteral("the text ") + problem);
-        } else if (f.kind == FieldKind::Option && *p >= f.optionIds.size()) {
-            fault(f.name, QStringLiteral("code %1 is not one of its options (0 to %2)").arg(*p).arg(f.optionIds.size() - 1));
+        } else if (f.kind == FieldKind::Option && *p >= f.optionCount) {
+            fault(f.name, QStringLiteral("code %1 is not one of its options (0 to %2)").arg(*p).arg(f.optionCount - 1));
         }
     }
     const ConfigField *modeField = FindConfigField(QStringLiteral("byNetworkMode"));
@@ -115,7 +116,7 @@ QStringList CheckSavedConfiguration(const CWlanConfigSession &target, const WLAN
         const ConfigField *f = FindConfigField(QLatin1String(name));
         const int was = bytes[f->offset];
         const int now = reinterpret_cast<const uint8_t *>(&built)[f->offset];
-        if (was != now && was < f->optionIds.size())
+        if (was != now && was < f->optionCount)
             fault(name, QStringLiteral("%1 does not go with the WLAN mode %2 and the other security settings (the "
                                        "page would take %3)")
                             .arg(codeWithText(*f, was), modeText, codeWithText(*f, now)));

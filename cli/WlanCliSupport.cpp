@@ -6,6 +6,7 @@
 #include "CommandRegistry.h"
 #include "DeviceConnection.h"
 #include "DeviceOption.h"
+#include "WlanOptionTexts.h"
 
 #include <QJsonArray>
 #include <QStringDecoder>

@@ -16,6 +16,7 @@
 #include "CPortMng.h"
 #include "DialogText.h"
 #include "SystemPorts.h"
+#include "WlanOptionTexts.h"
 #include "PrintableText.h"
 #include "SafeFile.h"
 

@@ -4,6 +4,7 @@
 #include "PrintableText.h"
 #include "SendableText.h"
 #include "StringTable.h"
+#include "WlanOptionTexts.h"
 #include "WlanRecords.h"
 
 using namespace wlanui;
@@ -119,8 +120,8 @@ bool WlanFieldEditor::editItem(int id, const QString &field, const QString &valu
             const int code = value.toInt(&numeric);
             const wlan::ConfigField *f = wlan::FindConfigField(field);
             QString text;
-            if (numeric && f && f->kind == wlan::FieldKind::Option && code >= 0 && code < f->optionIds.size())
-                text = LoadResString(f->optionIds.at(code));
+            if (numeric && f && f->kind == wlan::FieldKind::Option && code >= 0 && code < f->optionCount)
+                text = LoadResString(wlan::OptionTextId(*f, code));
             else if (numeric && f && f->kind == wlan::FieldKind::Switch && (code == 0 || code == 1))
                 text = LoadResString(wlan::SwitchTextId(uint8_t(code)));
             position = text.isEmpty() ? -1 : g.Options(id).indexOf(text);

@@ -2,6 +2,7 @@
 // length classes, decoding, storing by variant, and building it back.
 #include "WlanConfigFile.h"
 #include "WlanFraming.h"
+#include "WlanOptionTexts.h"
 
 #include <cstring>
 

@@ -10,6 +10,7 @@
 #include "LanguageTable.h"
 #include "MessageBox.h"
 #include "StringTable.h"
+#include "TextIds.h"
 
 #include <cstring>
 #include <QDesktopServices>
@@ -25,16 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int IDS_IP_ADDRESS = 103;
-constexpr int IDS_MAC_ADDRESS = 104;
-constexpr int IDS_SYSTEM_NAME = 105;
-constexpr int IDS_TYPE = 106;
-constexpr int IDS_REFRESH = 107;
-constexpr int IDS_DHCP = 108;
-constexpr int IDS_WIRED = 109;
-constexpr int IDS_WIRELESS = 110;
-constexpr int IDS_RESTART_QUESTION = 111;
-
 
 // A list cell that sorts as a person reads it: "#" by number, addresses by
 // their four numbers (10.231.0.20 before 10.231.0.130), the other columns by

@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "NetworkSettingRules.h"
 #include "StringTable.h"
+#include "TextIds.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -25,13 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int IDS_INVALID_PORT = 113;
-constexpr int IDS_SAVE_QUESTION = 114;
-constexpr int IDS_SAVE_FAILED = 115;
-constexpr int IDS_SYSTEM_NAME_LENGTH = 117;
-constexpr int IDS_IP_UNUSABLE = 120;
-constexpr int IDS_MASK_UNUSABLE = 121;
-
 
 QLineEdit *numberEdit(int maxLength, QWidget *parent)
 {
@@ -469,7 +463,7 @@ void CQELPageNetConnectionSetting::OnBnClickedBtnSave()
         WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : address doubt not confirmed");
         return;
     }
-    if (msgbox::show(this, LoadResString(IDS_SAVE_QUESTION), msgbox::Icon::None, msgbox::Buttons::YesNo)
+    if (msgbox::show(this, LoadResString(IDS_NET_SAVE_QUESTION), msgbox::Icon::None, msgbox::Buttons::YesNo)
         != msgbox::Answer::Yes) {
         WriteLog("CQELPageNetConnectionSetting::OnBnClickedBtnSave : not confirmed");
         return;
@@ -480,7 +474,7 @@ void CQELPageNetConnectionSetting::OnBnClickedBtnSave()
     if (sent) {
         m_pBtnSave->setFocus();
     } else {
-        msgbox::show(this, LoadResString(IDS_SAVE_FAILED), msgbox::Icon::Error);
+        msgbox::show(this, LoadResString(IDS_NET_SAVE_FAILED), msgbox::Icon::Error);
     }
     // Posted: the list comes back after this handler has returned.
     QTimer::singleShot(0, this, [this] { emit saveFinished(); });

@@ -6,6 +6,7 @@
 #include "LogScope.h"
 #include "MessageBox.h"
 #include "StringTable.h"
+#include "TextIds.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -15,10 +16,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
-
-namespace {
-constexpr int IDS_NO_NETWORK_CONNECTION = 279;
-} // namespace
 
 CQELSearchDlg::CQELSearchDlg(QWidget *parent, LanNetworkBackend *backend)
     : BusyPopup(parent, DlgText("Search for"), MINIMUM_WIDTH)

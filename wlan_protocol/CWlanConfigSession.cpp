@@ -44,7 +44,8 @@ bool endsWithEndByte(const QByteArray &collected)
 }
 
 // The record's values for the log; secrets only by their length.
-void logConfiguration(const char *operation, const WLAN_ADVANCED_CONFIG_INFO &record)
+void logConfiguration(const char *operation, const WLAN_ADVANCED_CONFIG_INFO &record,
+                      CWlanConfigSession::FieldText fieldText)
 {
     if (!IsLogEnabled())
         return;
@@ -53,7 +54,7 @@ void logConfiguration(const char *operation, const WLAN_ADVANCED_CONFIG_INFO &re
             const auto *p = reinterpret_cast<const uint8_t *>(&record) + f.offset;
             WriteLog("%s : %s length = %d", operation, f.name, int(TextField(p, f.width).toUtf8().size()));
         } else {
-            WriteLog("%s : %s = %s", operation, f.name, qUtf8Printable(FieldDisplayText(f, record)));
+            WriteLog("%s : %s = %s", operation, f.name, qUtf8Printable(fieldText(f, record)));
         }
     }
 }
@@ -416,7 +417,7 @@ bool CWlanConfigSession::storeReceivedConfiguration(const QByteArray &raw, const
     switch (decoded.status) {
     case ConfigDecodeStatus::Ok:
         m_ConfigurationInfo = decoded.record;
-        logConfiguration(operation, m_ConfigurationInfo);
+        logConfiguration(operation, m_ConfigurationInfo, m_fieldText);
         return true;
     case ConfigDecodeStatus::Checksum:
         WriteLog("%s : checksum failed.", operation);
@@ -486,7 +487,7 @@ bool CWlanConfigSession::ReceiveConfigInformation4mPOS(CPortMng *port)
     // Validity guarantees 600 bytes, so the payload at 26 is complete.
     if (!StoreMposPayload(reply.mid(MPOS_PAYLOAD_OFFSET, MPOS_PAYLOAD_SIZE), m_ConfigurationInfo))
         return false;
-    logConfiguration("ReceiveConfigInformation4mPOS", m_ConfigurationInfo);
+    logConfiguration("ReceiveConfigInformation4mPOS", m_ConfigurationInfo, m_fieldText);
     return true;
 }
 
@@ -663,7 +664,7 @@ int CWlanConfigSession::CreateConfigurationData(QByteArray *message, int tagSele
         return 0;
     }
     WriteLog("CreateConfigurationData : variant = %s, length = %d", VariantName(variant), int(built.size()));
-    logConfiguration("CreateConfigurationData", m_ConfigurationInfo);
+    logConfiguration("CreateConfigurationData", m_ConfigurationInfo, m_fieldText);
     if (message)
         *message = built;
     return int(built.size());

@@ -88,6 +88,10 @@ public:
     void SetClock(Clock clock) { m_clock = std::move(clock); }
     void SetProgressHook(ProgressHook hook) { m_progressHook = std::move(hook); }
     const ProgressHook &GetProgressHook() const { return m_progressHook; }
+    // How the log shows a field's value: the protocol knows only the codes
+    // (wlan::FieldValueText, the default); the program hands in its texts.
+    using FieldText = QString (*)(const wlan::ConfigField &field, const WLAN_ADVANCED_CONFIG_INFO &record);
+    void SetFieldText(FieldText fieldText) { m_fieldText = fieldText ? fieldText : wlan::FieldValueText; }
     // The session's clock, in milliseconds.
     qint64 Now() const { return m_clock(); }
     // Operations end by this time on the session's clock at the latest
@@ -218,6 +222,7 @@ private:
     Sleeper m_sleep;
     Clock m_clock;
     ProgressHook m_progressHook;
+    FieldText m_fieldText = wlan::FieldValueText;
     ProgressKind m_progressKind = ProgressKind::Receiving;
     int m_progressDone = 0;
     int m_progressTotal = 0;

@@ -1,7 +1,5 @@
 #include "WlanRecords.h"
 
-#include "StringTable.h"
-
 #include <QStringList>
 
 #include <cstring>
@@ -222,48 +220,31 @@ QString MacText(const uint8_t *field)
     return parts.join(QLatin1Char(':'));
 }
 
-// The option texts are string-table entries (resources/StringTable.cpp):
-// one English text for the CLI and the log, translated for the page by
-// LoadResString with the same id.
-int SwitchTextId(uint8_t code)
-{
-    switch (code) {
-    case 0: return 232;  // Disable
-    case 1: return 233;  // Enable
-    default: return 272; // Not Supported
-    }
-}
-
-const char *SwitchText(uint8_t code)
-{
-    return EnglishResString(SwitchTextId(code));
-}
-
 #define FIELD(name, kind, secret, ...) \
     ConfigField{#name, int(offsetof(WLAN_ADVANCED_CONFIG_INFO, name)), \
-                int(sizeof(WLAN_ADVANCED_CONFIG_INFO::name)), FieldKind::kind, secret, {__VA_ARGS__}}
+                int(sizeof(WLAN_ADVANCED_CONFIG_INFO::name)), FieldKind::kind, secret, __VA_ARGS__}
 
 const std::vector<ConfigField> &ConfigFields()
 {
     static const std::vector<ConfigField> fields = {
         FIELD(bySystemName, Text, false),
         // Infrastructure, Adhoc, Wi-Fi Direct, Soft AP
-        FIELD(byNetworkMode, Option, false, 168, 169, 170, 171),
+        FIELD(byNetworkMode, Option, false, 4),
         // Manual, DHCP
-        FIELD(byIPConfigMode, Option, false, 209, 210),
+        FIELD(byIPConfigMode, Option, false, 2),
         FIELD(byIP, Ipv4, false),
         FIELD(bySubnetMask, Ipv4, false),
         FIELD(byGateway, Ipv4, false),
         FIELD(bySSID, Text, false),
         // Open System, Shared Key, WPA-PSK, WPA2-PSK, WPA-EAP, WPA2-EAP
-        FIELD(byAuthentication, Option, false, 179, 180, 181, 182, 183, 184),
+        FIELD(byAuthentication, Option, false, 6),
         // None, WEP-64, WEP-128, TKIP, AES, AES + TKIP
-        FIELD(byEncryption, Option, false, 186, 187, 188, 189, 190, 191),
+        FIELD(byEncryption, Option, false, 6),
         FIELD(byWEP_Key0, Text, true),
         FIELD(byPSK_Key, Text, true),
         FIELD(byAdhocChannel, Number, false),
         // EAP-PEAP, EAP-TTLS, EAP-TLS, EAP-LEAP, EAP-FAST
-        FIELD(byEAPMode, Option, false, 194, 195, 196, 197, 198),
+        FIELD(byEAPMode, Option, false, 5),
         FIELD(szEAP_Id, Text, false),
         FIELD(szEAP_Password, Text, true),
         FIELD(byP2P_PinCode, PinText, true),
@@ -281,7 +262,7 @@ const std::vector<ConfigField> &ConfigFields()
         FIELD(byTrapIP, Ipv4, false),
         FIELD(byIncativityTime, U16, false),
         // 2.4GHz, 5GHz, 2.4GHz/5GHz (Priority: 2.4GHz), 2.4GHz/5Ghz (Priority: 5GHz)
-        FIELD(byRFMode, Option, false, 224, 225, 226, 227),
+        FIELD(byRFMode, Option, false, 4),
     };
     return fields;
 }
@@ -295,25 +276,21 @@ const ConfigField *FindConfigField(const QString &name)
     return nullptr;
 }
 
-QString FieldDisplayText(const ConfigField &field, const WLAN_ADVANCED_CONFIG_INFO &record)
+QString FieldValueText(const ConfigField &field, const WLAN_ADVANCED_CONFIG_INFO &record)
 {
     const auto *p = reinterpret_cast<const uint8_t *>(&record) + field.offset;
     switch (field.kind) {
     case FieldKind::Text:
     case FieldKind::PinText:
         return TextField(p, field.width);
-    case FieldKind::Option:
-        if (*p < field.optionIds.size())
-            return QString::fromUtf8(EnglishResString(field.optionIds[*p]));
-        return QStringLiteral("UNKNOWN (%1)").arg(*p);
     case FieldKind::Ipv4:
         return Ipv4Text(p);
     case FieldKind::U16:
         return QString::number(U16Field(p));
+    case FieldKind::Option:
     case FieldKind::Number:
-        return QString::number(*p);
     case FieldKind::Switch:
-        return QString::fromUtf8(SwitchText(*p));
+        return QString::number(*p);
     }
     return {};
 }
@@ -327,39 +304,6 @@ void MergeChangedFields(WLAN_ADVANCED_CONFIG_INFO &received, const WLAN_ADVANCED
         if (const ConfigField *f = FindConfigField(name))
             std::memcpy(dst + f->offset, src + f->offset, size_t(f->width));
     }
-}
-
-int BssSecurityTextId(uint8_t code)
-{
-    switch (code) {
-    case 0: return 133;  // None
-    case 1: return 134;  // WEP-64
-    case 2: return 135;  // WEP-128
-    case 3: return 136;  // WEP-64/WEP-128
-    case 4: return 137;  // WPA
-    case 8: return 138;  // WPA2
-    case 12: return 139; // WPA/WPA2
-    default: return 132; // UNKNOWN
-    }
-}
-
-const char *BssSecurityText(uint8_t code)
-{
-    return EnglishResString(BssSecurityTextId(code));
-}
-
-int BssNetworkModeTextId(uint8_t code)
-{
-    switch (code) {
-    case 0: return 130;  // Infrastructure
-    case 1: return 131;  // Adhoc
-    default: return 132; // UNKNOWN
-    }
-}
-
-const char *BssNetworkModeText(uint8_t code)
-{
-    return EnglishResString(BssNetworkModeTextId(code));
 }
 
 int16_t BssRssi(const BSS_INFO &entry)

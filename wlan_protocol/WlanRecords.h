@@ -162,28 +162,20 @@ struct ConfigField
     int width;
     FieldKind kind;
     bool secret;
-    QList<int> optionIds;          // string-table ids of the option texts, by code (Option kind)
+    int optionCount = 0;           // Option kind: the codes 0 to optionCount - 1 are its options
 };
 const std::vector<ConfigField> &ConfigFields();
 const ConfigField *FindConfigField(const QString &name);
-// The value as the page shows it, in English: option text, dotted address,
-// decimal, text.
-QString FieldDisplayText(const ConfigField &field, const WLAN_ADVANCED_CONFIG_INFO &record);
-// Option, switch and site-survey texts are string-table entries: the *Id
-// functions give the id (LoadResString translates it), the others its
-// English text.
-int SwitchTextId(uint8_t code);
-const char *SwitchText(uint8_t code);
+// The value for the log: text, dotted address, decimal; option and switch
+// fields as their code: the texts of the codes are looked up above the
+// protocol.
+QString FieldValueText(const ConfigField &field, const WLAN_ADVANCED_CONFIG_INFO &record);
 
 // Copies the named fields of 'edited' into 'received' (the untouched copy);
 // every other byte of 'received' stays as it was. Unknown names are ignored.
 void MergeChangedFields(WLAN_ADVANCED_CONFIG_INFO &received, const WLAN_ADVANCED_CONFIG_INFO &edited,
                         const QStringList &changedFields);
 
-int BssSecurityTextId(uint8_t code);
-const char *BssSecurityText(uint8_t code);
-int BssNetworkModeTextId(uint8_t code);
-const char *BssNetworkModeText(uint8_t code);
 int16_t BssRssi(const BSS_INFO &entry);
 
 } // namespace wlan

@@ -5,6 +5,8 @@
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 #include "StringTable.h"
+#include "TextIds.h"
+#include "WlanOptionTexts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,8 +19,6 @@
 #include <cstring>
 
 namespace {
-constexpr int IDS_BSS_INFORMATION = 124;
-constexpr int IDS_COLUMN_FIRST = 125; // 125..129: SSID, BSSID, WLAN Mode, Security, "RSSI "
 constexpr int MOVE_UP = 35;
 constexpr int CELL_PADDING = 8; // room beside a cell's text
 
@@ -55,7 +55,7 @@ CQELPageWLanAdvBssList::CQELPageWLanAdvBssList(QWidget *parent)
     m_pList->setObjectName(QStringLiteral("bssList1124"));
     QStringList headers;
     for (int c = 0; c < COLUMN_COUNT; ++c)
-        headers << LoadResString(IDS_COLUMN_FIRST + c);
+        headers << LoadResString(IDS_BSS_COLUMN_FIRST + c);
     m_pList->setHorizontalHeaderLabels(headers);
     m_pList->verticalHeader()->hide();
     m_pList->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -116,9 +116,9 @@ int CQELPageWLanAdvBssList::MinimumListWidth(const QFontMetrics &metrics)
     // The narrowest of the four wide columns must hold a BSSID, every mode
     // and security text and the headers, in the current language and font.
     QStringList texts{QStringLiteral("DD:DD:DD:DD:DD:DD")};
-    for (int id = IDS_COLUMN_FIRST; id < IDS_COLUMN_FIRST + COLUMN_COUNT - 1; ++id)
+    for (int id = IDS_BSS_COLUMN_FIRST; id < IDS_BSS_COLUMN_FIRST + COLUMN_COUNT - 1; ++id)
         texts << LoadResString(id);
-    for (int id = 130; id <= 139; ++id)
+    for (int id = IDS_BSS_MODE_INFRASTRUCTURE; id <= IDS_BSS_SECURITY_WPA_WPA2; ++id)
         texts << LoadResString(id);
     int widest = 0;
     for (const QString &t : std::as_const(texts))

@@ -6,6 +6,7 @@
 #include "FormParts.h"
 #include "LogScope.h"
 #include "StringTable.h"
+#include "TextIds.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,13 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int IDS_DEVICE_CONNECTION = 146;
-constexpr int IDS_NO_AVAILABLE_PORTS = 147;
-constexpr int IDS_PARITY_FIRST = 148; // Even, Odd, None
-constexpr int IDS_FLOW_FIRST = 151;   // Hardware, Xon/Xoff, None
-constexpr int IDS_NO_RECOGNISED_USB = 414;
-constexpr int IDS_NOT_RECOGNISED = 415;
-constexpr int IDS_NOT_RECOGNISED_NOTE = 416;
 
 using Setting = DeviceConnection::SerialSetting;
 

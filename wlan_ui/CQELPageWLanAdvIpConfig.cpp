@@ -6,17 +6,13 @@
 #include "FormParts.h"
 #include "LogScope.h"
 #include "StringTable.h"
+#include "TextIds.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int IDS_NETWORK_CONFIGURATION = 156;
-
-} // namespace
 
 CQELPageWLanAdvIpConfig::CQELPageWLanAdvIpConfig(QWidget *parent)
     : CaptionedDialog(parent)

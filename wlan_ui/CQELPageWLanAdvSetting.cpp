@@ -17,6 +17,7 @@
 #include "Preferences.h"
 #include "PropertyGrid.h"
 #include "StringTable.h"
+#include "TextIds.h"
 #include "SystemPorts.h"
 #include "WlanConfigFile.h"
 
@@ -33,22 +34,6 @@
 using namespace wlanui;
 
 namespace {
-
-constexpr int IDS_CONFIGURATION_1 = 112;
-constexpr int IDS_CONFIGURATION_2 = 145;
-constexpr int IDS_READ_SUCCESS = 160;
-constexpr int IDS_READ_FAILED = 161;
-constexpr int IDS_SAVED_RESET = 162;
-constexpr int IDS_SAVE_QUESTION = 163;
-constexpr int IDS_SAVE_FAILED = 165;
-constexpr int IDS_UPLOAD_QUESTION = 242;
-constexpr int IDS_INVALID_CERTIFICATE = 243;
-constexpr int IDS_UPLOAD_DONE = 244;
-constexpr int IDS_UPLOAD_FAILED = 245;
-constexpr int IDS_SAVE = 267;
-constexpr int IDS_CONNECT = 268;
-constexpr int IDS_NO_SURVEY = 273;
-constexpr int IDS_FILE_MISSING = 400; // 400 to 413: why a .cvn file was refused
 
 // The string-table text for why a configuration file could not be used,
 // so the reason reads in the window's language.
@@ -681,7 +666,7 @@ bool CQELPageWLanAdvSetting::SaveNewConfiguration(bool toFile)
         m_model->SetConfigInformationToSend();
         return true;
     }
-    if (msgbox::show(this, LoadResString(IDS_SAVE_QUESTION), msgbox::Icon::None, msgbox::Buttons::YesNo)
+    if (msgbox::show(this, LoadResString(IDS_WLAN_SAVE_QUESTION), msgbox::Icon::None, msgbox::Buttons::YesNo)
         != msgbox::Answer::Yes)
         return false;
     m_model->SetConfigInformationToSend();
@@ -737,7 +722,7 @@ bool CQELPageWLanAdvSetting::SaveNewConfiguration(bool toFile)
         return false;
     }
     if (code != CWlanConfigSession::SAVE_OK) {
-        msgbox::show(this, QStringLiteral("%1 (%2)").arg(LoadResString(IDS_SAVE_FAILED)).arg(code));
+        msgbox::show(this, QStringLiteral("%1 (%2)").arg(LoadResString(IDS_WLAN_SAVE_FAILED)).arg(code));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "LanguageTable.h"
 #include "LinguistSetup.h"
 #include "StringTable.h"
+#include "TextIds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,7 @@ namespace {
 
 // Folders whose code shows texts to the user.
 const QStringList kSourceFolders = {"shell", "lan_ui", "wlan_ui", "controls", "ports",
-                                    "discovery", "wlan_protocol", "cli"};
+                                    "discovery", "wlan_protocol", "cli", "resources"};
 
 QString sourceDir() { return qEnvironmentVariable("CORVANE_SOURCE_DIR"); }
 QString binDir() { return qEnvironmentVariable("CORVANE_BIN_DIR"); }
@@ -339,6 +340,7 @@ private slots:
     void lconvertRoundTripKeepsCatalogues();
     void sourceScanFindsUnknownTexts();
     void sourceTreeUsesOnlyKnownTexts();
+    void textIdsAreNamedOnce();
     void deviceOpenFailureText_data();
     void deviceOpenFailureText();
 };
@@ -770,6 +772,60 @@ void TestResources::sourceTreeUsesOnlyKnownTexts()
     const QStringList faults = unknownTextUses(sourceDir(), kSourceFolders, &files, &ids);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     qInfo("scanned %d source files, %d string ids", files, ids);
+}
+
+// The text ids have one home: every name in TextIds.h is given once, with
+// the number of a string-table entry, and no other source file names an id
+// of its own.
+void TestResources::textIdsAreNamedOnce()
+{
+    QVERIFY(!sourceDir().isEmpty());
+    const QString headerPath = sourceDir() + QStringLiteral("/resources/TextIds.h");
+    QFile header(headerPath);
+    QVERIFY2(header.open(QIODevice::ReadOnly), qPrintable(headerPath));
+    const QString code = QString::fromUtf8(header.readAll());
+
+    const QList<int> tableIds = ResStringIds();
+    const QSet<int> table(tableIds.cbegin(), tableIds.cend());
+    static const QRegularExpression nameRe(QStringLiteral("\\b(IDS_[A-Z0-9_]+)\\s*=\\s*(\\d+)\\b"));
+    QHash<QString, int> names;
+    QStringList faults;
+    for (auto m = nameRe.globalMatch(code); m.hasNext();) {
+        const auto match = m.next();
+        const QString name = match.captured(1);
+        const int id = match.captured(2).toInt();
+        if (names.contains(name))
+            faults << QStringLiteral("%1 is named twice (%2, %3)").arg(name).arg(names.value(name)).arg(id);
+        names.insert(name, id);
+        if (!table.contains(id))
+            faults << QStringLiteral("%1 = %2 is not in the string table").arg(name).arg(id);
+    }
+    QVERIFY(names.size() > 50);
+
+    // Anywhere else, an id is used by its name, never defined.
+    static const QRegularExpression definitionRe(QStringLiteral("\\bIDS_[A-Z0-9_]+\\s*=\\s*\\d+"));
+    QStringList folders = kSourceFolders;
+    folders << QStringLiteral("grid_item") << QStringLiteral("sim");
+    for (const QString &folder : std::as_const(folders)) {
+        QDirIterator it(sourceDir() + u'/' + folder, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (QFileInfo(path) == QFileInfo(headerPath))
+                continue;
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            if (text.contains(definitionRe))
+                faults << QStringLiteral("%1 defines a text id of its own").arg(QDir(sourceDir()).relativeFilePath(path));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+    // The two save questions are two texts with two names.
+    QCOMPARE(QString::fromUtf8(EnglishResString(IDS_NET_SAVE_QUESTION)),
+             QStringLiteral("Are you sure to save the configuration ?"));
+    QCOMPARE(QString::fromUtf8(EnglishResString(IDS_WLAN_SAVE_QUESTION)),
+             QStringLiteral("Are you sure to save the new configuration?"));
 }
 
 void TestResources::deviceOpenFailureText_data()

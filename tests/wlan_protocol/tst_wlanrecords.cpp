@@ -1,5 +1,6 @@
 #include "WlanConfigFile.h"
 #include "WlanFraming.h"
+#include "WlanOptionTexts.h"
 #include "WlanRecords.h"
 
 #include <QTest>
@@ -236,7 +237,7 @@ private slots:
         const ConfigField *f = FindConfigField(field);
         QVERIFY(f);
         QCOMPARE(f->kind, FieldKind::Option);
-        QCOMPARE(f->optionIds.size(), texts.size());
+        QCOMPARE(qsizetype(f->optionCount), texts.size());
         WLAN_ADVANCED_CONFIG_INFO r;
         std::memset(&r, 0, sizeof r);
         auto *code = reinterpret_cast<uint8_t *>(&r) + f->offset;
@@ -281,6 +282,30 @@ private slots:
                                                     : BssNetworkModeText(uint8_t(code));
         QVERIFY(english);
         QCOMPARE(QString::fromUtf8(english), text);
+    }
+
+    // The protocol gives the codes; their texts are looked up above it, one
+    // string-table entry per option code and none beyond.
+    void codesAndTheirTexts()
+    {
+        WLAN_ADVANCED_CONFIG_INFO r;
+        std::memset(&r, 0, sizeof r);
+        r.byNetworkMode = 3;
+        r.byTelnet = 1;
+        QCOMPARE(FieldValueText(*FindConfigField("byNetworkMode"), r), QStringLiteral("3"));
+        QCOMPARE(FieldValueText(*FindConfigField("byTelnet"), r), QStringLiteral("1"));
+        for (const ConfigField &f : ConfigFields()) {
+            if (f.kind != FieldKind::Option) {
+                QCOMPARE(f.optionCount, 0);
+                QCOMPARE(OptionTextId(f, 0), 0);
+                continue;
+            }
+            QVERIFY2(f.optionCount > 0, f.name);
+            for (int code = 0; code < f.optionCount; ++code)
+                QVERIFY2(OptionTextId(f, code) != 0, f.name);
+            QCOMPARE(OptionTextId(f, -1), 0);
+            QCOMPARE(OptionTextId(f, f.optionCount), 0);
+        }
     }
 
     void mergeCopiesOnlyChangedFields()

@@ -2,6 +2,7 @@
 #include "ScriptedPort.h"
 #include "WlanConfigFile.h"
 #include "WlanFraming.h"
+#include "WlanOptionTexts.h"
 #include "LogCapture.h"
 
 #include <QFile>

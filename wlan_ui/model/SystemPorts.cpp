@@ -4,6 +4,7 @@
 #include "CPortUsb.h"
 #include "CWlanConfigSession.h"
 #include "DeviceIds.h"
+#include "WlanOptionTexts.h"
 
 CPortMng *SystemPort(uint32_t interfaceType)
 {
@@ -18,4 +19,5 @@ void UseSystemPorts(CWlanConfigSession &session)
 {
     session.SetPortResolver(SystemPort);
     session.SetMposIdentifiers(DeviceIds::Current().mposIds);
+    session.SetFieldText(wlan::FieldDisplayText);
 }

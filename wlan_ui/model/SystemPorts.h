@@ -9,5 +9,6 @@ class CWlanConfigSession;
 // for serial; nullptr for any other type.
 CPortMng *SystemPort(uint32_t interfaceType);
 
-// Wires a session to those ports and to the configured mPOS identifiers.
+// Wires a session to those ports and to the configured mPOS identifiers,
+// and has its log show option texts.
 void UseSystemPorts(CWlanConfigSession &session);

@@ -6,6 +6,7 @@
 #include "LogScope.h"
 #include "SecurityRules.h"
 #include "StringTable.h"
+#include "TextIds.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -72,15 +73,17 @@ const ItemField *itemField(int id)
 }
 
 // Option tables by code (string-table ids).
-constexpr int kModeIds[] = {168, 169, 170, 171};
-constexpr int kAuthIds[] = {179, 180, 181, 182, 183, 184};
-constexpr int kEncIds[] = {186, 187, 188, 189, 190, 191};
-constexpr int kEapIds[] = {194, 195, 196, 197, 198};
-constexpr int kIpModeIds[] = {209, 210};
-constexpr int kFrequencyIds[] = {224, 225, 226, 227};
-constexpr int kSwitchIds[] = {232, 233};
-constexpr int kCertificateIds[] = {246, 247, 248};
-constexpr int kNotSupported = 272;
+constexpr int kModeIds[] = {IDS_MODE_INFRASTRUCTURE, IDS_MODE_ADHOC, IDS_MODE_WIFI_DIRECT, IDS_MODE_SOFT_AP};
+constexpr int kAuthIds[] = {IDS_AUTH_OPEN_SYSTEM, IDS_AUTH_SHARED_KEY, IDS_AUTH_WPA_PSK,
+                            IDS_AUTH_WPA2_PSK,    IDS_AUTH_WPA_EAP,    IDS_AUTH_WPA2_EAP};
+constexpr int kEncIds[] = {IDS_ENCRYPTION_NONE, IDS_ENCRYPTION_WEP64, IDS_ENCRYPTION_WEP128,
+                           IDS_ENCRYPTION_TKIP, IDS_ENCRYPTION_AES,   IDS_ENCRYPTION_AES_TKIP};
+constexpr int kEapIds[] = {IDS_EAP_PEAP, IDS_EAP_TTLS, IDS_EAP_TLS, IDS_EAP_LEAP, IDS_EAP_FAST};
+constexpr int kIpModeIds[] = {IDS_IP_MANUAL, IDS_IP_DHCP};
+constexpr int kFrequencyIds[] = {IDS_RF_2_4GHZ, IDS_RF_5GHZ, IDS_RF_BOTH_PRIORITY_2_4GHZ, IDS_RF_BOTH_PRIORITY_5GHZ};
+constexpr int kSwitchIds[] = {IDS_SWITCH_DISABLE, IDS_SWITCH_ENABLE};
+constexpr int kCertificateIds[] = {IDS_CERTIFICATE_CA, IDS_CERTIFICATE_CLIENT_KEY, IDS_CERTIFICATE_CLIENT_PEM};
+constexpr int kNotSupported = IDS_SWITCH_NOT_SUPPORTED;
 
 template <size_t N>
 QString codeText(const int (&ids)[N], int code)

@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "MemoryPropertyGrid.h"
 #include "SecurityRules.h"
+#include "WlanOptionTexts.h"
 #include "WlanPropertyModel.h"
 
 #include <QtTest>
