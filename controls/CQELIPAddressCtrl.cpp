@@ -1,6 +1,7 @@
 #include "CQELIPAddressCtrl.h"
 
 #include "StringTable.h"
+#include "TextIds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,10 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
-
-namespace {
-constexpr int IDS_ADDRESS_PART = 440;
-} // namespace
 
 CQELIPAddressCtrl::CQELIPAddressCtrl(QWidget *parent)
     : QWidget(parent)

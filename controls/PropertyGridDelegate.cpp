@@ -3,6 +3,7 @@
 #include "MaskedTextValidator.h"
 #include "PropertyGridModel.h"
 #include "StringTable.h"
+#include "TextIds.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -20,8 +21,6 @@
 namespace {
 
 using Kind = PropertyGridModel::ItemKind;
-
-constexpr int IDS_CHOOSE_ITEM = 441;
 
 Kind kindOf(const QModelIndex &index)
 {

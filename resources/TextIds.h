@@ -117,3 +117,8 @@ inline constexpr int IDS_FILE_MISSING = 400;  // 400 to 413, in the order of the
 inline constexpr int IDS_NO_RECOGNISED_USB = 414;
 inline constexpr int IDS_NOT_RECOGNISED = 415;
 inline constexpr int IDS_NOT_RECOGNISED_NOTE = 416;
+
+// Names a screen reader speaks: one part of an address field, the button
+// that opens an item's dialog
+inline constexpr int IDS_ADDRESS_PART = 440;
+inline constexpr int IDS_CHOOSE_ITEM = 441;
