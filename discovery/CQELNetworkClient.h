@@ -1,40 +1,48 @@
 #pragma once
 
 #include "ClientPortLock.h"
+#include "DiscoveryFanOut.h"
+#include "LocalInterfaces.h"
 #include "NetworkRecords.h"
+#include "ReplyAddressing.h"
+#include "UdpExchange.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QSet>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
-#include <vector>
-
-struct mmsghdr;
-class CollectionDeadline;
-
-// Called while a search of every interface runs, with the number of
-// distinct printers (both kinds, each counted once whatever interface or
-// request it answered) that have answered so far.
-using SearchProgress = std::function<void(int printersSoFar)>;
+#include <thread>
 
 // The one object that talks UDP to printers: the table of usable local IPv4
 // interfaces, the discovery of one printer kind on one interface, the
 // discoveries of every interface and kind at once, and one setting command
-// with its confirmation.
+// with its confirmation. It is the front of three parts: the interface list
+// (LocalInterfaces), one exchange of datagrams on one interface
+// (UdpExchange) and the running of many exchanges side by side with the
+// merge of what they found (DiscoveryFanOut), which the whole search and
+// the batch of settings share.
 //
-// All calls block and are made from one thread at a time: the search runs
-// them on a worker thread, the setting page calls SetCorvaneInfo on the UI
-// thread, and the two never overlap. Each exchange (one discovery, one
-// setting) keeps its socket, addresses and receive buffers in a context of
-// its own; SearchAllInterfaces runs one discovery per thread and
-// SetCorvaneInfoAll one chain of settings per thread, and those threads
-// touch nothing but their own contexts and results (and the log, which has
-// its own lock). Their tables are merged into the client's only after every
-// thread has been joined.
+// One operation uses the client at a time: each public operation holds the
+// client's operation lock from start to end, so a call from another thread
+// (a setting from a runner thread while a search's worker is still busy)
+// waits until the running one has ended. The callbacks an operation makes on
+// its own thread (progress, done, the port-wait handler, the observer) may
+// read the interface table (LocalInterfaces, GetPrinterNetworkAddress);
+// any other operation started from inside one is a fault of the caller: it
+// asserts in a debug build and is refused (logged, failure returned) in a
+// release build, where waiting for the lock would hang for good.
+//
+// Each exchange (one discovery, one setting) keeps its socket, addresses and
+// receive buffers in a UdpExchange of its own; SearchAllInterfaces runs one
+// discovery per thread and SetCorvaneInfoAll one chain of settings per
+// thread, and those threads touch nothing but their own exchanges and
+// results (and the log, which has its own lock). Their tables are merged
+// into the client's only after every thread has been joined.
 //
 // Several links on one network segment (or several addresses on one device)
 // hear one another's replies. Each exchange therefore keeps apart what is
@@ -73,7 +81,8 @@ public:
     // Fills the interface table once per object; true when it holds at least
     // one interface.
     bool InitLocalNetworkInterface();
-    // Number of entries in the interface table.
+    // Number of entries in the interface table. Also readable from an
+    // operation's callbacks on its own thread.
     int GetPrinterNetworkAddress() const;
     void ClearPrinterTables();
     // Running total of printers of the type after this search, or 0 when
@@ -140,8 +149,9 @@ public:
     bool LastSettingConfirmed() const { return m_bLastSettingConfirmed; }
     int LastSettingSendCount() const { return m_nLastSettingSends; }
 
-    // The interface table (read-only view) and one entry.
-    QMap<int, _LOCAL_INTERFACE_INFO_> LocalInterfaces() const { return m_InterfaceInfo; }
+    // A copy of the interface table. Also readable from an operation's
+    // callbacks on its own thread.
+    QMap<int, _LOCAL_INTERFACE_INFO_> LocalInterfaces() const;
 
     // Replaces the interface enumeration (tests, tools). The function runs
     // when InitLocalNetworkInterface enumerates; an empty function restores
@@ -164,85 +174,28 @@ public:
     // Replaces the non-blocking batch receive (recvmmsg with MSG_DONTWAIT) so
     // tests can make the socket misbehave; an empty function restores it.
     // SearchAllInterfaces calls it from every discovery's thread at once.
-    using ReceiveBatch = std::function<int(int fd, mmsghdr *messages, unsigned count)>;
+    using ReceiveBatch = UdpReceiveBatch;
     void SetReceiveBatchForTesting(ReceiveBatch receive) { m_receiveBatch = std::move(receive); }
 
 private:
-    struct SocketAddress
-    {
-        quint8 addr[4] = {};
-        quint16 port = 0;
-    };
-    // One exchange of datagrams (a discovery or a setting): its socket,
-    // addresses, receive buffers and, for a discovery, what it found.
-    struct ExchangeContext;
-    // What a setting's wait looks for: a confirmation carrying this MAC.
-    struct ConfirmationWait;
+    // Holds the operation lock for one public operation (see above).
+    class OperationLock;
 
     // Takes the client ports for one search or setting into lock; false
     // when another held them for the whole wait (LastExchangePortsBusy).
     bool LockClientPorts(ClientPortLock &lock);
 
-    // A context for the interface and type, with a copy of what it needs
+    // An exchange for the interface and type, with a copy of what it needs
     // from the client, so that it can run on any thread.
-    std::unique_ptr<ExchangeContext> NewExchange(int nLocalNetworkInterface, int nPrinterNetworkType) const;
+    std::unique_ptr<UdpExchange> NewExchange(int nLocalNetworkInterface, int nPrinterNetworkType) const;
     // Closes the socket a setting left open, as creating the next socket did.
     void ReleaseSettingSocket();
-    // Adds a discovery's tables to the client's (a printer already there
-    // stays as it is); the running total SearchPrinter returns for it.
-    int MergeDiscovery(const ExchangeContext &x);
-    // Adds the tables of discoveries that ran at the same time, given in the
-    // order of the calls one after the other; the running totals.
-    QList<int> MergeDiscoveries(const std::vector<ExchangeContext *> &discoveries);
-
-    // Everything below works on one context only and never on the client,
-    // so that discoveries can run side by side.
-    static bool CreateSocket(ExchangeContext &x);
-    static bool BindSocket(ExchangeContext &x);
-    static void CloseSocket(ExchangeContext &x);
-    static int SendData(ExchangeContext &x, const char *pData, int nDataLength);
-    // One discovery from the first send to the end of the collection.
-    static void RunDiscovery(ExchangeContext &x);
-    // RunDiscovery with its own log scope, as one thread of a whole search.
-    static void RunDiscoveryOnThread(ExchangeContext &x);
-    // Waits up to the deadline (ms, monotonic clock), then reads every
-    // datagram that is waiting; the number of datagrams read.
-    // Answers are replies (discovery) or confirmations of any printer
-    // (setting, wait given); only those return before the deadline.
-    static int ReadWaitingDatagrams(ExchangeContext &x, qint64 deadlineMs, int *bytes, ConfirmationWait *wait);
-    // True once the socket is readable, false at the deadline or on an error.
-    static bool WaitReadable(ExchangeContext &x, qint64 deadlineMs);
-    // Reads everything waiting now; *failed on a receive error. Returns the
-    // number of answers meant for this exchange; a confirmation carrying the
-    // MAC the wait looks for ends the read at once.
-    static int ReadDatagramBatches(ExchangeContext &x, int *bytes, ConfirmationWait *wait, bool *failed);
-    // deadline: the discovery's, with the replies read while sending.
-    // Returns the bytes it received itself; x's counts cover the whole discovery.
-    static int ReceiveResponseData(ExchangeContext &x, CollectionDeadline &deadline);
-    // Waits for the confirmation of the command pData (the printer it names).
-    static bool ReceiveSettingResultData(ExchangeContext &x, const char *pData, int nDataLength);
-    // The attempts of one setting on a bound socket; true when it went out.
-    static bool RunSetting(ExchangeContext &x, const char *pData, int nDataLength, bool *confirmed, int *sends);
-    // The two exchanges would listen on the same port of the same device
-    // (a device with several addresses, labelled or not, counts once): they
-    // cannot run at once.
-    static bool SharePort(const ExchangeContext &a, const ExchangeContext &b);
-    // Groups the exchanges into chains that share a port, directly or through
-    // others (transitively); each chain in the order given.
-    static std::vector<std::vector<int>> ChainsSharingPorts(const std::vector<ExchangeContext *> &exchanges);
-    // Tells each exchange which table entries run at the same time as it
-    // (those of the other chains).
-    void SetConcurrentEntries(const std::vector<ExchangeContext *> &exchanges,
-                              const std::vector<std::vector<int>> &chains) const;
-    // forOther: the datagram was meant for another interface. True when it
-    // is a reply (stored or a repeat).
-    static bool StoreDatagram(ExchangeContext &x, const char *data, qsizetype length, bool forOther);
-    // Hands the printers found since the last call to the whole search's count.
-    static void PublishProgress(ExchangeContext &x);
+    // One discovery with its own log scope, as one thread of a whole search.
+    static void RunDiscoveryOnThread(UdpExchange &x);
 
     // The setting's exchange: its socket stays open until the next exchange
     // starts, and its last sender is where a second attempt goes.
-    std::unique_ptr<ExchangeContext> m_setting;
+    std::unique_ptr<UdpExchange> m_setting;
     WLanInfoMap m_WLanInfoMap;
     EthernetInfoMap m_ethernetInfoMap;
     QMap<int, _LOCAL_INTERFACE_INFO_> m_InterfaceInfo;
@@ -255,53 +208,8 @@ private:
     std::chrono::milliseconds m_portWaitBound = ClientPortLock::DEFAULT_WAIT;
     std::function<void()> m_portWaitHandler;
     bool m_bLastExchangePortsBusy = false;
+
+    mutable std::mutex m_operationMutex;
+    // The thread whose operation holds m_operationMutex; none when free.
+    mutable std::atomic<std::thread::id> m_operationThread{};
 };
-
-// The system's IPv4 interfaces as the client uses them: flagged for
-// broadcast, 0.0.0.0 and 127.0.0.1 skipped, in a stable order.
-QList<_LOCAL_INTERFACE_INFO_> EnumerateLocalInterfaces();
-
-// One raw interface entry as the system reports it; the filter is pure so
-// that its rules are testable without touching the system.
-// Whether a datagram received by the exchange of one table entry is meant
-// for it. Built from the interface table, the entry itself and the entries
-// whose exchanges run at the same time; pure, so that its rules are testable.
-class ReplyAddressing
-{
-public:
-    // Everything received is meant for the exchange.
-    ReplyAddressing() = default;
-    ReplyAddressing(const QMap<int, _LOCAL_INTERFACE_INFO_> &table, int self, const QSet<int> &concurrent);
-
-    // destination and source in host order. False only when the datagram is
-    // plainly meant for one of the concurrent entries and not for this one:
-    // sent to that entry's own address or its subnet's broadcast address, or
-    // to the limited broadcast by a sender of that entry's subnet (not of
-    // ours). Anything else (ours, a subnet no entry has, a printer whose
-    // address fits nowhere) counts as ours, so that nothing is lost.
-    bool IsForThisInterface(quint32 destination, quint32 source) const;
-
-private:
-    struct Entry
-    {
-        quint32 address = 0, broadcast = 0, netmask = 0;
-    };
-    bool m_bKnown = false;
-    Entry m_self;
-    std::vector<Entry> m_others;
-};
-
-// The device name the system knows for a table entry: a labelled address
-// ("eth0:1") lives on its device ("eth0"). Empty when unknown.
-QByteArray DeviceNameOf(const _LOCAL_INTERFACE_INFO_ &info);
-
-struct RawInterfaceEntry
-{
-    QString name;
-    int index = 0;
-    quint32 flags = 0;
-    quint32 address = 0;   // host order
-    quint32 netmask = 0;   // host order
-    quint32 broadcast = 0; // host order, 0 = none reported
-};
-QList<_LOCAL_INTERFACE_INFO_> FilterLocalInterfaces(const QList<RawInterfaceEntry> &entries);
