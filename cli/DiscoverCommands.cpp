@@ -5,6 +5,7 @@
 #include "CommandRegistry.h"
 #include "CommandDefinitions.h"
 #include "Csv.h"
+#include "InputFile.h"
 #include "SetBatch.h"
 #include "SetRequest.h"
 
@@ -251,7 +252,7 @@ int runSetBatch(const corvanectl::SetParse &parsed)
     QByteArray bytes;
     QString reason;
     corvanectl::SetBatch batch;
-    if (!safefile::ReadRegularFile(path, corvanectl::SET_BATCH_MAX_BYTES, &bytes, &reason)
+    if (!corvanectl::ReadInput(path, corvanectl::SET_BATCH_MAX_BYTES, &bytes, &reason)
         || !corvanectl::ParseSetBatch(bytes, &batch, &reason)) {
         err << "corvanectl set: " << PrintableText(path) << ": " << PrintableText(reason)
             << "; nothing was sent\n";

@@ -30,13 +30,18 @@ struct Run
     QString out, err;
 };
 
-Run runCorvanectl(const QStringList &args, const QString &wrapper = QString())
+// 'input', when not null, is fed to its standard input.
+Run runCorvanectl(const QStringList &args, const QString &wrapper = QString(), const QByteArray &input = QByteArray())
 {
     QProcess p;
     if (wrapper.isEmpty())
         p.start(testnet::binary(QStringLiteral("corvanectl")), args);
     else
         p.start(wrapper, QStringList{QStringLiteral("-n"), testnet::binary(QStringLiteral("corvanectl"))} + args);
+    if (!input.isNull()) {
+        p.write(input);
+        p.closeWriteChannel();
+    }
     p.waitForFinished(60000);
     Run r;
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -567,6 +572,17 @@ private slots:
             << "line 3: a quoted field is not closed; nothing was sent";
         QTest::newRow("missing file") << QByteArray() << "No such file or directory; nothing was sent";
     }
+    // The same checks for "-", standard input: its faults name "-".
+    void batchFromStandardInputRefused()
+    {
+        const int finds = m_sim->events(QStringLiteral("FIND")).size();
+        const Run r = runCorvanectl({"set", "--batch", "-"}, QString(), QByteArray("port\n9101\n"));
+        QCOMPARE(r.exitCode, 15);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.startsWith(QStringLiteral("corvanectl set: -: line 1: the header has no column 'mac'")),
+                 qPrintable(r.err));
+        QCOMPARE(m_sim->events(QStringLiteral("FIND")).size(), finds);
+    }
     void batchFileRefused()
     {
         QFETCH(QByteArray, bytes);
@@ -590,21 +606,24 @@ private slots:
     void batchRowsAboveAndForce_data()
     {
         QTest::addColumn<bool>("force");
-        QTest::newRow("without --force") << false;
-        QTest::newRow("with --force") << true;
+        QTest::addColumn<bool>("fromStandardInput"); // --batch -
+        QTest::newRow("without --force") << false << false;
+        QTest::newRow("with --force") << true << false;
+        QTest::newRow("from standard input") << false << true;
     }
     void batchRowsAboveAndForce()
     {
         QFETCH(bool, force);
+        QFETCH(bool, fromStandardInput);
         const QByteArray rows = "mac,dhcp,ip,mask,gateway\n" + kWiredMac.toUtf8()
             + ",no,10.250.1.200,255.255.255.0,10.250.1.1\n" + kWirelessMac.toUtf8()
             + ",no,10.250.1.200,255.255.255.0,10.250.1.1\n";
         BatchFile file(rows);
-        QStringList args{"set", "--batch", file.path, "--check"};
+        QStringList args{"set", "--batch", fromStandardInput ? QStringLiteral("-") : file.path, "--check"};
         if (force)
             args << "--force";
         const int sets = m_sim->events(QStringLiteral("SET")).size();
-        const Run r = runCorvanectl(args);
+        const Run r = runCorvanectl(args, QString(), fromStandardInput ? rows : QByteArray());
         QCOMPARE(r.exitCode, force ? 0 : 7);
         const QString second = force ? QStringLiteral("would be set (on 10.250.1.1)")
                                      : QStringLiteral("refused: the printer %1 already uses 10.250.1.200 (--force sends "
