@@ -239,6 +239,28 @@ QString sendCountText(int sends)
     return QStringLiteral("%1 %2").arg(sends).arg(sends == 1 ? QStringLiteral("send") : QStringLiteral("sends"));
 }
 
+// set --batch --json: what a row asked for, as the options of set name it.
+QJsonObject requestJson(const corvanectl::SetRequest &r)
+{
+    QJsonObject o;
+    if (r.wantDhcp || r.wantManual)
+        o.insert("dhcp", r.wantDhcp);
+    const auto address = [&](const char *key, const std::optional<std::array<quint8, 4>> &a) {
+        if (a)
+            o.insert(key, AddressText(a->data()));
+    };
+    address("ip", r.ip);
+    address("subnet", r.mask);
+    address("gateway", r.gateway);
+    if (r.port)
+        o.insert("port", int(*r.port));
+    if (r.inactivity)
+        o.insert("inactivity", int(*r.inactivity));
+    if (r.name)
+        o.insert("name", *r.name);
+    return o;
+}
+
 // set --batch: read the whole file, search once, check every row against
 // the search and the rows above it, then send the good rows.
 int runSetBatch(const corvanectl::SetParse &parsed)
@@ -315,6 +337,8 @@ int runSetBatch(const corvanectl::SetParse &parsed)
             // A MAC in the form of the search when it is one, else as written.
             quint8 bytes[6];
             const QString mac = ParseMacText(row.macCell, bytes) ? MacText(bytes) : PrintableText(row.macCell);
+            if (parsed.json)
+                continue; // the array comes whole at the end
             out << "line " << QString::number(row.line).leftJustified(lineWidth) << "  " << mac.leftJustified(17)
                 << "  " << PrintableText(rowResults.at(printed).text) << '\n';
         }
@@ -355,7 +379,32 @@ int runSetBatch(const corvanectl::SetParse &parsed)
             ++confirmed;
     }
     const int rows = int(rowResults.size());
-    if (parsed.check) {
+    if (parsed.json) {
+        static const char *const kOutcome[] = {"set", "unchanged", "refused", "not found", "failed"};
+        QJsonArray array;
+        for (qsizetype i = 0; i < rowResults.size(); ++i) {
+            const RowResult &r = rowResults.at(i);
+            const corvanectl::SetBatchRow &row = batch.rows.at(i);
+            const Plan &plan = plans.at(i);
+            quint8 bytes[6];
+            const bool sent = r.job >= 0 && jobs.at(r.job).bSent;
+            QJsonObject o{{"line", row.line},
+                          {"mac", ParseMacText(row.macCell, bytes) ? MacText(bytes) : row.macCell},
+                          {"outcome", QString::fromLatin1(parsed.check && r.outcome == Plan::Set ? "would be set"
+                                                                                                   : kOutcome[r.outcome])},
+                          {"sent", sent},
+                          {"confirmed", sent && jobs.at(r.job).bConfirmed},
+                          {"sends", r.job >= 0 ? jobs.at(r.job).nSends : 0}};
+            if (row.ok)
+                o.insert("asked", requestJson(row.request));
+            if (r.outcome == Plan::Set)
+                o.insert("interfaceAddress", interfaceAddress(plan.target.interfaceIndex));
+            if (r.outcome == Plan::Refused || r.outcome == Plan::NotFound || r.outcome == Plan::Failed)
+                o.insert("reason", r.text.section(QStringLiteral(": "), 1)); // without "refused: " and the like
+            array.append(o);
+        }
+        out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+    } else if (parsed.check) {
         out << rows << (rows == 1 ? " row" : " rows") << " checked, nothing sent: " << count[Plan::Set]
             << " would be set, " << count[Plan::Unchanged] << " unchanged, " << count[Plan::Refused] << " refused, "
             << count[Plan::NotFound] << " not found\n";

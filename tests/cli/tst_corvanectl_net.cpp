@@ -638,6 +638,41 @@ private slots:
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
     }
 
+    // --json: one object per row in file order, nothing else on stdout.
+    void batchJson()
+    {
+        const QByteArray rows = "mac,dhcp,ip,mask,gateway,port\n" + kWiredMac.toUtf8()
+            + ",no,10.250.1.200,255.255.255.0,10.250.1.1,\n" + kWirelessMac.toUtf8()
+            + ",no,10.250.1.200,255.255.255.0,10.250.1.1,\n02:C0:06:7F:00:00,,,,,9101\n" + kWiredMac.toUtf8()
+            + ",,,,,99999\n";
+        const int sets = m_sim->events(QStringLiteral("SET")).size();
+        const Run r = runCorvanectl({"set", "--batch", "-", "--check", "--json"}, QString(), rows);
+        QCOMPARE(r.exitCode, 7);
+        QJsonParseError error{};
+        const QJsonArray a = QJsonDocument::fromJson(r.out.toUtf8(), &error).array();
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(r.out));
+        QCOMPARE(a.size(), 4);
+        const QJsonObject first = a.at(0).toObject();
+        QCOMPARE(first.value("line").toInt(), 2);
+        QCOMPARE(first.value("mac").toString(), kWiredMac);
+        QCOMPARE(first.value("outcome").toString(), QStringLiteral("would be set"));
+        QCOMPARE(first.value("sent").toBool(true), false);
+        QCOMPARE(first.value("interfaceAddress").toString(), QStringLiteral("10.250.1.1"));
+        QCOMPARE(first.value("asked").toObject(),
+                 (QJsonObject{{"dhcp", false}, {"ip", "10.250.1.200"}, {"subnet", "255.255.255.0"}, {"gateway", "10.250.1.1"}}));
+        QVERIFY(!first.contains("reason"));
+        const QJsonObject second = a.at(1).toObject();
+        QCOMPARE(second.value("outcome").toString(), QStringLiteral("refused"));
+        QCOMPARE(second.value("reason").toString(),
+                 QStringLiteral("the printer %1 already uses 10.250.1.200 (--force sends anyway)").arg(kWiredMac));
+        QCOMPARE(a.at(2).toObject().value("outcome").toString(), QStringLiteral("not found"));
+        QCOMPARE(a.at(2).toObject().value("asked").toObject(), (QJsonObject{{"port", 9101}}));
+        const QJsonObject bad = a.at(3).toObject();
+        QCOMPARE(bad.value("outcome").toString(), QStringLiteral("refused"));
+        QVERIFY2(bad.value("reason").toString().contains("99999"), qPrintable(bad.value("reason").toString()));
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
+    }
+
     // A reader of the output that stops after the first line does not
     // stop the batch between two printers of one interface.
     void batchOutputGoneMidway()
