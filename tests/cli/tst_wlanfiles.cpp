@@ -255,7 +255,7 @@ void TestWlanFiles::saveToStandardOutput()
 
     const Run json = corvanectl({"wlan", "read", "--serial", sim.link(), "--save", "-", "--json"});
     QCOMPARE(json.exitCode, 2);
-    QVERIFY(json.out.isEmpty());
+    QVERIFY2(json.out.startsWith("{\"error\":{\"argument\":\"--save\",\"exitCode\":2,"), json.out.constData()); // no configuration bytes
 }
 
 // "-" reads the configuration from standard input wherever a command takes

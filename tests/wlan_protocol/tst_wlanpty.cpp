@@ -591,7 +591,8 @@ private slots:
         }
         QCOMPARE(r.exitCode, 10);
         QVERIFY2(r.err.contains(reason.toUtf8()), r.err.constData());
-        QVERIFY(r.out.isEmpty());
+        // Nothing read from the node: only the error object of --json.
+        QVERIFY2(r.out.startsWith("{\"error\":{\"exitCode\":10,") && !r.out.contains("root:x"), r.out.constData());
         if (node.endsWith("/lp0")) {
             QFile f(node);
             QVERIFY(f.open(QIODevice::ReadOnly));
