@@ -103,6 +103,13 @@ QString interfaceAddress(int index)
     return it == interfaces.constEnd() ? QString() : AddressText(it->byIpAdr);
 }
 
+QString interfaceName(int index)
+{
+    const auto interfaces = CQELNetworkClient::GetInstance().LocalInterfaces();
+    const auto it = interfaces.constFind(index);
+    return it == interfaces.constEnd() ? QString() : QString::fromLocal8Bit(it->szName, qstrnlen(it->szName, sizeof it->szName));
+}
+
 // The fields of a listed printer, in the order of the --csv columns; --json
 // gives the same keys and values.
 struct ListField
@@ -140,6 +147,9 @@ QJsonObject jsonOf(const Listed &l)
     QJsonObject o;
     for (const ListField &f : kListFields)
         o[QLatin1String(f.key)] = f.value(l);
+    // Beside the index: the device the system names it by (JSON only; the
+    // CSV columns stay those a batch file takes back).
+    o[QLatin1String("interfaceName")] = interfaceName(l.interfaceIndex);
     return o;
 }
 

@@ -508,7 +508,9 @@ int runSurvey(const CommandLine &line, const Connection &c)
                                     {"byBSSID", MacText(e.byBSSID)},
                                     {"byNetworkMode", int(e.byNetworkMode)},
                                     {"byRSSI", int(BssRssi(e))},
-                                    {"bySecurity", int(e.bySecurity)}});
+                                    {"bySecurity", int(e.bySecurity)},
+                                    {"networkMode", QString::fromUtf8(BssNetworkModeText(e.byNetworkMode))},
+                                    {"security", QString::fromUtf8(BssSecurityText(e.bySecurity))}});
         }
         out << QJsonDocument(QJsonObject{{"networks", list}, {"truncated", session.m_bBssListTruncated}})
                    .toJson(QJsonDocument::Indented);

@@ -177,7 +177,8 @@ private slots:
         const QJsonArray array = doc.array();
         QCOMPARE(array.size(), 2);
         const QStringList keys{"baudrate", "capability", "dhcp", "firmware", "gateway", "http", "inactivity",
-                               "interface", "interfaceAddress", "ip", "mac", "name", "port", "subnet", "type"};
+                               "interface", "interfaceAddress", "interfaceName", "ip", "mac", "name", "port", "subnet",
+                               "type"};
         QJsonObject wired, wireless;
         for (const QJsonValue &v : array) {
             const QJsonObject o = v.toObject();
@@ -190,6 +191,7 @@ private slots:
         QCOMPARE(wired.value("dhcp").toBool(), false);
         QCOMPARE(wired.value("interface").toInt(), 1);
         QCOMPARE(wired.value("interfaceAddress").toString(), QStringLiteral("10.250.1.1"));
+        QCOMPARE(wired.value("interfaceName").toString(), testnet::prefix() + QStringLiteral("h1"));
         QCOMPARE(wired.value("capability").toString(), QString());
         QCOMPARE(wireless.value("mac").toString(), kWirelessMac);
         QCOMPARE(wireless.value("name").toString(), QStringLiteral("Drucker Ä"));
@@ -225,7 +227,9 @@ private slots:
         const QStringList header = rows.first().fields;
         QStringList sortedHeader = header;
         sortedHeader.sort();
-        QCOMPARE(byMac.first().keys(), sortedHeader); // the keys of --json, no more, no fewer
+        QStringList keys = byMac.first().keys();
+        keys.removeOne(QStringLiteral("interfaceName")); // --json only: a batch file takes the columns back
+        QCOMPARE(keys, sortedHeader); // the keys of --json, no more, no fewer
         QStringList names;
         for (qsizetype i = 1; i < rows.size(); ++i) {
             const QStringList &cells = rows.at(i).fields;
@@ -356,7 +360,8 @@ private slots:
         r = runCorvanectl({"discover", "--json", "--csv"});
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.err, QStringLiteral("corvanectl discover: --json and --csv exclude each other\n"));
-        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.out, QStringLiteral("{\"error\":{\"argument\":\"--json\",\"exitCode\":2,\"message\":\"--json and --csv "
+                                       "exclude each other\"}}\n"));
     }
 
     // Searches started together on one PC each list every printer: a second
@@ -444,7 +449,9 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 8);
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()), message);
-        QVERIFY(p.readAllStandardOutput().isEmpty());
+        const QByteArray out = p.readAllStandardOutput();
+        QVERIFY2(args.contains(QStringLiteral("--json")) ? out.startsWith("{\"error\":{\"exitCode\":8,") : out.isEmpty(),
+                 out.constData());
         QVERIFY(t.elapsed() >= 1000);
         QCOMPARE(m_sim->events(QStringLiteral("FIND")).size(), finds);
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
@@ -529,7 +536,9 @@ private slots:
             const Run r = runCorvanectl(QStringList{"set", kWiredMac} + c.options);
             QCOMPARE(r.exitCode, 2);
             QCOMPARE(r.err, QStringLiteral("corvanectl set: the subnet mask ") + c.mask + rule + u'\n');
-            QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+            QVERIFY2(c.options.contains(QStringLiteral("--json")) ? r.out.startsWith(QStringLiteral("{\"error\":{\"exitCode\":2,"))
+                                                                 : r.out.isEmpty(),
+                     qPrintable(r.out));
         }
         BatchFile file("mac,subnet\n" + kWiredMac.toUtf8() + ",255.0.255.0\n");
         Run r = runCorvanectl({"set", "--batch", file.path, "--check"});
