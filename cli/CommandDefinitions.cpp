@@ -129,7 +129,7 @@ const CommandDefinition &SetCommandDefinition()
                             "is outside the subnet, or the subnet mask is refused"),
              {}},
             {QStringLiteral("batch"), QStringLiteral("FILE.csv"),
-             QStringLiteral("set the printers a CSV file lists, one per row (see below)"),
+             QStringLiteral("set the printers a CSV file lists, one per row (see below); - for standard input"),
              QStringLiteral("--batch needs a file name")},
             {QStringLiteral("check"), {},
              QStringLiteral("check against the search and send nothing (with --batch: every row)"), {}},
@@ -195,7 +195,8 @@ const CommandDefinition &WlanWriteDefinition()
             QStringLiteral("Writes a saved configuration to the printer, or edits the printer's configuration\n"
                            "(or a saved one) as on the WLAN page and writes it."),
             {{QStringLiteral("from"), QStringLiteral("FILE.cvn"),
-              QStringLiteral("the saved configuration (with --set: the one to edit instead of the printer's)"),
+              QStringLiteral("the saved configuration (with --set: the one to edit instead of the printer's); - for "
+                             "standard input"),
               QStringLiteral("--from needs a file name")},
              {QStringLiteral("set"), QStringLiteral("FIELD=VALUE"),
               QStringLiteral("change a field as the page would (repeatable, applied in order); FIELD as wlan read "
@@ -270,7 +271,7 @@ const CommandDefinition &CvnShowDefinition()
             {QStringLiteral("json"), {}, QStringLiteral("print a JSON object keyed by the record's field names"), {}},
             {QStringLiteral("show-secrets"), {}, QStringLiteral("show passwords, keys and the PIN"), {}},
         };
-        s.arguments = {{QStringLiteral("FILE.cvn"), QStringLiteral("the saved configuration")}};
+        s.arguments = {{QStringLiteral("FILE.cvn"), QStringLiteral("the saved configuration; - for standard input")}};
         s.epilogue = QLatin1String(kSecretsNote) + u'\n' + QLatin1String(kCvnExitCodeHelp);
         return s;
     }();

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "JsonErrors.h"
 
 #include "CommandRegistry.h"
 
@@ -116,6 +117,10 @@ CommandLine::CommandLine(CommandDefinition definition, const QStringList &args)
 
     // QCommandLineParser wants the program name first.
     const bool parsed = m_parser->parse(QStringList{QStringLiteral("corvanectl")} + m_args);
+    for (const OptionDefinition &o : m_definition.options) {
+        if (o.name == QLatin1String("json") && m_args.contains(QStringLiteral("--json")))
+            SetJsonRequested();
+    }
     if (m_parser->isSet(kHelp)) {
         m_outcome = Outcome::Help;
     } else if (m_parser->isSet(kVersion)) {

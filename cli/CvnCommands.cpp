@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "CommandRegistry.h"
 #include "CommandDefinitions.h"
+#include "InputFile.h"
 #include "WlanCliSupport.h"
 
 #include "PrintableText.h"
@@ -37,7 +38,7 @@ int runCvn(const QStringList &input)
     const QString path = line.positionalArguments().first();
     QByteArray raw;
     QString error;
-    if (ReadWiFiConfigurationDataFromFile(path, &raw, &error) == 0) {
+    if (!ReadConfigurationInput(path, &raw, &error)) {
         err << "corvanectl cvn: cannot read " << PrintableText(path) << ": " << PrintableText(error) << '\n';
         return ExitBadFile;
     }

@@ -5,6 +5,7 @@
 #include "CommandRegistry.h"
 #include "CommandDefinitions.h"
 #include "Csv.h"
+#include "InputFile.h"
 #include "SetBatch.h"
 #include "SetRequest.h"
 
@@ -102,6 +103,13 @@ QString interfaceAddress(int index)
     return it == interfaces.constEnd() ? QString() : AddressText(it->byIpAdr);
 }
 
+QString interfaceName(int index)
+{
+    const auto interfaces = CQELNetworkClient::GetInstance().LocalInterfaces();
+    const auto it = interfaces.constFind(index);
+    return it == interfaces.constEnd() ? QString() : QString::fromLocal8Bit(it->szName, qstrnlen(it->szName, sizeof it->szName));
+}
+
 // The fields of a listed printer, in the order of the --csv columns; --json
 // gives the same keys and values.
 struct ListField
@@ -139,6 +147,9 @@ QJsonObject jsonOf(const Listed &l)
     QJsonObject o;
     for (const ListField &f : kListFields)
         o[QLatin1String(f.key)] = f.value(l);
+    // Beside the index: the device the system names it by (JSON only; the
+    // CSV columns stay those a batch file takes back).
+    o[QLatin1String("interfaceName")] = interfaceName(l.interfaceIndex);
     return o;
 }
 
@@ -238,6 +249,28 @@ QString sendCountText(int sends)
     return QStringLiteral("%1 %2").arg(sends).arg(sends == 1 ? QStringLiteral("send") : QStringLiteral("sends"));
 }
 
+// set --batch --json: what a row asked for, as the options of set name it.
+QJsonObject requestJson(const corvanectl::SetRequest &r)
+{
+    QJsonObject o;
+    if (r.wantDhcp || r.wantManual)
+        o.insert("dhcp", r.wantDhcp);
+    const auto address = [&](const char *key, const std::optional<std::array<quint8, 4>> &a) {
+        if (a)
+            o.insert(key, AddressText(a->data()));
+    };
+    address("ip", r.ip);
+    address("subnet", r.mask);
+    address("gateway", r.gateway);
+    if (r.port)
+        o.insert("port", int(*r.port));
+    if (r.inactivity)
+        o.insert("inactivity", int(*r.inactivity));
+    if (r.name)
+        o.insert("name", *r.name);
+    return o;
+}
+
 // set --batch: read the whole file, search once, check every row against
 // the search and the rows above it, then send the good rows.
 int runSetBatch(const corvanectl::SetParse &parsed)
@@ -251,7 +284,7 @@ int runSetBatch(const corvanectl::SetParse &parsed)
     QByteArray bytes;
     QString reason;
     corvanectl::SetBatch batch;
-    if (!safefile::ReadRegularFile(path, corvanectl::SET_BATCH_MAX_BYTES, &bytes, &reason)
+    if (!corvanectl::ReadInput(path, corvanectl::SET_BATCH_MAX_BYTES, &bytes, &reason)
         || !corvanectl::ParseSetBatch(bytes, &batch, &reason)) {
         err << "corvanectl set: " << PrintableText(path) << ": " << PrintableText(reason)
             << "; nothing was sent\n";
@@ -314,6 +347,8 @@ int runSetBatch(const corvanectl::SetParse &parsed)
             // A MAC in the form of the search when it is one, else as written.
             quint8 bytes[6];
             const QString mac = ParseMacText(row.macCell, bytes) ? MacText(bytes) : PrintableText(row.macCell);
+            if (parsed.json)
+                continue; // the array comes whole at the end
             out << "line " << QString::number(row.line).leftJustified(lineWidth) << "  " << mac.leftJustified(17)
                 << "  " << PrintableText(rowResults.at(printed).text) << '\n';
         }
@@ -354,7 +389,32 @@ int runSetBatch(const corvanectl::SetParse &parsed)
             ++confirmed;
     }
     const int rows = int(rowResults.size());
-    if (parsed.check) {
+    if (parsed.json) {
+        static const char *const kOutcome[] = {"set", "unchanged", "refused", "not found", "failed"};
+        QJsonArray array;
+        for (qsizetype i = 0; i < rowResults.size(); ++i) {
+            const RowResult &r = rowResults.at(i);
+            const corvanectl::SetBatchRow &row = batch.rows.at(i);
+            const Plan &plan = plans.at(i);
+            quint8 bytes[6];
+            const bool sent = r.job >= 0 && jobs.at(r.job).bSent;
+            QJsonObject o{{"line", row.line},
+                          {"mac", ParseMacText(row.macCell, bytes) ? MacText(bytes) : row.macCell},
+                          {"outcome", QString::fromLatin1(parsed.check && r.outcome == Plan::Set ? "would be set"
+                                                                                                   : kOutcome[r.outcome])},
+                          {"sent", sent},
+                          {"confirmed", sent && jobs.at(r.job).bConfirmed},
+                          {"sends", r.job >= 0 ? jobs.at(r.job).nSends : 0}};
+            if (row.ok)
+                o.insert("asked", requestJson(row.request));
+            if (r.outcome == Plan::Set)
+                o.insert("interfaceAddress", interfaceAddress(plan.target.interfaceIndex));
+            if (r.outcome == Plan::Refused || r.outcome == Plan::NotFound || r.outcome == Plan::Failed)
+                o.insert("reason", r.text.section(QStringLiteral(": "), 1)); // without "refused: " and the like
+            array.append(o);
+        }
+        out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+    } else if (parsed.check) {
         out << rows << (rows == 1 ? " row" : " rows") << " checked, nothing sent: " << count[Plan::Set]
             << " would be set, " << count[Plan::Unchanged] << " unchanged, " << count[Plan::Refused] << " refused, "
             << count[Plan::NotFound] << " not found\n";

@@ -1,6 +1,7 @@
 #include "InputFile.h"
 
 #include "SafeFile.h"
+#include "WlanConfigFile.h"
 
 #include <QFile>
 
@@ -28,6 +29,19 @@ bool ReadInput(const QString &path, qint64 maxBytes, QByteArray *data, QString *
     *data = in.read(maxBytes + 1);
     if (data->size() > maxBytes) {
         *error = QStringLiteral("standard input is larger than %1 bytes").arg(maxBytes);
+        return false;
+    }
+    return true;
+}
+
+bool ReadConfigurationInput(const QString &path, QByteArray *data, QString *error)
+{
+    if (path != QLatin1String("-"))
+        return wlan::ReadWiFiConfigurationDataFromFile(path, data, error) > 0;
+    if (!ReadInput(path, wlan::CONFIG_WORK_BUFFER, data, error))
+        return false;
+    if (data->isEmpty()) {
+        *error = QStringLiteral("standard input is empty");
         return false;
     }
     return true;

@@ -11,6 +11,10 @@ namespace corvanectl {
 // the reason on failure.
 bool ReadInput(const QString &path, qint64 maxBytes, QByteArray *data, QString *error);
 
+// A saved WLAN configuration (.cvn) from a file or, for "-", from standard
+// input: the whole of it, at most the work buffer, never empty.
+bool ReadConfigurationInput(const QString &path, QByteArray *data, QString *error);
+
 // FIELD=VALUE lines for wlan write --set-from, so that keys and passwords
 // never stand on a command line where every user's process list shows them.
 // Empty lines and lines starting with '#' are skipped; a line that names no

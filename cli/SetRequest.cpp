@@ -84,13 +84,12 @@ SetParse ParseSetArguments(const QStringList &args)
                 return refuse(
                     QStringLiteral("--%1 cannot go with --batch: give it as a column of the file").arg(option), true);
         }
-        if (line.isSet(QStringLiteral("json")))
-            return refuse(QStringLiteral("--json goes with one printer, not with --batch"), true);
         result.batchFile = line.value(batch);
         if (result.batchFile.isEmpty())
             return refuse(QStringLiteral("the file name after --batch is empty"));
         result.check = line.isSet(QStringLiteral("check"));
         result.request.force = line.isSet(QStringLiteral("force"));
+        result.json = line.isSet(QStringLiteral("json"));
         return result;
     }
     if (positional.isEmpty() || args.first() != positional.first())

@@ -41,7 +41,7 @@ struct SetParse
     SetRequest request;           // for Run, one printer
     QString batchFile;            // for Run with --batch: the printers and values come from this file
     bool check = false;           // --check: check (every row of a batch), send nothing
-    bool json = false;            // --json (one printer): the outcome as a JSON object
+    bool json = false;            // --json: the outcome as a JSON object (a batch: an array, one per row)
 };
 
 SetParse ParseSetArguments(const QStringList &args);

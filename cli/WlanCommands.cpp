@@ -20,10 +20,12 @@
 #include "PrintableText.h"
 #include "SafeFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cerrno>
@@ -308,6 +310,8 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
     const bool dryRun = line.isSet(QStringLiteral("dry-run"));
     if (!line.positionalArguments().isEmpty())
         return refuseArguments(line);
+    if (line.value(QStringLiteral("set-from")) == QLatin1String("-") && line.value(QStringLiteral("from")) == QLatin1String("-"))
+        return usageError(line, "standard input (-) can be either --from or --set-from, not both");
     if (line.isSet(QStringLiteral("set-from"))) {
         // After the --set values, in the file's order.
         const QString path = line.value(QStringLiteral("set-from"));
@@ -327,8 +331,28 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
     if (!prepare(session, c))
         return usageError(line, "the device path is empty");
     const QString from = line.value(QStringLiteral("from"));
-    if (line.isSet(QStringLiteral("from")))
-        session.SetConfigFilePath(from);
+    // The session reads its base from a file: standard input goes through
+    // a private copy that lives as long as the session needs it.
+    QTemporaryDir stdinCopyDir;
+    if (line.isSet(QStringLiteral("from"))) {
+        QString basePath = from;
+        if (from == QLatin1String("-")) {
+            QByteArray raw;
+            QString error;
+            if (!ReadConfigurationInput(from, &raw, &error)) {
+                QTextStream(stderr) << "corvanectl wlan: cannot read -: " << PrintableText(error)
+                                    << "; nothing written\n";
+                return ExitBadFile;
+            }
+            basePath = stdinCopyDir.filePath(QStringLiteral("stdin.cvn"));
+            QFile copy(basePath);
+            if (!stdinCopyDir.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(raw) != raw.size()) {
+                QTextStream(stderr) << "corvanectl wlan: cannot keep a copy of standard input; nothing written\n";
+                return ExitBadFile;
+            }
+        }
+        session.SetConfigFilePath(basePath);
+    }
     const bool read = session.GetCurrentConfiguration(nullptr);
     session.SetConfigFilePath({});
     // With --from, the printer is still asked first: say which of the two failed.
@@ -413,7 +437,7 @@ int runWrite(const CommandLine &line, const Connection &c)
 
     QByteArray raw;
     QString error;
-    if (ReadWiFiConfigurationDataFromFile(from, &raw, &error) == 0) {
+    if (!ReadConfigurationInput(from, &raw, &error)) {
         QTextStream(stderr) << "corvanectl wlan: cannot read " << PrintableText(from) << ": " << PrintableText(error)
                             << '\n';
         return ExitBadFile;
@@ -485,7 +509,9 @@ int runSurvey(const CommandLine &line, const Connection &c)
                                     {"byBSSID", MacText(e.byBSSID)},
                                     {"byNetworkMode", int(e.byNetworkMode)},
                                     {"byRSSI", int(BssRssi(e))},
-                                    {"bySecurity", int(e.bySecurity)}});
+                                    {"bySecurity", int(e.bySecurity)},
+                                    {"networkMode", QString::fromUtf8(BssNetworkModeText(e.byNetworkMode))},
+                                    {"security", QString::fromUtf8(BssSecurityText(e.bySecurity))}});
         }
         out << QJsonDocument(QJsonObject{{"networks", list}, {"truncated", session.m_bBssListTruncated}})
                    .toJson(QJsonDocument::Indented);

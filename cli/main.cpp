@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "CommandRegistry.h"
+#include "JsonErrors.h"
 
 #include "AppLocations.h"
 #include "CPortUtility.h"
@@ -108,5 +109,8 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         args << safefile::DecodeName(QByteArray(argv[i]));
     QCoreApplication app(argc, argv);
-    return finishOutput(runCommand(args));
+    corvanectl::StartKeepingErrorText();
+    const int code = runCommand(args);
+    corvanectl::FinishJsonError(code);
+    return finishOutput(code);
 }

@@ -567,7 +567,8 @@ private slots:
                                          << "corvanectl wlan: unexpected argument 'extra'\n";
         QTest::newRow("cvn show help") << QStringList{"cvn", "show", "--help"} << 0
                                        << "Usage: corvanectl cvn show FILE.cvn" << "";
-        QTest::newRow("cvn show without a file") << QStringList{"cvn", "show", "--json"} << 2 << ""
+        QTest::newRow("cvn show without a file") << QStringList{"cvn", "show", "--json"} << 2
+                                                 << "{\"error\":{\"exitCode\":2,\"message\":\"give exactly one file\"}}\n"
                                                  << "corvanectl cvn: give exactly one file\n";
         QTest::newRow("cvn unknown command") << QStringList{"cvn", "shw"} << 2 << ""
                                              << "corvanectl cvn: unknown command 'shw'\n";
@@ -582,6 +583,55 @@ private slots:
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2(out.isEmpty() ? r.out.isEmpty() : r.out.startsWith(out), qPrintable(r.out));
         QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.startsWith(err), qPrintable(r.err));
+    }
+
+    // With --json a failure is also one object on stdout, the message on
+    // stderr unchanged; without --json stdout stays empty. Every row must
+    // fail before searching also without --json: the plain run repeats it.
+    void jsonErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("key");   // "argument", "field" or empty
+        QTest::addColumn<QString>("value");
+        QTest::newRow("set: not a number") << QStringList{"set", "02:C0:06:00:00:00", "--port", "abc", "--json"} << 2
+                                           << "port number 'abc' is not a number: digits only, 0..32767" << "" << "";
+        QTest::newRow("discover: unknown option") << QStringList{"discover", "--json", "--bogus"} << 2
+                                                  << "unknown option '--bogus'" << "argument" << "--bogus";
+        QTest::newRow("cvn show: no such file") << QStringList{"cvn", "show", "/nonexistent/a.cvn", "--json"} << 15
+                                                << "cannot read /nonexistent/a.cvn: No such file or directory" << ""
+                                                << "";
+        QTest::newRow("wlan read: port would not open")
+            << QStringList{"wlan", "read", "--serial", "/nonexistent/tty", "--json"} << 10 << "" << "" << "";
+    }
+    void jsonErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const Run r = runCorvanectl(args);
+        QCOMPARE(r.exitCode, exitCode);
+        QJsonParseError parseError{};
+        const QJsonObject error = QJsonDocument::fromJson(r.out.toUtf8(), &parseError).object().value("error").toObject();
+        QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(r.out));
+        QCOMPARE(error.value("exitCode").toInt(), exitCode);
+        const QString shown = error.value("message").toString();
+        QVERIFY(!shown.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(shown, message);
+        // The same reason on stderr, first line, after the command's name.
+        QVERIFY2(r.err.section(u'\n', 0, 0).endsWith(QStringLiteral(": ") + shown), qPrintable(r.err));
+        if (!key.isEmpty())
+            QCOMPARE(error.value(key).toString(), value);
+
+        args.removeAll(QStringLiteral("--json"));
+        const Run plain = runCorvanectl(args);
+        QCOMPARE(plain.exitCode, exitCode);
+        QVERIFY2(plain.out.isEmpty(), qPrintable(plain.out));
+        QCOMPARE(plain.err.section(u'\n', 0, 0), r.err.section(u'\n', 0, 0));
     }
 
     // --version --json names the folders in use. An installed tree keeps

@@ -30,13 +30,18 @@ struct Run
     QString out, err;
 };
 
-Run runCorvanectl(const QStringList &args, const QString &wrapper = QString())
+// 'input', when not null, is fed to its standard input.
+Run runCorvanectl(const QStringList &args, const QString &wrapper = QString(), const QByteArray &input = QByteArray())
 {
     QProcess p;
     if (wrapper.isEmpty())
         p.start(testnet::binary(QStringLiteral("corvanectl")), args);
     else
         p.start(wrapper, QStringList{QStringLiteral("-n"), testnet::binary(QStringLiteral("corvanectl"))} + args);
+    if (!input.isNull()) {
+        p.write(input);
+        p.closeWriteChannel();
+    }
     p.waitForFinished(60000);
     Run r;
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -172,7 +177,8 @@ private slots:
         const QJsonArray array = doc.array();
         QCOMPARE(array.size(), 2);
         const QStringList keys{"baudrate", "capability", "dhcp", "firmware", "gateway", "http", "inactivity",
-                               "interface", "interfaceAddress", "ip", "mac", "name", "port", "subnet", "type"};
+                               "interface", "interfaceAddress", "interfaceName", "ip", "mac", "name", "port", "subnet",
+                               "type"};
         QJsonObject wired, wireless;
         for (const QJsonValue &v : array) {
             const QJsonObject o = v.toObject();
@@ -185,6 +191,7 @@ private slots:
         QCOMPARE(wired.value("dhcp").toBool(), false);
         QCOMPARE(wired.value("interface").toInt(), 1);
         QCOMPARE(wired.value("interfaceAddress").toString(), QStringLiteral("10.250.1.1"));
+        QCOMPARE(wired.value("interfaceName").toString(), testnet::prefix() + QStringLiteral("h1"));
         QCOMPARE(wired.value("capability").toString(), QString());
         QCOMPARE(wireless.value("mac").toString(), kWirelessMac);
         QCOMPARE(wireless.value("name").toString(), QStringLiteral("Drucker Ä"));
@@ -220,7 +227,9 @@ private slots:
         const QStringList header = rows.first().fields;
         QStringList sortedHeader = header;
         sortedHeader.sort();
-        QCOMPARE(byMac.first().keys(), sortedHeader); // the keys of --json, no more, no fewer
+        QStringList keys = byMac.first().keys();
+        keys.removeOne(QStringLiteral("interfaceName")); // --json only: a batch file takes the columns back
+        QCOMPARE(keys, sortedHeader); // the keys of --json, no more, no fewer
         QStringList names;
         for (qsizetype i = 1; i < rows.size(); ++i) {
             const QStringList &cells = rows.at(i).fields;
@@ -351,7 +360,8 @@ private slots:
         r = runCorvanectl({"discover", "--json", "--csv"});
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.err, QStringLiteral("corvanectl discover: --json and --csv exclude each other\n"));
-        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.out, QStringLiteral("{\"error\":{\"argument\":\"--json\",\"exitCode\":2,\"message\":\"--json and --csv "
+                                       "exclude each other\"}}\n"));
     }
 
     // Searches started together on one PC each list every printer: a second
@@ -439,7 +449,9 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 8);
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()), message);
-        QVERIFY(p.readAllStandardOutput().isEmpty());
+        const QByteArray out = p.readAllStandardOutput();
+        QVERIFY2(args.contains(QStringLiteral("--json")) ? out.startsWith("{\"error\":{\"exitCode\":8,") : out.isEmpty(),
+                 out.constData());
         QVERIFY(t.elapsed() >= 1000);
         QCOMPARE(m_sim->events(QStringLiteral("FIND")).size(), finds);
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
@@ -524,7 +536,9 @@ private slots:
             const Run r = runCorvanectl(QStringList{"set", kWiredMac} + c.options);
             QCOMPARE(r.exitCode, 2);
             QCOMPARE(r.err, QStringLiteral("corvanectl set: the subnet mask ") + c.mask + rule + u'\n');
-            QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+            QVERIFY2(c.options.contains(QStringLiteral("--json")) ? r.out.startsWith(QStringLiteral("{\"error\":{\"exitCode\":2,"))
+                                                                 : r.out.isEmpty(),
+                     qPrintable(r.out));
         }
         BatchFile file("mac,subnet\n" + kWiredMac.toUtf8() + ",255.0.255.0\n");
         Run r = runCorvanectl({"set", "--batch", file.path, "--check"});
@@ -567,6 +581,17 @@ private slots:
             << "line 3: a quoted field is not closed; nothing was sent";
         QTest::newRow("missing file") << QByteArray() << "No such file or directory; nothing was sent";
     }
+    // The same checks for "-", standard input: its faults name "-".
+    void batchFromStandardInputRefused()
+    {
+        const int finds = m_sim->events(QStringLiteral("FIND")).size();
+        const Run r = runCorvanectl({"set", "--batch", "-"}, QString(), QByteArray("port\n9101\n"));
+        QCOMPARE(r.exitCode, 15);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.startsWith(QStringLiteral("corvanectl set: -: line 1: the header has no column 'mac'")),
+                 qPrintable(r.err));
+        QCOMPARE(m_sim->events(QStringLiteral("FIND")).size(), finds);
+    }
     void batchFileRefused()
     {
         QFETCH(QByteArray, bytes);
@@ -590,21 +615,24 @@ private slots:
     void batchRowsAboveAndForce_data()
     {
         QTest::addColumn<bool>("force");
-        QTest::newRow("without --force") << false;
-        QTest::newRow("with --force") << true;
+        QTest::addColumn<bool>("fromStandardInput"); // --batch -
+        QTest::newRow("without --force") << false << false;
+        QTest::newRow("with --force") << true << false;
+        QTest::newRow("from standard input") << false << true;
     }
     void batchRowsAboveAndForce()
     {
         QFETCH(bool, force);
+        QFETCH(bool, fromStandardInput);
         const QByteArray rows = "mac,dhcp,ip,mask,gateway\n" + kWiredMac.toUtf8()
             + ",no,10.250.1.200,255.255.255.0,10.250.1.1\n" + kWirelessMac.toUtf8()
             + ",no,10.250.1.200,255.255.255.0,10.250.1.1\n";
         BatchFile file(rows);
-        QStringList args{"set", "--batch", file.path, "--check"};
+        QStringList args{"set", "--batch", fromStandardInput ? QStringLiteral("-") : file.path, "--check"};
         if (force)
             args << "--force";
         const int sets = m_sim->events(QStringLiteral("SET")).size();
-        const Run r = runCorvanectl(args);
+        const Run r = runCorvanectl(args, QString(), fromStandardInput ? rows : QByteArray());
         QCOMPARE(r.exitCode, force ? 0 : 7);
         const QString second = force ? QStringLiteral("would be set (on 10.250.1.1)")
                                      : QStringLiteral("refused: the printer %1 already uses 10.250.1.200 (--force sends "
@@ -616,6 +644,41 @@ private slots:
                                                                "unchanged, 0 refused, 0 not found\n")
                                               : QStringLiteral("2 rows checked, nothing sent: 1 would be set, 0 "
                                                                "unchanged, 1 refused, 0 not found\n"))));
+        QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
+    }
+
+    // --json: one object per row in file order, nothing else on stdout.
+    void batchJson()
+    {
+        const QByteArray rows = "mac,dhcp,ip,mask,gateway,port\n" + kWiredMac.toUtf8()
+            + ",no,10.250.1.200,255.255.255.0,10.250.1.1,\n" + kWirelessMac.toUtf8()
+            + ",no,10.250.1.200,255.255.255.0,10.250.1.1,\n02:C0:06:7F:00:00,,,,,9101\n" + kWiredMac.toUtf8()
+            + ",,,,,99999\n";
+        const int sets = m_sim->events(QStringLiteral("SET")).size();
+        const Run r = runCorvanectl({"set", "--batch", "-", "--check", "--json"}, QString(), rows);
+        QCOMPARE(r.exitCode, 7);
+        QJsonParseError error{};
+        const QJsonArray a = QJsonDocument::fromJson(r.out.toUtf8(), &error).array();
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(r.out));
+        QCOMPARE(a.size(), 4);
+        const QJsonObject first = a.at(0).toObject();
+        QCOMPARE(first.value("line").toInt(), 2);
+        QCOMPARE(first.value("mac").toString(), kWiredMac);
+        QCOMPARE(first.value("outcome").toString(), QStringLiteral("would be set"));
+        QCOMPARE(first.value("sent").toBool(true), false);
+        QCOMPARE(first.value("interfaceAddress").toString(), QStringLiteral("10.250.1.1"));
+        QCOMPARE(first.value("asked").toObject(),
+                 (QJsonObject{{"dhcp", false}, {"ip", "10.250.1.200"}, {"subnet", "255.255.255.0"}, {"gateway", "10.250.1.1"}}));
+        QVERIFY(!first.contains("reason"));
+        const QJsonObject second = a.at(1).toObject();
+        QCOMPARE(second.value("outcome").toString(), QStringLiteral("refused"));
+        QCOMPARE(second.value("reason").toString(),
+                 QStringLiteral("the printer %1 already uses 10.250.1.200 (--force sends anyway)").arg(kWiredMac));
+        QCOMPARE(a.at(2).toObject().value("outcome").toString(), QStringLiteral("not found"));
+        QCOMPARE(a.at(2).toObject().value("asked").toObject(), (QJsonObject{{"port", 9101}}));
+        const QJsonObject bad = a.at(3).toObject();
+        QCOMPARE(bad.value("outcome").toString(), QStringLiteral("refused"));
+        QVERIFY2(bad.value("reason").toString().contains("99999"), qPrintable(bad.value("reason").toString()));
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
     }
 

@@ -120,9 +120,8 @@ private slots:
         QTest::newRow("manual besides") << QStringList{"--manual", "--batch", "a.csv"}
                                         << "--manual cannot go with --batch: give it as a column of the file" << true
                                         << false << false;
-        QTest::newRow("json with a batch") << QStringList{"--batch", "a.csv", "--json"}
-                                           << "--json goes with one printer, not with --batch" << true << false
-                                           << false;
+        QTest::newRow("json with a batch") << QStringList{"--batch", "a.csv", "--json"} << QString() << false
+                                           << false << false;
     }
     void arguments()
     {
@@ -142,6 +141,7 @@ private slots:
         QCOMPARE(p.batchFile, QStringLiteral("a.csv"));
         QCOMPARE(p.check, check);
         QCOMPARE(p.request.force, force);
+        QCOMPARE(p.json, args.contains(QStringLiteral("--json")));
     }
 
     // Each column is named after the option it stands for, so the rules and

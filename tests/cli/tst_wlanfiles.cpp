@@ -100,6 +100,8 @@ private slots:
     void saveRefusesLinksToAnythingElse_data();
     void saveRefusesLinksToAnythingElse();
     void saveToStandardOutput();
+    void standardInputAsFile_data();
+    void standardInputAsFile();
     void fileSizeLimit();
     void logOverTheFileSizeLimit();
     void savedValuesCheckedBeforeWriting_data();
@@ -253,7 +255,65 @@ void TestWlanFiles::saveToStandardOutput()
 
     const Run json = corvanectl({"wlan", "read", "--serial", sim.link(), "--save", "-", "--json"});
     QCOMPARE(json.exitCode, 2);
-    QVERIFY(json.out.isEmpty());
+    QVERIFY2(json.out.startsWith("{\"error\":{\"argument\":\"--save\",\"exitCode\":2,"), json.out.constData()); // no configuration bytes
+}
+
+// "-" reads the configuration from standard input wherever a command takes
+// a .cvn file; an empty input is refused as an empty file is.
+void TestWlanFiles::standardInputAsFile_data()
+{
+    QTest::addColumn<QStringList>("args"); // SIM: the simulator's link
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("expected"); // in the output, or the error when it fails
+    QTest::newRow("cvn show") << QStringList{"cvn", "show", "-"} << false << 0 << "bySSID";
+    QTest::newRow("cvn show --json") << QStringList{"cvn", "show", "-", "--json"} << false << 0 << "\"file\": \"-\"";
+    QTest::newRow("wlan write --from") << QStringList{"wlan", "write", "--serial", "SIM", "--from", "-"} << false << 0
+                                       << "Configuration from - written";
+    QTest::newRow("wlan write --from --set")
+        << QStringList{"wlan", "write", "--serial", "SIM", "--from", "-", "--set", "bySystemName=piped"} << false << 0
+        << "";
+    QTest::newRow("empty input") << QStringList{"cvn", "show", "-"} << true << 15
+                                 << "cannot read -: standard input is empty";
+    QTest::newRow("both from standard input")
+        << QStringList{"wlan", "write", "--serial", "SIM", "--from", "-", "--set-from", "-"} << false << 2
+        << "either --from or --set-from";
+}
+
+void TestWlanFiles::standardInputAsFile()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, empty);
+    QFETCH(int, exitCode);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("good.cvn");
+    QVERIFY(writeCvn(file, goodRecord()));
+    Simulator sim(dir.path(), {"--variant", "wfd"});
+    QVERIFY(sim.ready());
+    args.replaceInStrings(QStringLiteral("SIM"), sim.link());
+    const Run r = corvanectlFed(args, empty ? QByteArray("") : readAll(file));
+    QVERIFY2(r.exitCode == exitCode, r.err.constData());
+    if (exitCode != 0) {
+        QVERIFY2(r.err.contains(expected.toUtf8()), r.err.constData());
+        QVERIFY(!sim.wroteConfiguration());
+        return;
+    }
+    QVERIFY2(r.out.contains(expected.toUtf8()) || r.err.contains(expected.toUtf8()), r.out.constData());
+    if (args.first() == QLatin1String("cvn")) {
+        // The same decoding as of the file itself.
+        QStringList named = args;
+        named[named.indexOf(QStringLiteral("-"))] = file;
+        const Run fromFile = corvanectl(named);
+        QCOMPARE(QString::fromUtf8(r.out).replace(QStringLiteral("\"-\""), QStringLiteral("FILE")).section(u'\n', 1),
+                 QString::fromUtf8(fromFile.out).replace(QStringLiteral("\"%1\"").arg(file), QStringLiteral("FILE")).section(u'\n', 1));
+        return;
+    }
+    QVERIFY(sim.wroteConfiguration());
+    const QByteArray stored = sim.storedConfig();
+    const QByteArray name = args.contains(QStringLiteral("--set")) ? "piped" : "front-desk";
+    QVERIFY2(stored.contains(name), stored.toHex().constData());
+    QVERIFY(stored.contains("shop-net")); // the rest is the file's
 }
 
 // Above ulimit -f a save fails with the reason (15), leaves neither the

@@ -403,7 +403,9 @@ void TestWlanWrite::keyShownForAnotherSecurityIsChecked()
     }
     QCOMPARE(w.exitCode, 2);
     QVERIFY2(QString::fromUtf8(w.err).contains(refusal + "; nothing written"), w.err.constData());
-    QVERIFY(w.out.isEmpty());
+    // Only the error object for a JSON run; nothing else.
+    QVERIFY2(w.out.isEmpty() || w.out.startsWith("{\"error\":{\"exitCode\":2,"), w.out.constData());
+    QVERIFY(!w.out.contains("\"after\""));
     QVERIFY(!sim.wroteConfiguration());
 }
 

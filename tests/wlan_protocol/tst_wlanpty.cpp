@@ -591,7 +591,8 @@ private slots:
         }
         QCOMPARE(r.exitCode, 10);
         QVERIFY2(r.err.contains(reason.toUtf8()), r.err.constData());
-        QVERIFY(r.out.isEmpty());
+        // Nothing read from the node: only the error object of --json.
+        QVERIFY2(r.out.startsWith("{\"error\":{\"exitCode\":10,") && !r.out.contains("root:x"), r.out.constData());
         if (node.endsWith("/lp0")) {
             QFile f(node);
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -729,6 +730,11 @@ private slots:
         for (int i = 0; i < names.size(); ++i) {
             QCOMPARE(list[i].toObject()["bySSID"].toString(), names[i]);
             QCOMPARE(list[i].toObject()["index"].toInt(), i);
+            // The names beside the codes, as the text list shows them.
+            const QJsonObject e = list[i].toObject();
+            QCOMPARE(e["security"].toString(), QString::fromUtf8(BssSecurityText(uint8_t(e["bySecurity"].toInt()))));
+            QCOMPARE(e["networkMode"].toString(), QString::fromUtf8(BssNetworkModeText(uint8_t(e["byNetworkMode"].toInt()))));
+            QVERIFY(!e["security"].toString().isEmpty());
         }
     }
 
