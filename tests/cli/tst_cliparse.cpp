@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include <cstring>
 
 using namespace corvanectl;
@@ -62,12 +64,20 @@ struct Run
     QString out, err;
 };
 
+// These commands must all end before any search or setting. They run in a
+// network namespace of their own with no interface at all (root only, as in
+// CI), so that a check that let one through could never reach a real network.
 Run runCorvanectl(const QStringList &args, const QString &program = {},
                   const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(program.isEmpty() ? qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/corvanectl") : program, args);
+    const QString corvanectl =
+        program.isEmpty() ? qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/corvanectl") : program;
+    if (::geteuid() == 0)
+        p.start(QStringLiteral("unshare"), QStringList{QStringLiteral("--net"), QStringLiteral("--"), corvanectl} + args);
+    else
+        p.start(corvanectl, args);
     p.waitForFinished(20000);
     Run r;
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

@@ -3,6 +3,7 @@
 // the simulator's fault modes, including the pty vanishing mid-exchange.
 #include "WlanConfigFile.h"
 #include "WlanFraming.h"
+#include "WlanOptionTexts.h"
 #include "WlanRecords.h"
 #include "WlanSimProcess.h"
 #include "SysfsFixture.h"
