@@ -44,12 +44,6 @@ void CPortCom::restoreLine()
     m_lineChanged = false;
 }
 
-CPortCom *CPortCom::GetInstance()
-{
-    static CPortCom instance;
-    return &instance;
-}
-
 CPortCom::~CPortCom()
 {
     if (m_hComm >= 0) {
@@ -93,6 +87,11 @@ bool CPortCom::OpenPort()
 {
     LogScope scope("CPortCom::OpenPort");
     ClosePort();
+    if (m_cancel.Raised()) {
+        WriteLog("CPortCom::OpenPort : cancelled");
+        setOpenFailure(QStringLiteral("cancelled"));
+        return false;
+    }
 
     const QByteArray path = safefile::EncodeName(m_stDevOption.strPort);
     const int fd = boundedio::OpenDevice(path, boundedio::NodeExpected::SerialLine, &m_openFailure, "CPortCom::OpenPort");
@@ -168,7 +167,7 @@ void CPortCom::ClosePort()
 uint32_t CPortCom::Read(uint8_t *buffer, uint32_t length)
 {
     LogScope scope("CPortCom::Read");
-    if (!buffer || length == 0 || m_hComm < 0) {
+    if (!buffer || length == 0 || m_hComm < 0 || m_cancel.Raised()) {
         return 0;
     }
     int waiting = 0;
@@ -210,7 +209,11 @@ uint32_t CPortCom::Read(uint8_t *buffer, uint32_t length)
         if (wait == 0)
             break;
         pollfd pfd {m_hComm, POLLIN, 0};
-        const int ready = ::poll(&pfd, 1, wait);
+        const int ready = boundedio::PollOrCancel(pfd, wait, &m_cancel);
+        if (ready == boundedio::kCancelled) {
+            WriteLog("CPortCom::Read : cancelled");
+            break;
+        }
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0 || (pfd.revents & (POLLERR | POLLNVAL))
@@ -225,21 +228,22 @@ uint32_t CPortCom::Read(uint8_t *buffer, uint32_t length)
 uint32_t CPortCom::Write(const uint8_t *buffer, uint32_t length)
 {
     LogScope scope("CPortCom::Write");
-    if (!buffer || length == 0 || m_hComm < 0) {
+    if (!buffer || length == 0 || m_hComm < 0 || m_cancel.Raised()) {
         return 0;
     }
     const auto deadline = Clock::now()
                           + std::chrono::milliseconds(SerialWriteTotalMs(m_stDevOption, length));
-    uint32_t count = boundedio::WriteUntil(m_hComm, buffer, length, deadline, "CPortCom::Write").count;
+    uint32_t count = boundedio::WriteUntil(m_hComm, buffer, length, deadline, "CPortCom::Write", &m_cancel).count;
     // A write is complete once the bytes have left: wait (bounded) for the
     // driver's output queue to drain, so a close right after loses nothing.
     while (count > 0) {
         int queued = 0;
         if (::ioctl(m_hComm, TIOCOUTQ, &queued) != 0 || queued <= 0)
             break;
-        if (MsLeft(deadline) == 0) {
+        if (MsLeft(deadline) == 0 || m_cancel.Raised()) {
             // Bytes the line never sent did not leave: the close purges them.
-            WriteLog("CPortCom::Write : %d bytes still queued at the time-out", queued);
+            WriteLog("CPortCom::Write : %d bytes still queued at the %s", queued,
+                     m_cancel.Raised() ? "cancel" : "time-out");
             count = uint32_t(queued) >= count ? 0 : count - uint32_t(queued);
             break;
         }

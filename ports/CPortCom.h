@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BoundedIo.h"
 #include "CPortMng.h"
 #include "CPortUtility.h"
 #include "DeviceOption.h"
@@ -10,11 +11,14 @@
 
 // The serial port: a tty device (e.g. /dev/ttyS0, /dev/ttyUSB0, a pty) set up
 // with termios. Reads and writes never block in the driver; every wait is
-// bounded by the time-outs the open chose for the baud rate.
+// bounded by the time-outs the open chose for the baud rate, and ends at once
+// when the exchange is given up. One object per exchange (CreatePortFor).
 class CPortCom : public CPortMng, public CPortUtility
 {
 public:
-    static CPortCom *GetInstance();
+    CPortCom() = default;
+    CPortCom(const CPortCom &) = delete;
+    CPortCom &operator=(const CPortCom &) = delete;
 
     // Puts the line's own settings back (speed, raw mode, echo: whatever it
     // had before the open) and releases it.
@@ -33,6 +37,7 @@ public:
     uint32_t ReadPieceBytes() const override { return std::max<uint32_t>(16, m_stDevOption.dwBaudRate / 40); }
     // Bytes written and sent, bounded by the write time-outs.
     uint32_t Write(const uint8_t *buffer, uint32_t length) override;
+    void CancelTransfers() override { m_cancel.Raise(); }
 
     bool IsOpen() const { return m_hComm >= 0; }
     // The stored settings; the time-outs are those the last open applied.
@@ -47,10 +52,6 @@ public:
 
 private:
     DeviceOpenFailure m_openFailure;
-    CPortCom() = default;
-    CPortCom(const CPortCom &) = delete;
-    CPortCom &operator=(const CPortCom &) = delete;
-
     void closeFailed();
     // The node opened but is no usable serial line: why, in words.
     void setOpenFailure(const QString &detail);
@@ -61,4 +62,5 @@ private:
     bool m_lineChanged = false;
     termios m_savedLine {};
     DEVICE_OPTION m_stDevOption;
+    boundedio::CancelSignal m_cancel;
 };

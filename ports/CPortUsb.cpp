@@ -17,12 +17,6 @@
 using boundedio::Clock;
 using boundedio::MsLeft;
 
-CPortUsb *CPortUsb::GetInstance()
-{
-    static CPortUsb instance;
-    return &instance;
-}
-
 CPortUsb::~CPortUsb()
 {
     if (m_hUsb >= 0)
@@ -58,6 +52,13 @@ bool CPortUsb::OpenPort()
 {
     LogScope scope("CPortUsb::OpenPort");
     ClosePort();
+    if (m_cancel.Raised()) {
+        WriteLog("CPortUsb::OpenPort : cancelled");
+        m_openFailure = DeviceOpenFailure();
+        m_openFailure.reason = DeviceOpenFailure::Reason::Other;
+        m_openFailure.detail = QStringLiteral("cancelled");
+        return false;
+    }
     const QByteArray node = safefile::EncodeName(DeviceNodeOf(m_stDevOption.strPort));
     const int fd = boundedio::OpenDevice(node, boundedio::NodeExpected::UsbPrinter, &m_openFailure, "CPortUsb::OpenPort");
     if (fd < 0)
@@ -79,7 +80,7 @@ void CPortUsb::ClosePort()
 uint32_t CPortUsb::Read(uint8_t *buffer, uint32_t length)
 {
     LogScope scope("CPortUsb::Read");
-    if (!buffer || length == 0 || m_hUsb < 0) {
+    if (!buffer || length == 0 || m_hUsb < 0 || m_cancel.Raised()) {
         return 0;
     }
     // No read is issued until poll says data is there, so a time-out leaves
@@ -107,7 +108,11 @@ uint32_t CPortUsb::Read(uint8_t *buffer, uint32_t length)
             break;
         }
         pollfd pfd {m_hUsb, POLLIN, 0};
-        const int ready = ::poll(&pfd, 1, wait);
+        const int ready = boundedio::PollOrCancel(pfd, wait, &m_cancel);
+        if (ready == boundedio::kCancelled) {
+            WriteLog("CPortUsb::Read : cancelled");
+            break;
+        }
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready == 0) {
@@ -130,12 +135,12 @@ uint32_t CPortUsb::Read(uint8_t *buffer, uint32_t length)
 uint32_t CPortUsb::Write(const uint8_t *buffer, uint32_t length)
 {
     LogScope scope("CPortUsb::Write");
-    if (!buffer || length == 0 || m_hUsb < 0) {
+    if (!buffer || length == 0 || m_hUsb < 0 || m_cancel.Raised()) {
         return 0;
     }
     const auto deadline = Clock::now()
                           + std::chrono::milliseconds(kWriteTimeoutMs + qint64(kWriteMsPerByte) * length);
-    const boundedio::WriteResult written = boundedio::WriteUntil(m_hUsb, buffer, length, deadline, "CPortUsb::Write");
+    const boundedio::WriteResult written = boundedio::WriteUntil(m_hUsb, buffer, length, deadline, "CPortUsb::Write", &m_cancel);
     uint32_t count = written.count;
     uint32_t lastChunk = written.lastChunk; // taken by the driver, not yet known to have left
     // usblp takes a non-blocking write at once and sends it in the
@@ -143,12 +148,14 @@ uint32_t CPortUsb::Write(const uint8_t *buffer, uint32_t length)
     // for that, so that the close after an exchange does not cancel them.
     while (lastChunk > 0) {
         pollfd pfd {m_hUsb, POLLOUT, 0};
-        const int ready = ::poll(&pfd, 1, MsLeft(deadline));
-        if (ready < 0 && errno == EINTR)
+        const int ready = boundedio::PollOrCancel(pfd, MsLeft(deadline), &m_cancel);
+        if (ready < 0 && ready != boundedio::kCancelled && errno == EINTR)
             continue;
         if (ready > 0 && (pfd.revents & POLLOUT) && !(pfd.revents & (POLLERR | POLLNVAL)))
             break;
-        if (ready == 0)
+        if (ready == boundedio::kCancelled)
+            WriteLog("CPortUsb::Write : cancelled, the printer had not taken the last %u bytes", lastChunk);
+        else if (ready == 0)
             WriteLog("CPortUsb::Write : time-out, the printer did not take the last %u bytes", lastChunk);
         else
             WriteLog("CPortUsb::Write : dwLastError = %d", ready < 0 ? errno : EIO);
