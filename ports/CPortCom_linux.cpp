@@ -44,6 +44,12 @@ void CPortCom::restoreLine()
     m_lineChanged = false;
 }
 
+CPortCom::CPortCom() = default;
+
+bool CPortCom::IsOpen() const { return m_hComm >= 0; }
+
+void CPortCom::CancelTransfers() { m_cancel.Raise(); }
+
 CPortCom::~CPortCom()
 {
     if (m_hComm >= 0) {
@@ -51,24 +57,6 @@ CPortCom::~CPortCom()
         ::close(m_hComm);
     }
 }
-
-bool CPortCom::SetDeviceOption(const DEVICE_OPTION &option)
-{
-    LogScope scope("CPortCom::SetDeviceOption");
-    if (option.strPort.isEmpty()) {
-        WriteLog("CPortCom::SetDeviceOption : dp.strPort is empty");
-        return false;
-    }
-    m_stDevOption = option;
-    WriteLog("CPortCom::SetDeviceOption : port = %s, type = %u, baud = %u, data bits = %u, "
-             "stop bits = %u, parity = %u, flow = %u, in = %u, out = %u",
-             option.strPort.toUtf8().constData(), option.dwInterfaceType, option.dwBaudRate,
-             option.dwDataBits, option.dwStopBits, option.dwParity, option.dwFlowControl,
-             option.dwInBufSize, option.dwOutBufSize);
-    return true;
-}
-
-uint32_t CPortCom::GetInterfaceType() const { return m_stDevOption.dwInterfaceType; }
 
 void CPortCom::setOpenFailure(const QString &detail)
 {

@@ -21,7 +21,7 @@ public:
     // Pause after a read that came back empty before asking again.
     static constexpr int kEmptyReadPauseMs = 5;
 
-    CPortUsb() = default;
+    CPortUsb();
     CPortUsb(const CPortUsb &) = delete;
     CPortUsb &operator=(const CPortUsb &) = delete;
 
@@ -39,9 +39,9 @@ public:
     uint32_t Write(const uint8_t *buffer, uint32_t length) override;
     // Ends a Read or Write under way at once (from any thread); later
     // transfers and opens fail.
-    void CancelTransfers() override { m_cancel.Raise(); }
+    void CancelTransfers() override;
 
-    bool IsOpen() const { return m_hUsb >= 0; }
+    bool IsOpen() const;
     DEVICE_OPTION GetDeviceOption() const { return m_stDevOption; }
 
     // The device node named by a USB device path (the part before the first "#").
@@ -52,6 +52,12 @@ public:
 private:
     DeviceOpenFailure m_openFailure;
     DEVICE_OPTION m_stDevOption;
+#ifdef _WIN32
+    void *m_hUsb = nullptr;         // the device's handle; null while closed
+    void *m_hCancel = nullptr;      // manual-reset event, set by CancelTransfers
+    std::atomic<bool> m_cancelled {false};
+#else
     int m_hUsb = -1;
     boundedio::CancelSignal m_cancel;
+#endif
 };

@@ -17,36 +17,17 @@
 using boundedio::Clock;
 using boundedio::MsLeft;
 
+CPortUsb::CPortUsb() = default;
+
+bool CPortUsb::IsOpen() const { return m_hUsb >= 0; }
+
+void CPortUsb::CancelTransfers() { m_cancel.Raise(); }
+
 CPortUsb::~CPortUsb()
 {
     if (m_hUsb >= 0)
         ::close(m_hUsb);
 }
-
-QString CPortUsb::DeviceNodeOf(const QString &devicePath)
-{
-    const qsizetype hash = devicePath.indexOf(QLatin1Char('#'));
-    return hash < 0 ? devicePath : devicePath.left(hash);
-}
-
-bool CPortUsb::SetDeviceOption(const DEVICE_OPTION &option)
-{
-    LogScope scope("CPortUsb::SetDeviceOption");
-    if (option.strPort.isEmpty()) {
-        WriteLog("CPortUsb::SetDeviceOption : port name is empty");
-        return false;
-    }
-    m_stDevOption.strPort = option.strPort;
-    m_stDevOption.dwInterfaceType = option.dwInterfaceType;
-    m_stDevOption.dwInBufSize = option.dwInBufSize;
-    m_stDevOption.dwOutBufSize = option.dwOutBufSize;
-    WriteLog("CPortUsb::SetDeviceOption : port = %s, type = %u, in = %u, out = %u",
-             option.strPort.toUtf8().constData(), option.dwInterfaceType, option.dwInBufSize,
-             option.dwOutBufSize);
-    return true;
-}
-
-uint32_t CPortUsb::GetInterfaceType() const { return m_stDevOption.dwInterfaceType; }
 
 bool CPortUsb::OpenPort()
 {
