@@ -18,12 +18,6 @@ set(CORVANE_WINDOWS_PENDING
   discovery/UdpExchange_linux.cpp  # socket/bind/setsockopt (SO_BINDTODEVICE, IP_PKTINFO), sendmsg, recvmmsg,
                                    # poll, fcntl (-> UdpExchange_win.cpp: Winsock 2, WSASendMsg, WSARecvMsg,
                                    # WSAPoll)
-  ports/BoundedIo_linux.cpp        # open(O_NONBLOCK|O_NOCTTY), poll, flock, fstat major/minor, getgroups
-                                   # (-> overlapped CreateFile/ReadFile/WriteFile with bounded waits)
-  ports/CPortCom_linux.cpp         # termios (tcgetattr/tcsetattr/tcflush), TIOCMGET/TIOCMBIS/TIOCOUTQ, poll
-                                   # (-> DCB, COMMTIMEOUTS, GetCommModemStatus, PurgeComm)
-  ports/SerialSettings_linux.cpp   # termios speeds and flags (-> DCB fields)
-  ports/CPortUsb_linux.cpp         # the usblp character device, poll (-> USBPRINT device interface)
   ports/DeviceNodes.cpp            # /dev/usb/lp*, /dev/tty*, sysfs /dev/char (-> SetupAPI device paths)
   ports/DeviceEnumerator.cpp       # sysfs (/sys/class/usbmisc, /sys/class/tty) (-> SetupAPI enumeration)
   ports/CupsPrintQueues.cpp        # libcups (-> EnumPrinters, GetPrinter/SetPrinter level 2)
