@@ -53,7 +53,7 @@ std::function<void()> &lockWaitNoticeSlot()
 // The print system's own words go on a line of their own after the code.
 void logFailure(const char *operation, const char *what, const QString &queue, const PrintQueueError &error)
 {
-    WriteLog("%s : %s failed with (%d)", operation, what, error.code);
+    WriteLog("%s : %s failed with (%d)", operation, error.call ? error.call : what, error.code);
     WriteLog("%s : (%s) %s", operation, utf8(queue).constData(), utf8(error.text).constData());
 }
 

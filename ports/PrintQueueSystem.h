@@ -17,11 +17,14 @@ struct PrintQueue
     bool bidirectional = false;
 };
 
-// Why a print-system request failed: the system's status code and its text.
+// Why a print-system request failed: the system's status code and its text,
+// and, where one request is several calls (the spooler's OpenPrinter,
+// GetPrinter, SetPrinter), the call that failed.
 struct PrintQueueError
 {
     int code = 0;
     QString text;
+    const char *call = nullptr;
 };
 
 // The print system the driver port swap works through. The platform's own

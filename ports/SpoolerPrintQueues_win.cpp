@@ -23,7 +23,7 @@ QString systemText(DWORD code)
 void fail(PrintQueueError *error, const char *call, DWORD code)
 {
     if (error)
-        *error = {int(code), QStringLiteral("%1: %2").arg(QLatin1String(call), systemText(code))};
+        *error = {int(code), systemText(code), call};
 }
 
 std::wstring wide(const QString &text)

@@ -12,6 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// Builds whose diagnostic log is still a stand-in check no log lines.
+#ifndef CORVANE_NO_DIAGNOSTIC_LOG
+#include "LogCapture.h"
+#endif
+
 #ifdef _WIN32
 #include "SpoolerPrintQueues.h"
 
@@ -41,7 +46,7 @@ public:
     bool listQueues(std::vector<PrintQueue> &queues, PrintQueueError *error) override
     {
         if (m_listFails) {
-            *error = {1722, QStringLiteral("EnumPrinters: The RPC server is unavailable.")};
+            *error = {1722, QStringLiteral("The RPC server is unavailable."), "EnumPrinters"};
             return false;
         }
         queues = m_queues;
@@ -55,8 +60,12 @@ public:
     bool setDeviceUri(const QString &queue, const QString &port, PrintQueueError *error) override
     {
         PrintQueue *found = find(queue);
+        if (m_refused.contains(queue)) {
+            *error = {5, QStringLiteral("Access is denied."), "OpenPrinter"};
+            return false;
+        }
         if (!found) {
-            *error = {1801, QStringLiteral("OpenPrinter: The printer name is invalid.")};
+            *error = {1801, QStringLiteral("The printer name is invalid."), "OpenPrinter"};
             return false;
         }
         found->deviceUri = port;
@@ -72,6 +81,7 @@ public:
         return ports;
     }
     bool m_listFails = false;
+    QSet<QString> m_refused; // OpenPrinter says no (no administrator rights)
 
 private:
     PrintQueue *find(const QString &name)
@@ -105,6 +115,7 @@ private slots:
     void swap_data();
     void swap();
     void failedListingKeepsTheSavedList();
+    void refusedQueueKeepsItsPort();
     void movedQueuesFile();
     void movedQueuesFileLock();
 #ifdef _WIN32
@@ -204,6 +215,31 @@ void TestSpoolerQueues::failedListingKeepsTheSavedList()
     QVERIFY(!CPortUtility::ChangeWinDrvPortName(1));
     QCOMPARE(CPortUtility::SavedQueues(), saved);
     QCOMPARE(spooler->ports().value(QStringLiteral("Serial")), QStringLiteral("COM3:"));
+}
+
+void TestSpoolerQueues::refusedQueueKeepsItsPort()
+{
+#ifndef CORVANE_NO_DIAGNOSTIC_LOG
+    LogCapture log;
+    QVERIFY(log.ok());
+#endif
+    auto spooler = std::make_shared<RecordedSpooler>(queuesFrom({"Label|USB001|bidi", "Kitchen|USB002|bidi"}));
+    spooler->m_refused.insert(QStringLiteral("Label"));
+    CPortUtility::SetPrintQueueSystem(spooler);
+    QVERIFY(CPortUtility::ChangeWinDrvPortName(0));
+    QCOMPARE(spooler->ports().value(QStringLiteral("Label")), QStringLiteral("USB001"));
+    QCOMPARE(spooler->ports().value(QStringLiteral("Kitchen")), QStringLiteral("FILE:"));
+    // It never left its port, so it is not reported as left moved.
+    QVERIFY(CPortUtility::RestoreWinDrvPortName());
+    QCOMPARE(spooler->ports().value(QStringLiteral("Kitchen")), QStringLiteral("USB002"));
+    QVERIFY(CPortUtility::QueuesLeftMoved().isEmpty());
+#ifndef CORVANE_NO_DIAGNOSTIC_LOG
+    // The log names the call that failed.
+    const QStringList lines = log.lines();
+    QVERIFY2(lines.contains(QStringLiteral("ChangeWinDrvPortName : OpenPrinter failed with (5)")),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(lines.contains(QStringLiteral("ChangeWinDrvPortName : (Kitchen) port has been changed.)")));
+#endif
 }
 
 void TestSpoolerQueues::movedQueuesFile()
@@ -337,7 +373,8 @@ void TestSpoolerQueues::systemSpooler()
     QVERIFY2(spooler.queueExists(QStringLiteral("Corvane Test No Such Queue"), &exists, &error), qPrintable(error.text));
     QVERIFY(!exists);
     QVERIFY(!spooler.setDeviceUri(QStringLiteral("Corvane Test No Such Queue"), QStringLiteral("FILE:"), &error));
-    QVERIFY2(error.text.startsWith(QLatin1String("OpenPrinter: ")), qPrintable(error.text));
+    QCOMPARE(QByteArray(error.call), QByteArray("OpenPrinter"));
+    QCOMPARE(error.code, int(ERROR_INVALID_PRINTER_NAME));
 
     // A driver for the test queues; a spooler that takes none (no rights)
     // leaves the rest of this test undone.
