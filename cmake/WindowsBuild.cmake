@@ -24,7 +24,7 @@ set(CORVANE_WINDOWS_PENDING
                                    # (-> DCB, COMMTIMEOUTS, GetCommModemStatus, PurgeComm)
   ports/SerialSettings.cpp         # termios speeds and flags (-> DCB fields)
   ports/CPortUsb.cpp               # the usblp character device, poll (-> USBPRINT device interface)
-  wlan_ui/model/SystemPorts.cpp    # SerialSettings.h (termios)
+  wlan_model/SystemPorts.cpp       # SerialSettings.h (termios)
   cli/WlanCliSupport.cpp           # termios
   cli/WlanCommands.cpp             # termios, sigaction (-> SetConsoleCtrlHandler)
   cli/DiscoverCommands.cpp         # SIGPIPE, isatty(STDOUT_FILENO) (-> _isatty/GetFileType)
@@ -36,7 +36,7 @@ foreach(dir
     base grid_item
     discovery ports resources
     wlan_protocol controls
-    wlan_ui/model
+    wlan_model
     lan_ui wlan_ui
     shell cli)
   add_subdirectory(${dir})
