@@ -485,15 +485,20 @@ private slots:
                     documented << it.next().captured(1);
         QVERIFY(documented.contains(QStringLiteral("net")));
 
-        QProcess ctest;
-        ctest.start(QStringLiteral("ctest"), {QStringLiteral("--print-labels"), QStringLiteral("--test-dir"),
-                                              qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/..")});
-        QVERIFY(ctest.waitForFinished(30000));
-        QCOMPARE(ctest.exitCode(), 0);
+        // The labels as CTest has them: the generated test files of this
+        // build (asking ctest itself would write over the running ctest's
+        // log).
         QSet<QString> carried;
-        for (const QString &line : QString::fromUtf8(ctest.readAllStandardOutput()).split(u'\n'))
-            if (line.startsWith(QLatin1String("  ")) && !line.trimmed().isEmpty())
-                carried << line.trimmed();
+        static const QRegularExpression labels(QStringLiteral(" LABELS \"([^\"]*)\""));
+        QDirIterator files(qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/.."), {QStringLiteral("CTestTestfile.cmake")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile f(files.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (auto it = labels.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
+                for (const QString &label : it.next().captured(1).split(u';', Qt::SkipEmptyParts))
+                    carried << label;
+        }
         QVERIFY(carried.contains(QStringLiteral("package"))); // this test's own
         const QSet<QString> undocumented = carried - documented;
         QVERIFY2(undocumented.isEmpty(), qPrintable(QStringList(undocumented.begin(), undocumented.end()).join(u' ')));
