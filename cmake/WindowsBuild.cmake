@@ -18,11 +18,6 @@ set(CORVANE_WINDOWS_PENDING
   discovery/UdpExchange_linux.cpp  # socket/bind/setsockopt (SO_BINDTODEVICE, IP_PKTINFO), sendmsg, recvmmsg,
                                    # poll, fcntl (-> UdpExchange_win.cpp: Winsock 2, WSASendMsg, WSARecvMsg,
                                    # WSAPoll)
-  ports/DeviceNodes.cpp            # /dev/usb/lp*, /dev/tty*, sysfs /dev/char (-> SetupAPI device paths)
-  ports/DeviceEnumerator.cpp       # sysfs (/sys/class/usbmisc, /sys/class/tty) (-> SetupAPI enumeration)
-  ports/CupsPrintQueues.cpp        # libcups (-> EnumPrinters, GetPrinter/SetPrinter level 2)
-  ports/MovedQueuesFile.cpp        # lstat, O_NOFOLLOW|O_NONBLOCK, flock, geteuid (-> CreateFileW with
-                                   # FILE_FLAG_OPEN_REPARSE_POINT, LockFileEx, the file's owner SID)
   cli/WlanCliSupport.cpp           # termios
   cli/WlanCommands.cpp             # termios, sigaction (-> SetConsoleCtrlHandler)
   cli/DiscoverCommands.cpp         # SIGPIPE, isatty(STDOUT_FILENO) (-> _isatty/GetFileType)
@@ -34,7 +29,7 @@ foreach(dir
     base grid_item
     discovery ports resources
     wlan_protocol controls
-    wlan_ui/model
+    wlan_model
     lan_ui wlan_ui
     shell cli)
   add_subdirectory(${dir})
