@@ -1,7 +1,7 @@
 # The Windows build, cross-built with mingw-w64 (the windows preset) and
 # tested under Wine (scripts/wine). In progress: the libraries build from
 # their portable sources; the sources listed below talk to the Linux system
-# (files, sockets, serial lines, USB, print queues, signals) and wait for
+# (files, sockets, the terminal, signals) and wait for
 # their Windows counterparts, so they are left out of their libraries, and
 # the programs, which need them, are built only on request.
 
