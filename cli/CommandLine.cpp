@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "JsonErrors.h"
+#include "TerminalProgress.h"
 
 #include "CommandRegistry.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
+const QString kQuiet = QStringLiteral("quiet");
 
 // Every command has these besides its own; -h as ever.
 const QList<OptionDefinition> &commonOptions()
@@ -34,6 +36,7 @@ const QList<OptionDefinition> &commonOptions()
     static const QList<OptionDefinition> options = {
         {kHelp, {}, QStringLiteral("show this help"), {}},
         {kVersion, {}, QStringLiteral("show the version"), {}},
+        {kQuiet, {}, QStringLiteral("show no progress on standard error (it is shown only on a terminal)"), {}},
     };
     return options;
 }
@@ -121,6 +124,8 @@ CommandLine::CommandLine(CommandDefinition definition, const QStringList &args)
         if (o.name == QLatin1String("json") && m_args.contains(QStringLiteral("--json")))
             SetJsonRequested();
     }
+    if (m_parser->isSet(kQuiet))
+        SetQuiet(true);
     if (m_parser->isSet(kHelp)) {
         m_outcome = Outcome::Help;
     } else if (m_parser->isSet(kVersion)) {
