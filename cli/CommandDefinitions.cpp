@@ -283,10 +283,36 @@ QString CvnOverview()
     return QLatin1String(kCvnUsage) + QLatin1String(kCvnExitCodeHelp);
 }
 
+const CommandDefinition &DevicesCommandDefinition()
+{
+    static const CommandDefinition definition = [] {
+        CommandDefinition s;
+        s.name = QStringLiteral("devices");
+        s.synopsis = QStringLiteral("devices [--json] [--all]");
+        s.description = QStringLiteral(
+            "Lists the USB printers and serial ports the WLAN page's device dialog offers, with\n"
+            "the path to give to --usb or --serial. Nothing is opened.");
+        s.options = {
+            {QStringLiteral("json"), {},
+             QStringLiteral("print a JSON array of {\"kind\", \"path\", \"label\", \"option\", \"recognised\"}"), {}},
+            {QStringLiteral("all"), {},
+             QStringLiteral("also list USB printers of other makers (\"Show other USB printers\" in the dialog); "
+                            "they may have no WLAN module"),
+             {}},
+        };
+        s.epilogue = QStringLiteral(
+            "USB printers come first (the maker's, then with --all the others), then the\n"
+            "serial ports with hardware behind them, USB-serial adapters first.\n"
+            "Exit codes: 0 done (also when nothing was found), 2 bad arguments.\n");
+        return s;
+    }();
+    return definition;
+}
+
 QList<const CommandDefinition *> AllCommandDefinitions()
 {
     return {&DiscoverCommandDefinition(), &SetCommandDefinition(), &WlanReadDefinition(), &WlanWriteDefinition(),
-            &WlanSurveyDefinition(), &WlanCertDefinition(), &CvnShowDefinition()};
+            &WlanSurveyDefinition(), &WlanCertDefinition(), &CvnShowDefinition(), &DevicesCommandDefinition()};
 }
 
 } // namespace corvanectl

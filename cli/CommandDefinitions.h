@@ -13,6 +13,7 @@ const CommandDefinition &WlanWriteDefinition();
 const CommandDefinition &WlanSurveyDefinition();
 const CommandDefinition &WlanCertDefinition();
 const CommandDefinition &CvnShowDefinition();
+const CommandDefinition &DevicesCommandDefinition();
 QList<const CommandDefinition *> AllCommandDefinitions();
 
 // What "corvanectl wlan" and "corvanectl cvn" print without a sub-command.
