@@ -12,6 +12,7 @@ const CommandDefinition &WlanReadDefinition();
 const CommandDefinition &WlanWriteDefinition();
 const CommandDefinition &WlanSurveyDefinition();
 const CommandDefinition &WlanCertDefinition();
+const CommandDefinition &WlanFieldsDefinition();
 const CommandDefinition &CvnShowDefinition();
 const CommandDefinition &DevicesCommandDefinition();
 QList<const CommandDefinition *> AllCommandDefinitions();

@@ -627,6 +627,18 @@ int runWlan(const QStringList &input)
         {QStringLiteral("cert"), {WlanCertDefinition, runCert}},
     };
     const QString command = args.takeFirst();
+    if (command == QLatin1String("fields")) {
+        // Names only: no connection, nothing opened.
+        const CommandLine line(WlanFieldsDefinition(), args);
+        if (const int done = FinishUnlessRun(line); done >= 0)
+            return done;
+        if (!line.positionalArguments().isEmpty())
+            return refuseArguments(line);
+        QTextStream out(stdout);
+        for (const QString &name : WlanFieldEditor::SettableFields())
+            out << name << '\n';
+        return ExitOk;
+    }
     const auto it = subcommands.find(command);
     if (it == subcommands.end())
         return overviewUsageError(QStringLiteral("unknown command '%1'").arg(command));
