@@ -256,7 +256,7 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("folders");
-        const QStringList core{"base", "discovery", "ports", "resources", "wlan_protocol", "wlan_ui/model"};
+        const QStringList core{"base", "discovery", "ports", "resources", "wlan_protocol", "wlan_model"};
         QTest::newRow("corvane") << "corvane" << QStringList{"shell", "lan_ui", "wlan_ui", "controls"} + core;
         QTest::newRow("corvanectl") << "corvanectl" << QStringList{"cli"} + core;
         QTest::newRow("corvane-printer-sim") << "corvane-printer-sim" << QStringList{"sim"};
