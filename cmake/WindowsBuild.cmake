@@ -18,6 +18,7 @@ set(CORVANE_WINDOWS_PENDING
   discovery/UdpExchange_linux.cpp  # socket/bind/setsockopt (SO_BINDTODEVICE, IP_PKTINFO), sendmsg, recvmmsg,
                                    # poll, fcntl (-> UdpExchange_win.cpp: Winsock 2, WSASendMsg, WSARecvMsg,
                                    # WSAPoll)
+  wlan_model/SystemPorts.cpp       # SystemDeviceEnumerator: a sysfs tree (-> the system's WindowsDeviceList)
   cli/WlanCliSupport.cpp           # termios
   cli/WlanCommands.cpp             # termios, sigaction (-> SetConsoleCtrlHandler)
   cli/DiscoverCommands.cpp         # SIGPIPE, isatty(STDOUT_FILENO) (-> _isatty/GetFileType)
