@@ -13,11 +13,6 @@ set(CORVANE_WINDOWS_PENDING
                                    # fchmod, fsync, rename over (-> CreateFileW, FlushFileBuffers, ReplaceFileW/MoveFileExW)
   base/AppLocations.cpp            # access(W_OK), getpwuid(getuid()), mkdir(0700) (-> the folder of the
                                    # executable, %APPDATA% when it cannot be written)
-  discovery/LocalInterfaces_linux.cpp # getifaddrs, if_nametoindex/if_indextoname, IFF_BROADCAST
-                                   # (-> LocalInterfaces_win.cpp: GetAdaptersAddresses)
-  discovery/UdpExchange_linux.cpp  # socket/bind/setsockopt (SO_BINDTODEVICE, IP_PKTINFO), sendmsg, recvmmsg,
-                                   # poll, fcntl (-> UdpExchange_win.cpp: Winsock 2, WSASendMsg, WSARecvMsg,
-                                   # WSAPoll)
   ports/BoundedIo.cpp              # open(O_NONBLOCK|O_NOCTTY), poll, flock, fstat major/minor, getgroups
                                    # (-> overlapped CreateFile/ReadFile/WriteFile with bounded waits)
   ports/CPortCom.cpp               # termios (tcgetattr/tcsetattr/tcflush), TIOCMGET/TIOCMBIS/TIOCOUTQ, poll
