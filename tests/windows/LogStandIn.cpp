@@ -1,7 +1,7 @@
-// The diagnostic log for the Windows test programs while base's log has no
-// Windows version yet: the same functions, writing each line to standard
-// error when CORVANE_TEST_LOG is set, so that a failing test shows what the
-// network client did.
+// The diagnostic log for the Windows tests while base's log has no Windows
+// version yet: the same functions. Lines are dropped, unless
+// CORVANE_TEST_LOG is set: then each goes to standard error, so that a
+// failing test under Wine shows what the code did.
 
 #include "DiagnosticLog.h"
 
