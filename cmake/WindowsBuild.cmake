@@ -13,11 +13,6 @@ set(CORVANE_WINDOWS_PENDING
                                    # fchmod, fsync, rename over (-> CreateFileW, FlushFileBuffers, ReplaceFileW/MoveFileExW)
   base/AppLocations.cpp            # access(W_OK), getpwuid(getuid()), mkdir(0700) (-> the folder of the
                                    # executable, %APPDATA% when it cannot be written)
-  discovery/LocalInterfaces_linux.cpp # getifaddrs, if_nametoindex/if_indextoname, IFF_BROADCAST
-                                   # (-> LocalInterfaces_win.cpp: GetAdaptersAddresses)
-  discovery/UdpExchange_linux.cpp  # socket/bind/setsockopt (SO_BINDTODEVICE, IP_PKTINFO), sendmsg, recvmmsg,
-                                   # poll, fcntl (-> UdpExchange_win.cpp: Winsock 2, WSASendMsg, WSARecvMsg,
-                                   # WSAPoll)
   wlan_model/SystemPorts.cpp       # SystemDeviceEnumerator: a sysfs tree (-> the system's WindowsDeviceList)
   cli/WlanCliSupport.cpp           # termios
   cli/WlanCommands.cpp             # termios, sigaction (-> SetConsoleCtrlHandler)
