@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
@@ -51,8 +52,11 @@ QImage screenshot(const QString &name)
         return {};
     const QString shot = QDir(scratch.path()).filePath(shots.first());
     const QString dir = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        QFile::copy(shot, QDir(dir).filePath(name + QStringLiteral(".png")));
+    if (!dir.isEmpty()) {
+        const QString kept = QDir(dir).filePath(name + QStringLiteral(".png"));
+        QFile::remove(kept);
+        QFile::copy(shot, kept);
+    }
     return QImage(shot).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -117,6 +121,23 @@ QString shownCentred(const QImage &picture, QWidget *main, QWidget *dialog)
         .arg(origin.x()).arg(origin.y()).arg(main->width()).arg(main->height())
         .arg(dialog->width()).arg(dialog->height()).arg(expected.x()).arg(expected.y())
         .arg(seen.x() < 0 ? QStringLiteral("nowhere") : QStringLiteral("%1,%2").arg(seen.x()).arg(seen.y()));
+}
+
+// shownCentred on the compositor's pictures until it holds, for at most
+// five seconds: a busy machine may take a while to hand the compositor the
+// dialog's first frame.
+QString shownCentredSoon(const QString &name, QWidget *main, QWidget *dialog)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QString problem;
+    do {
+        problem = shownCentred(screenshot(name), main, dialog);
+        if (problem.isEmpty())
+            return problem;
+        QTest::qWait(100);
+    } while (clock.elapsed() < 5000);
+    return problem;
 }
 
 // The controls that Tab (or Shift+Tab) reaches from the focused one, in
@@ -287,7 +308,7 @@ private slots:
             seen = true;
             QTest::qWait(200);
             overlay = device->Overlay() && !device->isWindow() && device->window() == &main;
-            where = shownCentred(screenshot(QStringLiteral("wayland-device")), &main, device);
+            where = shownCentredSoon(QStringLiteral("wayland-device"), &main, device);
             focusInside = device->isAncestorOf(QApplication::focusWidget());
             forward = tabRound(true);
             backward = tabRound(false);
@@ -346,6 +367,82 @@ private slots:
         });
         QCOMPARE(device->exec(), int(CQELPageWLanAdvConnectDevice::RESULT_CANCELLED));
         QCOMPARE(reopened, WindowOverlay::Centred(main.rect(), device->size()));
+    }
+
+    // A message box the device dialog opens lies over both: while it is up
+    // the dialog takes no clicks and Tab stays in the box; Escape closes
+    // the box only, the keyboard goes back to the dialog's control, and the
+    // dialog again holds off the window until Escape closes it too.
+    void messageBoxOverTheDeviceDialog()
+    {
+        FakeLanBackend backend;
+        msgbox::setCaption(QStringLiteral("Corvane Tool"));
+        CQelCorvane2ndDlg main(nullptr, &backend);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QApplication::setActiveWindow(&main);
+        QTRY_VERIFY(main.isActiveWindow());
+        main.Sheet1()->setCurrentIndex(CQelCorvane2ndDlg::SHEET1_PAGE_WLAN);
+        CQELPageWLanAdvConnectDevice *device = main.WlanPage()->DeviceDialog();
+
+        bool boxShown = false, cancelIgnored = false, tabsInBox = true, boxClosed = false;
+        bool deviceKept = false, backInDevice = false, tabIgnored = false, deviceClosed = false;
+        QString where;
+        msgbox::Answer answer = msgbox::Answer::Yes;
+        QTimer::singleShot(300, device, [&] {
+            QWidget *before = QApplication::focusWidget();
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, device, [&] {
+                auto *inner = main.findChild<QMessageBox *>();
+                if (boxShown || !inner || !inner->isVisible())
+                    return;
+                boxShown = true;
+                QTest::qWait(200);
+                CaptionedDialog *frame = nullptr;
+                for (QWidget *w = inner->parentWidget(); w && !frame; w = w->parentWidget())
+                    frame = qobject_cast<CaptionedDialog *>(w);
+                where = shownCentredSoon(QStringLiteral("wayland-message-over-device"), &main,
+                                     frame ? static_cast<QWidget *>(frame) : inner);
+                QSignalSpy cancelled(device->CancelButton(), &QPushButton::clicked);
+                click(device->CancelButton());
+                cancelIgnored = cancelled.isEmpty() && device->isVisible();
+                for (int i = 0; i < 3; ++i) {
+                    if (QWidget *focus = QApplication::focusWidget())
+                        QTest::keyClick(focus, Qt::Key_Tab);
+                    tabsInBox = tabsInBox && inner->isAncestorOf(QApplication::focusWidget());
+                }
+                if (QWidget *focus = QApplication::focusWidget())
+                    QTest::keyClick(focus, Qt::Key_Escape);
+                boxClosed = !inner->isVisible();
+                if (!boxClosed)
+                    inner->reject();
+            });
+            poll.start(20);
+            answer = msgbox::show(device, QStringLiteral("The port did not open."), msgbox::Icon::Error,
+                                  msgbox::Buttons::OkCancel);
+            poll.stop();
+            deviceKept = device->isVisible();
+            backInDevice = QApplication::focusWidget() == before && device->isAncestorOf(before);
+            QTabBar *tabs = main.Sheet1()->tabBar();
+            click(tabs, tabs->tabRect(CQelCorvane2ndDlg::SHEET1_PAGE_LAN).center());
+            tabIgnored = main.Sheet1()->currentIndex() == CQelCorvane2ndDlg::SHEET1_PAGE_WLAN;
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Escape);
+            deviceClosed = !device->isVisible();
+            if (!deviceClosed)
+                device->reject();
+        });
+        QCOMPARE(device->exec(), int(CQELPageWLanAdvConnectDevice::RESULT_CANCELLED));
+        QVERIFY(boxShown);
+        QVERIFY2(where.isEmpty(), qPrintable(where));
+        QVERIFY(cancelIgnored);
+        QVERIFY(tabsInBox);
+        QVERIFY(boxClosed);
+        QCOMPARE(int(answer), int(msgbox::Answer::Cancel));
+        QVERIFY(deviceKept);
+        QVERIFY(backInDevice);
+        QVERIFY(tabIgnored);
+        QVERIFY(deviceClosed);
     }
 
     // Message boxes over the middle of the window, the tool's caption on
@@ -414,10 +511,10 @@ private slots:
             overlay = frame && frame->Overlay() && !frame->isWindow() && frame->window() == &main;
             QWidget *shown = frame ? static_cast<QWidget *>(frame) : inner;
             const QString tag = QString::fromLatin1(QTest::currentDataTag()).toLower();
-            where = shownCentred(screenshot(QStringLiteral("wayland-message-")
-                                                + QString(tag).replace(QRegularExpression(QStringLiteral("[^a-z]+")),
-                                                                       QStringLiteral("-"))),
-                                 &main, shown);
+            where = shownCentredSoon(QStringLiteral("wayland-message-")
+                                         + QString(tag).replace(QRegularExpression(QStringLiteral("[^a-z]+")),
+                                                                QStringLiteral("-")),
+                                     &main, shown);
             if (!frame) {
                 inner->reject();
                 return;
