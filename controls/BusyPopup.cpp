@@ -37,15 +37,22 @@ BusyPopup::BusyPopup(QWidget *parent, const QString &text, int minimumWidth)
            qMax(MINIMUM_HEIGHT, m_pBusy->sizeHint().height() + padding));
 }
 
+bool BusyPopup::IsOverlay() const
+{
+    return m_pOverlay && m_pOverlay->IsLaidOver();
+}
+
 void BusyPopup::PlaceAndColour()
 {
-    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (m_pOverlay)
         m_pOverlay->Prepare();
-    else if (owner)
-        move(PlacementOver(QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()), size()));
-    else if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(PlacementOver(screen->availableGeometry(), size()));
+    if (!IsOverlay()) {
+        QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner)
+            move(PlacementOver(QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()), size()));
+        else if (QScreen *screen = QGuiApplication::primaryScreen())
+            move(PlacementOver(screen->availableGeometry(), size()));
+    }
     m_pBusy->SetColors(FIRST_COLOR, SECOND_COLOR);
 }
 

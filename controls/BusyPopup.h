@@ -21,7 +21,7 @@ public:
     CQELBusyProgressCtrl *BusyIndicator() const { return m_pBusy; }
     // Laid over the owner's window as a child of it rather than a window of
     // its own (on Wayland, where no program places its windows).
-    bool IsOverlay() const { return m_pOverlay != nullptr; }
+    bool IsOverlay() const;
 
     // Over the middle of the owner's client area, PLACEMENT_RAISE pixels
     // higher (halves round down); the dialog keeps its size.

@@ -94,6 +94,7 @@ WindowOverlay::WindowOverlay(QDialog *dialog, QWidget *owner, Placement placemen
     , m_pDialog(dialog)
     , m_owner(owner)
     , m_placement(std::move(placement))
+    , m_windowFlags(dialog->windowFlags())
 {
     // Drawn over the window's own controls, so its whole area is painted.
     dialog->setAutoFillBackground(true);
@@ -111,24 +112,38 @@ void WindowOverlay::Prepare()
     if (!m_owner)
         return;
     QWidget *window = m_owner->window();
-    // Moving the dialog into the window loses the control it has chosen
-    // for the keyboard (a message box's default button).
-    if (QWidget *chosen = m_pDialog->focusWidget(); chosen && m_pDialog->isAncestorOf(chosen))
-        m_lastFocus = chosen;
-    // A sub-window: Tab and Shift+Tab go round its own controls only.
-    if (m_pDialog->parentWidget() != window || m_pDialog->windowType() != Qt::SubWindow) {
-        const bool wasVisible = m_pDialog->isVisible();
-        m_pDialog->setParent(window, Qt::SubWindow);
-        if (!wasVisible)
+    if (!m_pDialog->isVisible()) {
+        // A window gets the size its contents ask for when first shown,
+        // and never less than they need; a child gets neither by itself.
+        if (!m_bSized && !m_pDialog->testAttribute(Qt::WA_Resized))
+            m_pDialog->adjustSize();
+        m_bSized = true;
+        m_pDialog->resize(m_pDialog->size().expandedTo(m_pDialog->minimumSizeHint()));
+        if (m_pDialog->width() > window->width() || m_pDialog->height() > window->height()) {
+            // One that the window cannot hold whole stays a window of its
+            // own: the compositor places it, but it is not cut off.
+            if (!m_pDialog->isWindow()) {
+                m_pDialog->setParent(m_owner, m_windowFlags);
+                m_pDialog->hide();
+            }
+            return;
+        }
+        // Moving the dialog into the window loses the control it has
+        // chosen for the keyboard (a message box's default button).
+        if (QWidget *chosen = m_pDialog->focusWidget(); chosen && m_pDialog->isAncestorOf(chosen))
+            m_lastFocus = chosen;
+        // A sub-window: Tab and Shift+Tab go round its own controls only.
+        if (m_pDialog->parentWidget() != window || m_pDialog->windowType() != Qt::SubWindow) {
+            m_pDialog->setParent(window, Qt::SubWindow);
             m_pDialog->hide(); // a child shows with its window otherwise
+        }
     }
-    // A window gets the size its contents ask for when first shown, and
-    // never less than they need; a child gets neither by itself.
-    if (!m_bSized && !m_pDialog->testAttribute(Qt::WA_Resized))
-        m_pDialog->adjustSize();
-    m_bSized = true;
-    m_pDialog->resize(m_pDialog->size().expandedTo(m_pDialog->minimumSizeHint()));
     Place();
+}
+
+bool WindowOverlay::IsLaidOver() const
+{
+    return !m_pDialog->isWindow();
 }
 
 void WindowOverlay::Place()

@@ -34,6 +34,9 @@ public:
     // and the Wayland platform.
     static bool Wanted(const QWidget *owner);
 
+    // True while the dialog lies in its owner's window.
+    bool IsLaidOver() const;
+
     // An overlay for `dialog` over `owner`'s window, or nullptr where none
     // is wanted. The overlay belongs to the dialog.
     static WindowOverlay *AttachIfWanted(QDialog *dialog, QWidget *owner, Placement placement = Centred);
@@ -43,7 +46,8 @@ public:
 
     // Into the owner's window as it is now (the owner may have been put in
     // another window since the dialog was made), sized on its first showing,
-    // and placed.
+    // and placed. A dialog larger than the window stays (or becomes again)
+    // a window of its own.
     void Prepare();
     // Places the dialog again (after its size changed), kept inside the
     // window where it fits.
@@ -63,6 +67,7 @@ private:
     QDialog *m_pDialog;
     QPointer<QWidget> m_owner;
     Placement m_placement;
+    Qt::WindowFlags m_windowFlags; // the dialog's own, as a window
     QPointer<QWidget> m_previousFocus;
     // The dialog's own control that had (or was given) the keyboard last:
     // it gets it again at the next showing, as in a window.

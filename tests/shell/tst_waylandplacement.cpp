@@ -11,7 +11,10 @@
 #include "CButtonST.h"
 #include "CQELPageBasicSetting.h"
 #include "CQELPageWLanAdvConnectDevice.h"
+#include "CQELPageWLanAdvBssList.h"
+#include "CQELPageWLanAdvIpConfig.h"
 #include "CQELPageWLanAdvSetting.h"
+#include "CQELPageWLanPwSetting.h"
 #include "CQELSearchDlg.h"
 #include "CQELWaitingDlg.h"
 #include "CQelCorvane2ndDlg.h"
@@ -33,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -138,6 +142,20 @@ QString shownCentredSoon(const QString &name, QWidget *main, QWidget *dialog)
         QTest::qWait(100);
     } while (clock.elapsed() < 5000);
     return problem;
+}
+
+// Empty once a picture shows the whole of `dialog` as it paints itself,
+// anywhere on the screen (five seconds at most).
+QString shownWholeSoon(const QString &name, QWidget *dialog)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (find(screenshot(name), painted(dialog)).x() >= 0)
+            return {};
+        QTest::qWait(100);
+    } while (clock.elapsed() < 5000);
+    return QStringLiteral("the dialog of %1x%2 is not shown whole").arg(dialog->width()).arg(dialog->height());
 }
 
 // The controls that Tab (or Shift+Tab) reaches from the focused one, in
@@ -443,6 +461,69 @@ private slots:
         QVERIFY(backInDevice);
         QVERIFY(tabIgnored);
         QVERIFY(deviceClosed);
+    }
+
+    // The WLAN page's other dialogs, made as the page makes them (owned by
+    // the page), open over the window's middle the same way, take the
+    // keyboard and close with Escape; one the window cannot hold whole
+    // opens as a window of its own rather than cut off.
+    void wlanDialogOverTheWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("laidOver");
+        QTest::newRow("password") << QStringLiteral("password") << true;
+        QTest::newRow("address") << QStringLiteral("address") << true;
+        // Wider than the window: a window of its own, shown whole.
+        QTest::newRow("networks") << QStringLiteral("networks") << false;
+    }
+
+    void wlanDialogOverTheWindow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, laidOver);
+        FakeLanBackend backend;
+        msgbox::ScriptedMessageBox box;
+        CQelCorvane2ndDlg main(nullptr, &backend);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QApplication::setActiveWindow(&main);
+        QTRY_VERIFY(main.isActiveWindow());
+        main.Sheet1()->setCurrentIndex(CQelCorvane2ndDlg::SHEET1_PAGE_WLAN);
+        CQELPageWLanAdvSetting *page = main.WlanPage();
+
+        std::unique_ptr<CaptionedDialog> dialog;
+        if (kind == QLatin1String("password"))
+            dialog = std::make_unique<CQELPageWLanPwSetting>(page, 0, QStringLiteral("secret"),
+                                                             QStringLiteral("WPA Key"), 63);
+        else if (kind == QLatin1String("address"))
+            dialog = std::make_unique<CQELPageWLanAdvIpConfig>(page);
+        else
+            dialog = std::make_unique<CQELPageWLanAdvBssList>(page);
+
+        bool seen = false, focusInside = false, escapeClosed = false;
+        QString where;
+        QTimer::singleShot(0, dialog.get(), [&] {
+            seen = dialog->isVisible() && dialog->isWindow() == !laidOver;
+            where = laidOver ? shownCentredSoon(QStringLiteral("wayland-wlan-") + kind, &main, dialog.get())
+                             : shownWholeSoon(QStringLiteral("wayland-wlan-") + kind, dialog.get());
+            if (!laidOver) {
+                // A window of its own gets the keyboard as the compositor
+                // activates it, which headless weston never does.
+                QApplication::setActiveWindow(dialog.get());
+                QTest::qWait(50);
+            }
+            focusInside = dialog->isAncestorOf(QApplication::focusWidget());
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Escape);
+            escapeClosed = !dialog->isVisible();
+            if (!escapeClosed)
+                dialog->reject();
+        });
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+        QVERIFY(seen);
+        QVERIFY2(where.isEmpty(), qPrintable(where));
+        QVERIFY(focusInside);
+        QVERIFY(escapeClosed);
     }
 
     // Message boxes over the middle of the window, the tool's caption on
