@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "WlanOptionTexts.h"
 #include "WlanRecords.h"
+#include "WlanRules.h"
 
 using namespace wlanui;
 
@@ -19,7 +20,7 @@ QList<int> itemsOf(const QString &field)
 {
     QList<int> ids;
     for (int id = kFirstItemId; id <= kLastItemId; ++id) {
-        const char *name = WlanPropertyModel::FieldNameOf(id);
+        const char *name = FieldNameOf(id);
         if (name && field == QLatin1String(name))
             ids << id;
     }
@@ -139,7 +140,7 @@ bool WlanFieldEditor::editItem(int id, const QString &field, const QString &valu
         break;
     }
     case ItemKind::MaskedText:
-        if (!WlanPropertyModel::MaskAdmits(spec.mask, value)) {
+        if (!MaskAdmits(spec.mask, value)) {
             *error = maskRefusal(field, spec.mask, value);
             return false;
         }
@@ -238,7 +239,7 @@ bool WlanFieldEditor::Finish(QString *error)
     if (!m_model.DataValidation4Group1() || !m_model.DataValidation4Group2()) {
         // Named as the edits name it: a key shown for a new security is
         // checked here without having been given.
-        const char *field = WlanPropertyModel::FieldNameOf(m_model.RefusedItem());
+        const char *field = FieldNameOf(m_model.RefusedItem());
         *error = field ? QStringLiteral("%1: %2").arg(QLatin1String(field), takeMessages()) : takeMessages();
         return false;
     }
