@@ -5,6 +5,7 @@
 
 class CQELBusyProgressCtrl;
 class QVBoxLayout;
+class WindowOverlay;
 
 // The captionless bordered pop-up with an animated busy indicator that the
 // search and waiting dialogs share: its frame, the indicator's two colours
@@ -20,11 +21,14 @@ public:
     CQELBusyProgressCtrl *BusyIndicator() const { return m_pBusy; }
     // Laid over the owner's window as a child of it rather than a window of
     // its own (on Wayland, where no program places its windows).
-    bool IsOverlay() const { return m_bOverlay; }
+    bool IsOverlay() const;
 
     // Over the middle of the owner's client area, PLACEMENT_RAISE pixels
     // higher (halves round down); the dialog keeps its size.
     static QPoint PlacementOver(const QRect &ownerClientScreenRect, const QSize &dialogSize);
+
+    // On Wayland: laid into the owner's window before it shows.
+    void setVisible(bool visible) override;
 
 protected:
     // A modal pop-up showing `text` beside the indicator, at least
@@ -37,13 +41,8 @@ protected:
     // Where further lines go, under the indicator.
     QVBoxLayout *ContentLayout() const { return m_pContent; }
 
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     CQELBusyProgressCtrl *m_pBusy = nullptr;
     QVBoxLayout *m_pContent = nullptr;
-    bool m_bOverlay = false;
-    bool m_bBlocking = false;
+    WindowOverlay *m_pOverlay = nullptr;
 };

@@ -120,23 +120,40 @@ void CQELStaticControl::mousePressEvent(QMouseEvent *event)
         // where the window goes, keeps it on screen and tells the toolkit);
         // without one (a bare X server, the offscreen platform) the bar
         // moves the window itself.
-        if (QWindow *handle = window()->windowHandle(); handle && handle->startSystemMove()) {
+        QWidget *moved = MovedWidget();
+        if (QWindow *handle = moved->isWindow() ? moved->windowHandle() : nullptr;
+            handle && handle->startSystemMove()) {
             event->accept();
             return;
         }
         m_bDragging = true;
         m_dragStartGlobal = event->globalPosition().toPoint();
-        m_windowStartPos = window()->pos();
+        m_windowStartPos = moved->pos();
         event->accept();
         return;
     }
     QWidget::mousePressEvent(event);
 }
 
+QWidget *CQELStaticControl::MovedWidget()
+{
+    QWidget *w = this;
+    while (!w->isWindow() && w->windowType() != Qt::SubWindow && w->parentWidget())
+        w = w->parentWidget();
+    return w;
+}
+
 void CQELStaticControl::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_bDragging) {
-        window()->move(m_windowStartPos + (event->globalPosition().toPoint() - m_dragStartGlobal));
+        QWidget *moved = MovedWidget();
+        QPoint to = m_windowStartPos + (event->globalPosition().toPoint() - m_dragStartGlobal);
+        if (!moved->isWindow() && moved->parentWidget()) {
+            // A dialog laid over its window stays inside it.
+            const QSize room = moved->parentWidget()->size() - moved->size();
+            to = QPoint(qMax(0, qMin(to.x(), room.width())), qMax(0, qMin(to.y(), room.height())));
+        }
+        moved->move(to);
         event->accept();
         return;
     }

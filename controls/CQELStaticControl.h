@@ -33,7 +33,9 @@ public:
     QString BandText() const { return m_strBandText; }
 
     // When on, a left-button drag on the bar moves the top-level window:
-    // the window manager's move where there is one, else the bar's own.
+    // the window manager's move where there is one, else the bar's own. A
+    // dialog laid over its window as a sub-window of it (Wayland) is moved
+    // within that window instead.
     void SetDragsWindow(bool drags) { m_bDragsWindow = drags; }
     bool DragsWindow() const { return m_bDragsWindow; }
 
@@ -53,6 +55,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The window, or the sub-window, that the bar belongs to.
+    QWidget *MovedWidget();
+
     QString m_strText;
     QString m_strBandText;
     QColor m_textColor;

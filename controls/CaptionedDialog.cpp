@@ -4,6 +4,7 @@
 #include "CQELStaticControl.h"
 #include "DialogText.h"
 #include "FormParts.h"
+#include "WindowOverlay.h"
 
 #include <QFrame>
 #include <QVBoxLayout>
@@ -35,6 +36,15 @@ CaptionedDialog::CaptionedDialog(QWidget *parent)
     m_pBody = new QWidget(frame);
     m_pBody->setObjectName(QStringLiteral("dialogBody"));
     inner->addWidget(m_pBody, 1);
+
+    m_pOverlay = WindowOverlay::AttachIfWanted(this, parent);
+}
+
+void CaptionedDialog::setVisible(bool visible)
+{
+    if (visible && m_pOverlay && !isVisible())
+        m_pOverlay->Prepare();
+    QDialog::setVisible(visible);
 }
 
 void CaptionedDialog::SetCaption(const QString &title)

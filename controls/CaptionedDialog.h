@@ -6,11 +6,14 @@ class CButtonST;
 class CQELStaticControl;
 class QBoxLayout;
 class QFrame;
+class WindowOverlay;
 
 // The tool's pop-up dialog look: no window caption, a thin border, a white
 // client area, and the caption bar along the top showing the title in
 // Verdana 14 bold, which moves the dialog when dragged. Subclasses lay out
-// their controls on Body().
+// their controls on Body(). On Wayland a dialog with an owner is laid over
+// the middle of the owner's window instead of opening as a window of its
+// own (WindowOverlay).
 class CaptionedDialog : public QDialog
 {
     Q_OBJECT
@@ -25,6 +28,11 @@ public:
     QString Caption() const;
     CQELStaticControl *CaptionBar() const { return m_pCaption; }
     QWidget *Body() const { return m_pBody; }
+    // The overlay that lays the dialog over its owner's window, or nullptr
+    // where the dialog is a window of its own.
+    WindowOverlay *Overlay() const { return m_pOverlay; }
+
+    void setVisible(bool visible) override;
 
 protected:
     // Appends the dialog's "OK" (default button, accepts) and "Cancel"
@@ -34,4 +42,5 @@ protected:
 private:
     CQELStaticControl *m_pCaption = nullptr;
     QWidget *m_pBody = nullptr;
+    WindowOverlay *m_pOverlay = nullptr;
 };

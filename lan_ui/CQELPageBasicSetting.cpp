@@ -65,7 +65,13 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
 {
     LogScope scope("CQELPageBasicSetting::OnInitDialog");
     setWindowTitle(DlgText("LAN"));
+    BuildLayout();
+    ConnectSignals();
+    ApplyStartingState();
+}
 
+void CQELPageBasicSetting::BuildLayout()
+{
     auto *layout = new QVBoxLayout(this);
 
     auto *listGroup = new QGroupBox(DlgText("LAN Configuration"), this);
@@ -94,8 +100,6 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
     m_pList->setFixedHeight(m_pList->horizontalHeader()->sizeHint().height()
                             + LIST_VISIBLE_ROWS * m_pList->verticalHeader()->defaultSectionSize()
                             + 2 * m_pList->frameWidth());
-    m_pList->installEventFilter(this);
-    m_pList->viewport()->installEventFilter(this);
     listLayout->addWidget(m_pList);
     layout->addWidget(listGroup, 1);
 
@@ -148,9 +152,12 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
     buttons->addWidget(m_pBtnLanguage);
     buttons->addWidget(m_pBtnClose);
     layout->addLayout(buttons);
+}
 
-    m_pBtnConfiguration->setEnabled(false);
-    m_pBtnBrowser->setEnabled(false);
+void CQELPageBasicSetting::ConnectSignals()
+{
+    m_pList->installEventFilter(this);
+    m_pList->viewport()->installEventFilter(this);
 
     connect(m_pBtnSearch, &QPushButton::clicked, this, &CQELPageBasicSetting::OnBnClickedSearchRefreshBtn);
     connect(m_pBtnConfiguration, &QPushButton::clicked, this, &CQELPageBasicSetting::OnBnClickedBtnConfiguration);
@@ -179,7 +186,12 @@ CQELPageBasicSetting::CQELPageBasicSetting(QWidget *parent)
     connect(m_pList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         SortByColumn(column);
     });
+}
 
+void CQELPageBasicSetting::ApplyStartingState()
+{
+    m_pBtnConfiguration->setEnabled(false);
+    m_pBtnBrowser->setEnabled(false);
     SetColumnWidths();
     UpdateNetworkInformation(-1);
 }

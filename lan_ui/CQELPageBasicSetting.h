@@ -103,6 +103,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The constructor's three steps: the controls and their layout, the
+    // connections between them and the page, and the state the page opens in.
+    void BuildLayout();
+    void ConnectSignals();
+    void ApplyStartingState();
+
     void UpdateEthernetInfoListCtl();
     void UpdateWLANInfoListCtl();
     void InsertItemToList(const _PRINTER_NETWORK_INFO_ &info);

@@ -102,7 +102,35 @@ CQELPageWLanAdvSetting::CQELPageWLanAdvSetting(QWidget *parent, std::shared_ptr<
     LogScope scope("CQELPageWLanAdvSetting::OnInitDialog");
     setWindowTitle(DlgText("WLAN (Advanced)"));
     UseSystemPorts(m_session);
+    BuildLayout();
 
+    // The parts behind the controls: grid access and model, the dialogs
+    // the page opens, the exchange runner and the file choosers.
+    m_access1 = std::make_unique<WidgetPropertyGridAccess>(m_pGrid1);
+    m_access2 = std::make_unique<WidgetPropertyGridAccess>(m_pGrid2);
+    m_model = std::make_unique<WlanPropertyModel>(m_session, *m_access1, *m_access2);
+
+    m_pDeviceDlg = new CQELPageWLanAdvConnectDevice(this, std::move(enumerator));
+    m_pWaiting = new CQELWaitingDlg(this);
+    m_runner = std::make_unique<WlanExchangeRunner>();
+
+    m_chooseOpenFile = [this] {
+        return filedialogs::ChooseOpenFile(this, DlgText("File Open"), QStringLiteral("*.cvn (*.cvn);;*.* (*)"));
+    };
+    m_chooseSaveFile = [this] {
+        return filedialogs::ChooseSaveFile(this, DlgText("Save as a file"), QStringLiteral("*.cvn (*.cvn)"),
+                                           QStringLiteral("cvn"));
+    };
+    m_chooseCertificate = [this] {
+        return filedialogs::ChooseOpenFile(m_pGrid2, QString(), QStringLiteral("*.* (*)"));
+    };
+
+    ConnectSignals();
+    ApplyStartingState();
+}
+
+void CQELPageWLanAdvSetting::BuildLayout()
+{
     auto *layout = new QVBoxLayout(this);
     auto *group = new QGroupBox(DlgText("WLAN Configuration"), this);
     auto *groupLayout = new QVBoxLayout(group);
@@ -156,33 +184,14 @@ CQELPageWLanAdvSetting::CQELPageWLanAdvSetting(QWidget *parent, std::shared_ptr<
         commands->setColumnStretch(c, 1);
     groupLayout->addLayout(commands);
     layout->addWidget(group);
+}
 
-    m_access1 = std::make_unique<WidgetPropertyGridAccess>(m_pGrid1);
-    m_access2 = std::make_unique<WidgetPropertyGridAccess>(m_pGrid2);
-    m_model = std::make_unique<WlanPropertyModel>(m_session, *m_access1, *m_access2);
+void CQELPageWLanAdvSetting::ConnectSignals()
+{
     m_model->SetMessageSink([this](const QString &text, MessageIcon icon) { showMessage(text, icon); });
-
-    m_pDeviceDlg = new CQELPageWLanAdvConnectDevice(this, std::move(enumerator));
-    m_pWaiting = new CQELWaitingDlg(this);
-    m_runner = std::make_unique<WlanExchangeRunner>();
     connect(m_runner.get(), &WlanExchangeRunner::finished, this, &CQELPageWLanAdvSetting::OnExchangeFinished);
-
-    m_chooseOpenFile = [this] {
-        return filedialogs::ChooseOpenFile(this, DlgText("File Open"), QStringLiteral("*.cvn (*.cvn);;*.* (*)"));
-    };
-    m_chooseSaveFile = [this] {
-        return filedialogs::ChooseSaveFile(this, DlgText("Save as a file"), QStringLiteral("*.cvn (*.cvn)"),
-                                           QStringLiteral("cvn"));
-    };
-    m_chooseCertificate = [this] {
-        return filedialogs::ChooseOpenFile(m_pGrid2, QString(), QStringLiteral("*.* (*)"));
-    };
-
-    m_progressTimer.setInterval(PROGRESS_TICK_MS);
     connect(&m_progressTimer, &QTimer::timeout, this, &CQELPageWLanAdvSetting::ShowProgress);
-    m_timer1.setInterval(READ_RETRY_MS);
     connect(&m_timer1, &QTimer::timeout, this, &CQELPageWLanAdvSetting::OnTimer);
-    m_waitDeadline.setSingleShot(true);
     connect(&m_waitDeadline, &QTimer::timeout, this, [this] {
         WriteLog("CQELPageWLanAdvSetting::OnTimer : attempt given up %lld ms into the wait", m_waitClock.elapsed());
         m_runner->CancelAll();
@@ -205,6 +214,13 @@ CQELPageWLanAdvSetting::CQELPageWLanAdvSetting(QWidget *parent, std::shared_ptr<
         connect(g, &PropertyGrid::valueCommitted, this, &CQELPageWLanAdvSetting::OnGridValueCommitted);
         connect(g, &PropertyGrid::buttonClicked, this, &CQELPageWLanAdvSetting::OnGridButton);
     }
+}
+
+void CQELPageWLanAdvSetting::ApplyStartingState()
+{
+    m_progressTimer.setInterval(PROGRESS_TICK_MS);
+    m_timer1.setInterval(READ_RETRY_MS);
+    m_waitDeadline.setSingleShot(true);
 
     // Initial state: grid 1 in place, both empty and disabled, no file or
     // disconnect commands yet.

@@ -102,6 +102,13 @@ signals:
     void closeRequested();
 
 private:
+    // The constructor's steps: the controls and their layout, the
+    // connections between them, the parts and the page, and the state the
+    // page opens in (disconnected).
+    void BuildLayout();
+    void ConnectSignals();
+    void ApplyStartingState();
+
     // Runs a job on the runner and returns its result once it ended; the
     // event loop keeps running meanwhile (input to the window is held back),
     // so the window repaints. Empty when the page was destroyed meanwhile:
