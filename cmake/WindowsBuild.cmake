@@ -8,11 +8,6 @@
 # Source -> the Linux interfaces it uses (-> what stands in for them on
 # Windows).
 set(CORVANE_WINDOWS_PENDING
-  base/DiagnosticLog.cpp           # flock(LOCK_EX), fstat, write(fd) (-> LockFileEx on the log's handle)
-  base/SafeFile.cpp                # lstat/readlink, statfs(PROC_SUPER_MAGIC), O_NOFOLLOW|O_CLOEXEC, mkostemp,
-                                   # fchmod, fsync, rename over (-> CreateFileW, FlushFileBuffers, ReplaceFileW/MoveFileExW)
-  base/AppLocations.cpp            # access(W_OK), getpwuid(getuid()), mkdir(0700) (-> the folder of the
-                                   # executable, %APPDATA% when it cannot be written)
   discovery/LocalInterfaces_linux.cpp # getifaddrs, if_nametoindex/if_indextoname, IFF_BROADCAST
                                    # (-> LocalInterfaces_win.cpp: GetAdaptersAddresses)
   discovery/UdpExchange_linux.cpp  # socket/bind/setsockopt (SO_BINDTODEVICE, IP_PKTINFO), sendmsg, recvmmsg,
