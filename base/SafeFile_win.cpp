@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 
 #include <windows.h>
+// windows.h names ReplaceFileW so; ours is safefile::ReplaceFile.
+#undef ReplaceFile
 #include <fcntl.h>
 #include <io.h>
 
