@@ -26,10 +26,7 @@ set(CORVANE_WINDOWS_PENDING
                                    # FILE_FLAG_OPEN_REPARSE_POINT, LockFileEx, the file's owner SID)
   wlan_ui/model/SystemPorts.cpp    # SerialSettings.h (termios)
   cli/WlanCliSupport.cpp           # termios
-  cli/WlanCommands.cpp             # termios, sigaction (-> SetConsoleCtrlHandler)
-  cli/DiscoverCommands.cpp         # SIGPIPE, isatty(STDOUT_FILENO) (-> _isatty/GetFileType)
-  cli/main.cpp                     # SIGXFSZ
-  shell/main.cpp                   # SIGXFSZ
+  cli/WlanCommands.cpp             # CPortCom.h, DeviceNodes.h (the ports)
 )
 
 foreach(dir
