@@ -55,6 +55,8 @@ foreach(target
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${_kept})
 endforeach()
+# The window is a GUI program: no console opens with it.
+set_property(TARGET corvane PROPERTY WIN32_EXECUTABLE ON)
 # The programs link only once the pending sources have Windows versions.
 foreach(target corvane corvane-screenshots corvanectl)
   set_property(TARGET ${target} PROPERTY EXCLUDE_FROM_ALL ON)
@@ -77,3 +79,4 @@ endforeach()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${_emulator} --)
 
 add_subdirectory(tests/windows)
+add_subdirectory(packaging/windows)
