@@ -24,7 +24,7 @@ set(CORVANE_WINDOWS_PENDING
   ports/CupsPrintQueues.cpp        # libcups (-> EnumPrinters, GetPrinter/SetPrinter level 2)
   ports/MovedQueuesFile.cpp        # lstat, O_NOFOLLOW|O_NONBLOCK, flock, geteuid (-> CreateFileW with
                                    # FILE_FLAG_OPEN_REPARSE_POINT, LockFileEx, the file's owner SID)
-  wlan_ui/model/SystemPorts.cpp    # SerialSettings.h (termios)
+  wlan_model/SystemPorts.cpp       # SerialSettings.h (termios)
   cli/WlanCliSupport.cpp           # termios
   cli/WlanCommands.cpp             # CPortCom.h, DeviceNodes.h (the ports)
 )
@@ -33,7 +33,7 @@ foreach(dir
     base grid_item
     discovery ports resources
     wlan_protocol controls
-    wlan_ui/model
+    wlan_model
     lan_ui wlan_ui
     shell cli)
   add_subdirectory(${dir})

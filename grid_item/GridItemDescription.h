@@ -5,7 +5,7 @@
 
 // One item of a property grid as its builders describe it: what kind of
 // value it holds, how it is shown and edited. The widget grid (controls) and
-// the toolkit-free grids of the WLAN logic (wlan_ui/model) share it, so an
+// the toolkit-free grids of the WLAN logic (wlan_model) share it, so an
 // item travels from the logic to the screen unchanged.
 
 enum class GridItemKind {

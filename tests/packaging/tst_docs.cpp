@@ -1,11 +1,18 @@
 // The shipped manual pages and the shell completion against the programs
 // they describe: every command, option and exit code the programs know is
 // documented where it belongs and offered by the completion, and nothing
-// they no longer know is.
+// they no longer know is. The two guides (README.md for users,
+// DEVELOPING.md for developers) against the tree: the files, presets and
+// labels they name exist, and the Qt modules the build looks for are the
+// ones it uses and the developer guide names.
 #include "CommandDefinitions.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -158,6 +165,96 @@ QString simHelp(const QString &mode)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+QString readSource(const QString &relative)
+{
+    QFile f(sourceFile(relative));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// What a guide names as code: the texts between backticks and the lines of
+// its indented blocks.
+QStringList codeIn(const QString &markdown)
+{
+    QStringList code;
+    static const QRegularExpression ticks(QStringLiteral("`([^`]+)`"));
+    for (auto it = ticks.globalMatch(QString(markdown).replace(u'\n', u' ')); it.hasNext();)
+        code << it.next().captured(1);
+    for (const QString &line : markdown.split(u'\n'))
+        if (line.startsWith(QLatin1String("    ")))
+            code << line;
+    return code;
+}
+
+// The words of 'code' that are paths into the source tree: they begin with
+// one of its top-level entries (build output left out). A placeholder
+// ("<target>", "*") ends the part that must exist.
+QStringList treePathsIn(const QStringList &code)
+{
+    QStringList entries = QDir(sourceFile(QString())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.removeAll(QStringLiteral("build"));
+    entries.removeAll(QStringLiteral(".git"));
+    QStringList paths;
+    static const QRegularExpression separators(QStringLiteral("[\\s()\\[\\],;|&=\"']+"));
+    for (const QString &text : code) {
+        for (QString word : text.split(separators, Qt::SkipEmptyParts)) {
+            while (word.endsWith(u'.') || word.endsWith(u':'))
+                word.chop(1);
+            if (!word.contains(u'/') || !entries.contains(word.section(u'/', 0, 0)))
+                continue;
+            const qsizetype placeholder = word.indexOf(QRegularExpression(QStringLiteral("[<*]")));
+            if (placeholder >= 0)
+                word = word.left(word.lastIndexOf(u'/', placeholder) + 1);
+            paths << word;
+        }
+    }
+    paths.removeDuplicates();
+    return paths;
+}
+
+// A path names a file or folder, or a class by its header/source stem.
+bool existsInTree(const QString &path)
+{
+    const QString full = sourceFile(path);
+    return QFileInfo::exists(full) || QFileInfo::exists(full + QStringLiteral(".h"))
+           || QFileInfo::exists(full + QStringLiteral(".cpp"));
+}
+
+// The lines of a guide's section, from its "## heading" to the next.
+QStringList guideSection(const QString &markdown, const QString &heading)
+{
+    return section(markdown.split(u'\n'), QRegularExpression(QStringLiteral("^## %1").arg(QRegularExpression::escape(heading))),
+                   QRegularExpression(QStringLiteral("^## ")));
+}
+
+// The Qt modules the Linux build looks for: the components of the
+// find_package(Qt6 ...) outside the Windows branch.
+QStringList qtComponentsFound()
+{
+    static const QRegularExpression find(QStringLiteral("find_package\\(Qt6 [0-9.]+ REQUIRED COMPONENTS ([^)]*)\\)"));
+    QStringList found;
+    for (auto it = find.globalMatch(readSource(QStringLiteral("CMakeLists.txt"))); it.hasNext();)
+        found = it.next().captured(1).split(u' ', Qt::SkipEmptyParts); // the last: the else branch
+    return found;
+}
+
+// The text of every CMakeLists.txt of the tree (build output left out).
+QString allCMakeLists()
+{
+    QString text;
+    QDirIterator it(sourceFile(QString()), {QStringLiteral("CMakeLists.txt"), QStringLiteral("*.cmake")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    const QString build = sourceFile(QStringLiteral("build/"));
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.startsWith(build))
+            continue;
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(f.readAll()) + u'\n';
+    }
+    return text;
+}
+
 } // namespace
 
 class TestDocs : public QObject
@@ -238,7 +335,7 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("folders");
-        const QStringList core{"base", "discovery", "ports", "resources", "wlan_protocol", "wlan_ui/model"};
+        const QStringList core{"base", "discovery", "ports", "resources", "wlan_protocol", "wlan_model"};
         QTest::newRow("corvane") << "corvane" << QStringList{"shell", "lan_ui", "wlan_ui", "controls"} + core;
         QTest::newRow("corvanectl") << "corvanectl" << QStringList{"cli"} + core;
         QTest::newRow("corvane-printer-sim") << "corvane-printer-sim" << QStringList{"sim"};
@@ -315,6 +412,145 @@ private slots:
                     QRegularExpression(QStringLiteral("^\\.SH %1").arg(heading)), QRegularExpression(QStringLiteral("^\\.SH ")))
                 .join(u'\n'));
         QCOMPARE(documented, fromHelp);
+    }
+    // Every file, folder and class of the tree a guide names exists, so a
+    // rename or a removal cannot leave a guide pointing at nothing.
+    void guidesNameExistingFiles_data()
+    {
+        QTest::addColumn<QString>("guide");
+        QTest::addColumn<QStringList>("mustName"); // a few it is known to name: the scan itself works
+        QTest::newRow("README.md") << "README.md" << QStringList{"scripts/run-demo", "scripts/test"};
+        QTest::newRow("DEVELOPING.md") << "DEVELOPING.md"
+                                       << QStringList{"scripts/testnet", "cmake/WindowsBuild.cmake", "resources/TextIds.h",
+                                                      "discovery/CQELNetworkClient"};
+    }
+    void guidesNameExistingFiles()
+    {
+        QFETCH(QString, guide);
+        QFETCH(QStringList, mustName);
+        const QString text = readSource(guide);
+        QVERIFY2(!text.isEmpty(), qPrintable(guide));
+        const QStringList paths = treePathsIn(codeIn(text));
+        for (const QString &path : mustName)
+            QVERIFY2(paths.contains(path), qPrintable(path));
+        QStringList missing;
+        for (const QString &path : paths)
+            if (!existsInTree(path))
+                missing << path;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+    }
+
+    // The user guide's set-up is the two commands, each a script of the
+    // tree that can be run; CI runs the second.
+    void userGuideSetUpCommands()
+    {
+        QStringList commands;
+        for (const QString &line : guideSection(readSource(QStringLiteral("README.md")), QStringLiteral("Set-up")))
+            if (line.startsWith(QLatin1String("    ")))
+                commands << line.trimmed();
+        QCOMPARE(commands, QStringList({QStringLiteral("scripts/run-demo"), QStringLiteral("scripts/test")}));
+        for (const QString &command : commands)
+            QVERIFY2(QFileInfo(sourceFile(command)).isExecutable(), qPrintable(command));
+        QVERIFY(readSource(QStringLiteral(".ci/run")).contains(QLatin1String("scripts/test")));
+    }
+
+    // Every preset a guide names is one of CMakePresets.json.
+    void guidesNameExistingPresets()
+    {
+        const QJsonObject presets =
+            QJsonDocument::fromJson(readSource(QStringLiteral("CMakePresets.json")).toUtf8()).object();
+        QSet<QString> known;
+        for (const QJsonValue &p : presets.value(QStringLiteral("configurePresets")).toArray())
+            known << p.toObject().value(QStringLiteral("name")).toString();
+        QVERIFY(known.contains(QStringLiteral("default")));
+        static const QRegularExpression preset(QStringLiteral("--preset[ =]([A-Za-z0-9_-]+)"));
+        QStringList unknown;
+        for (const QString &guide : {QStringLiteral("README.md"), QStringLiteral("DEVELOPING.md")})
+            for (auto it = preset.globalMatch(readSource(guide)); it.hasNext();)
+                if (const QString name = it.next().captured(1); !known.contains(name))
+                    unknown << guide + u':' + name;
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u' ')));
+    }
+
+    // The developer guide's table of labels lists every label this build's
+    // tests carry, and only labels some test is given.
+    void developerGuideListsEveryLabel()
+    {
+        QSet<QString> documented;
+        static const QRegularExpression row(QStringLiteral("^\\| (`[a-z0-9_]+`(?:, `[a-z0-9_]+`)*) \\|"));
+        static const QRegularExpression name(QStringLiteral("`([a-z0-9_]+)`"));
+        for (const QString &line : guideSection(readSource(QStringLiteral("DEVELOPING.md")), QStringLiteral("Tests and labels")))
+            if (const auto m = row.match(line); m.hasMatch())
+                for (auto it = name.globalMatch(m.captured(1)); it.hasNext();)
+                    documented << it.next().captured(1);
+        QVERIFY(documented.contains(QStringLiteral("net")));
+
+        // The labels as CTest has them: the generated test files of this
+        // build (asking ctest itself would write over the running ctest's
+        // log).
+        QSet<QString> carried;
+        static const QRegularExpression labels(QStringLiteral(" LABELS \"([^\"]*)\""));
+        QDirIterator files(qEnvironmentVariable("CORVANE_BIN_DIR") + QStringLiteral("/.."), {QStringLiteral("CTestTestfile.cmake")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile f(files.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (auto it = labels.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
+                for (const QString &label : it.next().captured(1).split(u';', Qt::SkipEmptyParts))
+                    carried << label;
+        }
+        QVERIFY(carried.contains(QStringLiteral("package"))); // this test's own
+        const QSet<QString> undocumented = carried - documented;
+        QVERIFY2(undocumented.isEmpty(), qPrintable(QStringList(undocumented.begin(), undocumented.end()).join(u' ')));
+
+        // A label of the Windows build is not in this build: the CMake
+        // files must still give it to some test.
+        const QString cmake = allCMakeLists();
+        QStringList given;
+        for (const QString &label : documented - carried) {
+            static const QString pattern = QStringLiteral("LABELS[^)\\n]*[ \";]%1\\b");
+            if (!QRegularExpression(pattern.arg(label)).match(cmake).hasMatch())
+                given << label;
+        }
+        QVERIFY2(given.isEmpty(), qPrintable(given.join(u' ')));
+    }
+
+    // The build looks for the Qt modules it links and no other, and the
+    // developer guide names exactly those.
+    void qtModulesFoundAreUsedAndNamed()
+    {
+        const QStringList found = qtComponentsFound();
+        QVERIFY(found.contains(QStringLiteral("Core")));
+        const QString cmake = allCMakeLists();
+        QStringList unused;
+        for (const QString &module : found) {
+            // The Linguist tools are the lupdate/lrelease commands, not a library.
+            if (module == QLatin1String("LinguistTools"))
+                continue;
+            if (!cmake.contains(QStringLiteral("Qt6::") + module))
+                unused << module;
+        }
+        QVERIFY2(unused.isEmpty(), qPrintable(unused.join(u' ')));
+
+        static const QRegularExpression named(QStringLiteral("Qt 6 from Debian's packages \\(([^)]*)\\)"));
+        const auto m = named.match(QString(readSource(QStringLiteral("DEVELOPING.md"))).replace(u'\n', u' '));
+        QVERIFY(m.hasMatch());
+        QStringList listed = m.captured(1).split(QStringLiteral(", "));
+        QStringList expected = found;
+        listed.sort();
+        expected.sort();
+        QCOMPARE(listed, expected);
+        // And no guide says a Qt module is used that the build does not
+        // look for ("Qt Core", "Qt6::Network").
+        static const QSet<QString> modules{"Core", "Gui", "Widgets", "Network", "SerialPort", "Test", "DBus",
+                                           "Concurrent", "Sql", "PrintSupport", "Xml", "Svg", "OpenGL"};
+        static const QRegularExpression mention(QStringLiteral("\\bQt(?:6::| )([A-Z][A-Za-z]+)"));
+        QStringList stray;
+        for (const QString &guide : {QStringLiteral("README.md"), QStringLiteral("DEVELOPING.md")})
+            for (auto it = mention.globalMatch(readSource(guide)); it.hasNext();)
+                if (const QString module = it.next().captured(1); modules.contains(module) && !found.contains(module))
+                    stray << guide + u':' + module;
+        QVERIFY2(stray.isEmpty(), qPrintable(stray.join(u' ')));
     }
 };
 

@@ -201,6 +201,27 @@ private slots:
         QCOMPARE(shipped, files);
     }
 
+    // The corvane package carries the user guide as it is in the source tree
+    // (not a stale copy, not the developer guide under its name), and no
+    // package carries the developer guide.
+    void userGuideShippedDeveloperGuideNot()
+    {
+        const QString source = qEnvironmentVariable("CORVANE_SOURCE_DIR");
+        QFile userGuide(source + QStringLiteral("/README.md"));
+        QFile developerGuide(source + QStringLiteral("/DEVELOPING.md"));
+        QFile shipped(m_root + QStringLiteral("/usr/share/doc/corvane/README.md"));
+        QVERIFY(userGuide.open(QIODevice::ReadOnly) && developerGuide.open(QIODevice::ReadOnly));
+        QVERIFY2(shipped.open(QIODevice::ReadOnly), "no user guide in the package");
+        const QByteArray guide = shipped.readAll();
+        QVERIFY(guide == userGuide.readAll());
+        QVERIFY(guide != developerGuide.readAll());
+        QStringList developerFiles;
+        for (QDirIterator it(m_root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            if (const QString path = it.next(); QFileInfo(path).fileName().startsWith(QLatin1String("DEVELOPING"), Qt::CaseInsensitive))
+                developerFiles << path.mid(m_root.size());
+        QVERIFY2(developerFiles.isEmpty(), qPrintable(developerFiles.join(u' ')));
+    }
+
     // The USB identifiers ship as a configuration file of the system that an
     // upgrade keeps as the administrator changed it (a conffile), readable by
     // every user, documenting each key the program reads.

@@ -26,7 +26,7 @@
 namespace {
 
 // Folders whose code shows texts to the user.
-const QStringList kSourceFolders = {"shell", "lan_ui", "wlan_ui", "controls", "ports",
+const QStringList kSourceFolders = {"shell", "lan_ui", "wlan_ui", "wlan_model", "controls", "ports",
                                     "discovery", "wlan_protocol", "cli", "resources"};
 
 QString sourceDir() { return qEnvironmentVariable("CORVANE_SOURCE_DIR"); }

@@ -13,6 +13,7 @@ and an X display (tests/support/run-with-window-manager).
     a11y_tree.py CORVANE LANGUAGE_INDEX EXPECTED_FIRST_ADDRESS_PART
 """
 
+import faulthandler
 import os
 import pty
 import shutil
@@ -156,6 +157,9 @@ def find_app(name):
 
 def main():
     exe, language, first_part = sys.argv[1], sys.argv[2], sys.argv[3]
+    # A call that never returns (a bus or the tool stuck) ends the run with
+    # the stack it is stuck in, well before the test's own time limit.
+    faulthandler.dump_traceback_later(TIMEOUT * 4, exit=True)
     work = tempfile.mkdtemp(prefix="corvane-a11y-")
     sim_master = None
     proc = None
@@ -173,6 +177,7 @@ def main():
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    QT_ACCESSIBILITY="1", CORVANE_EXTRA_SERIAL_PORTS=serial_port, HOME=work)
         proc = subprocess.Popen([os.path.join(work, "corvane")], cwd=work, env=env)
+        print("started the tool, pid %d" % proc.pid, flush=True)
 
         app = wait_for("the tool on the accessibility bus", lambda: find_app("corvane"))
         window = wait_for("the main window", lambda: next(
