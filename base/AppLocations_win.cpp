@@ -53,10 +53,9 @@ AppEnvironment AppEnvironment::OfProcess(const QString &executableDirectory)
 {
     AppEnvironment env;
     env.installed = IsInstalledProgramFolder(executableDirectory);
+    // The system's own answer, not a variable the caller may have changed.
     env.appData = knownFolder(FOLDERID_RoamingAppData);
-    if (env.appData.isEmpty())
-        env.appData = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
-    env.home = QDir::fromNativeSeparators(qEnvironmentVariable("USERPROFILE"));
+    env.home = knownFolder(FOLDERID_Profile);
     return env;
 }
 
