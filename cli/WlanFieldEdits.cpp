@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "WlanOptionTexts.h"
 #include "WlanRecords.h"
+#include "WlanRules.h"
 
 using namespace wlanui;
 
@@ -19,7 +20,7 @@ QList<int> itemsOf(const QString &field)
 {
     QList<int> ids;
     for (int id = kFirstItemId; id <= kLastItemId; ++id) {
-        const char *name = WlanPropertyModel::FieldNameOf(id);
+        const char *name = FieldNameOf(id);
         if (name && field == QLatin1String(name))
             ids << id;
     }
@@ -61,6 +62,16 @@ WlanFieldEditor::WlanFieldEditor(CWlanConfigSession &session)
     : m_session(session), m_model(session, m_grid1, m_grid2)
 {
     m_model.SetMessageSink([this](const QString &text, MessageIcon) { m_messages << text; });
+}
+
+QStringList WlanFieldEditor::SettableFields()
+{
+    QStringList names;
+    for (const wlan::ConfigField &f : wlan::ConfigFields()) {
+        if (!itemsOf(QLatin1String(f.name)).isEmpty())
+            names << QLatin1String(f.name);
+    }
+    return names;
 }
 
 void WlanFieldEditor::Build() { m_model.BuildAll(); }
@@ -139,7 +150,7 @@ bool WlanFieldEditor::editItem(int id, const QString &field, const QString &valu
         break;
     }
     case ItemKind::MaskedText:
-        if (!WlanPropertyModel::MaskAdmits(spec.mask, value)) {
+        if (!MaskAdmits(spec.mask, value)) {
             *error = maskRefusal(field, spec.mask, value);
             return false;
         }
@@ -238,7 +249,7 @@ bool WlanFieldEditor::Finish(QString *error)
     if (!m_model.DataValidation4Group1() || !m_model.DataValidation4Group2()) {
         // Named as the edits name it: a key shown for a new security is
         // checked here without having been given.
-        const char *field = WlanPropertyModel::FieldNameOf(m_model.RefusedItem());
+        const char *field = FieldNameOf(m_model.RefusedItem());
         *error = field ? QStringLiteral("%1: %2").arg(QLatin1String(field), takeMessages()) : takeMessages();
         return false;
     }

@@ -19,11 +19,6 @@ set(CORVANE_WINDOWS_PENDING
                                    # (-> DCB, COMMTIMEOUTS, GetCommModemStatus, PurgeComm)
   ports/SerialSettings.cpp         # termios speeds and flags (-> DCB fields)
   ports/CPortUsb.cpp               # the usblp character device, poll (-> USBPRINT device interface)
-  ports/DeviceNodes.cpp            # /dev/usb/lp*, /dev/tty*, sysfs /dev/char (-> SetupAPI device paths)
-  ports/DeviceEnumerator.cpp       # sysfs (/sys/class/usbmisc, /sys/class/tty) (-> SetupAPI enumeration)
-  ports/CupsPrintQueues.cpp        # libcups (-> EnumPrinters, GetPrinter/SetPrinter level 2)
-  ports/MovedQueuesFile.cpp        # lstat, O_NOFOLLOW|O_NONBLOCK, flock, geteuid (-> CreateFileW with
-                                   # FILE_FLAG_OPEN_REPARSE_POINT, LockFileEx, the file's owner SID)
   wlan_model/SystemPorts.cpp       # SerialSettings.h (termios)
   cli/WlanCliSupport.cpp           # termios
   cli/WlanCommands.cpp             # CPortCom.h, DeviceNodes.h (the ports)

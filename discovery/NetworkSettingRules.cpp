@@ -2,17 +2,11 @@
 
 #include <QStringList>
 
-#include <cstring>
-
 SettingCheck CheckPortNumber(quint64 port)
 {
     if (port > QEL_PORT_MAX)
         return SettingCheck::PortOutOfRange;
-    for (quint32 reserved : QEL_RESERVED_PORTS) {
-        if (port == reserved)
-            return SettingCheck::PortReserved;
-    }
-    return SettingCheck::Ok;
+    return IsReservedPort(port) ? SettingCheck::PortReserved : SettingCheck::Ok;
 }
 
 SettingCheck CheckInactiveTime(quint64 seconds)
@@ -22,11 +16,7 @@ SettingCheck CheckInactiveTime(quint64 seconds)
 
 SettingCheck CheckManualAddress(const quint8 address[4])
 {
-    static const quint8 any[4] = {0, 0, 0, 0};
-    static const quint8 all[4] = {255, 255, 255, 255};
-    if (std::memcmp(address, any, 4) == 0 || std::memcmp(address, all, 4) == 0)
-        return SettingCheck::AddressUnusable;
-    return SettingCheck::Ok;
+    return IsUnusableOwnAddress(address) ? SettingCheck::AddressUnusable : SettingCheck::Ok;
 }
 
 SettingCheck CheckSubnetMask(const quint8 mask[4])

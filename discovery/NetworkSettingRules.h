@@ -7,16 +7,14 @@
 // command line refuses the value and exits.
 
 #include "NetworkRecords.h"
+#include "PrinterSettingLimits.h"
 
 #include <QMap>
 #include <QString>
 #include <QtGlobal>
 
-// Highest values a setting may carry.
-inline constexpr quint32 QEL_PORT_MAX = 32767;
-inline constexpr quint32 QEL_INACTIVITY_MAX = 3600;
-// Ports the printers keep for their own services.
-inline constexpr quint32 QEL_RESERVED_PORTS[] = {21, 23, 25, 80, 443, 3318};
+// The port and inactivity limits and the reserved ports are those of every
+// printer setting (PrinterSettingLimits.h).
 // A system name takes 1..QEL_SYSTEM_NAME_LEN bytes of UTF-8 (trimmed).
 inline constexpr int QEL_SYSTEM_NAME_MIN = 1;
 

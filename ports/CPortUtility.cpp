@@ -1,7 +1,6 @@
 #include "CPortUtility.h"
 
 #include "AppLocations.h"
-#include "CupsPrintQueues.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
 
@@ -26,7 +25,7 @@ PrintQueueSystem &queueSystem()
 {
     std::shared_ptr<PrintQueueSystem> &slot = queueSystemSlot();
     if (!slot)
-        slot = std::make_shared<CupsPrintQueues>();
+        slot = NativePrintQueueSystem();
     return *slot;
 }
 
@@ -54,41 +53,8 @@ std::function<void()> &lockWaitNoticeSlot()
 // The print system's own words go on a line of their own after the code.
 void logFailure(const char *operation, const char *what, const QString &queue, const PrintQueueError &error)
 {
-    WriteLog("%s : %s failed with (%d)", operation, what, error.code);
+    WriteLog("%s : %s failed with (%d)", operation, error.call ? error.call : what, error.code);
     WriteLog("%s : (%s) %s", operation, utf8(queue).constData(), utf8(error.text).constData());
-}
-
-// scheme:rest, the scheme as URIs spell it (letters, digits, + - .).
-bool splitScheme(const QString &uri, QString *scheme, QString *rest)
-{
-    const qsizetype colon = uri.indexOf(QLatin1Char(':'));
-    if (colon <= 0)
-        return false;
-    for (qsizetype i = 0; i < colon; ++i) {
-        const QChar c = uri.at(i);
-        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != QLatin1Char('+') && c != QLatin1Char('-')
-            && c != QLatin1Char('.'))
-            return false;
-    }
-    *scheme = uri.left(colon).toLower();
-    *rest = uri.mid(colon + 1);
-    return true;
-}
-
-// usb://... and backends that name the bus at the start of their path
-// (hp:/usb/...); a network address with "usb" somewhere in it is not one.
-bool isUsbDevice(const QString &uri)
-{
-    QString scheme, rest;
-    if (!splitScheme(uri, &scheme, &rest))
-        return false;
-    return scheme == QLatin1String("usb") || rest.startsWith(QLatin1String("/usb/"), Qt::CaseInsensitive);
-}
-
-bool isSerialDevice(const QString &uri)
-{
-    QString scheme, rest;
-    return splitScheme(uri, &scheme, &rest) && scheme == QLatin1String("serial");
 }
 
 } // namespace
@@ -206,16 +172,17 @@ QMap<QString, QString> CPortUtility::loadMovedQueues(const char *operation)
 
 bool CPortUtility::IsMovableDevice(const QString &deviceUri)
 {
-    return isUsbDevice(deviceUri) || isSerialDevice(deviceUri);
+    return queueSystem().deviceRules().isMovable(deviceUri);
 }
 
 bool CPortUtility::QueueMatchesInterface(const PrintQueue &queue, uint32_t interfaceType)
 {
-    if (interfaceType == 0)
-        return isUsbDevice(queue.deviceUri) && queue.bidirectional;
-    if (interfaceType == 1)
-        return isSerialDevice(queue.deviceUri);
-    return false;
+    return queueSystem().deviceRules().matchesInterface(queue, interfaceType);
+}
+
+QString CPortUtility::MovedAsideDevice()
+{
+    return QString::fromLatin1(queueSystem().deviceRules().movedAside);
 }
 
 bool CPortUtility::ChangeWinDrvPortName(uint32_t interfaceType)
@@ -252,7 +219,7 @@ bool CPortUtility::ChangeWinDrvPortName(uint32_t interfaceType)
             WriteLog("ChangeWinDrvPortName : (%s) left moved earlier no longer exists", utf8(it.key()).constData());
             continue;
         }
-        if (queue->deviceUri != QLatin1String(kMovedAsideUri)) {
+        if (queue->deviceUri != MovedAsideDevice()) {
             WriteLog("ChangeWinDrvPortName : (%s) left moved earlier is on (%s) now, not given (%s)",
                      utf8(it.key()).constData(), utf8(queue->deviceUri).constData(), utf8(it.value()).constData());
             continue;
@@ -283,7 +250,7 @@ bool CPortUtility::ChangeWinDrvPortName(uint32_t interfaceType)
     for (auto it = m_DrvInfo.cbegin(); it != m_DrvInfo.cend(); ++it) {
         if (m_movedAside.contains(it.key()))
             continue; // still aside from before
-        if (system.setDeviceUri(it.key(), QString::fromLatin1(kMovedAsideUri), &error)) {
+        if (system.setDeviceUri(it.key(), MovedAsideDevice(), &error)) {
             WriteLog("ChangeWinDrvPortName : (%s) port has been changed.)", utf8(it.key()).constData());
             m_movedAside.insert(it.key());
         } else {
@@ -349,7 +316,7 @@ bool CPortUtility::RestoreWinDrvPortName()
         if (restored || gone) {
             m_movedAside.remove(it.key());
         } else if (m_movedAside.contains(it.key())) {
-            WriteLog("RestoreWinDrvPortName : (%s) is left on (%s)", name.constData(), kMovedAsideUri);
+            WriteLog("RestoreWinDrvPortName : (%s) is left on (%s)", name.constData(), utf8(MovedAsideDevice()).constData());
             m_leftMoved << it.key();
             allRestored = false;
         } else {

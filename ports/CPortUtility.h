@@ -18,12 +18,16 @@
 class CPortUtility
 {
 public:
-    // Where a moved queue points meanwhile; a default CUPS accepts this one
-    // file device and refuses all others.
-    static constexpr const char kMovedAsideUri[] = "file:/dev/null";
+    // Where a moved queue points meanwhile with this platform's print
+    // system: CUPS's file:/dev/null (a default CUPS accepts this one file
+    // device and refuses all others), the spooler's "FILE:".
+    static constexpr const char *kMovedAsideUri = queuedevices::kNativeMovedAside;
+    // The same for the print system in use (a test may put in another kind).
+    static QString MovedAsideDevice();
 
     // Moves every queue on a device of the given interface type (0 USB: only
-    // queues whose device can answer back; 1 serial: all) aside and remembers
+    // queues whose device can answer back; 1 serial: all; see
+    // QueueDeviceRules.h for what counts as which) aside and remembers
     // its device. False only when the queues cannot be listed, or when
     // another run kept the moved-queues file for the whole wait (then
     // nothing is moved); either way the saved list from the previous call

@@ -193,3 +193,8 @@ bool CupsPrintQueues::setDeviceUri(const QString &queue, const QString &deviceUr
     return true;
 }
 
+
+std::shared_ptr<PrintQueueSystem> NativePrintQueueSystem()
+{
+    return std::make_shared<CupsPrintQueues>();
+}

@@ -6,9 +6,17 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
-// Finds the serial ports and the USB printers of this machine through sysfs.
-// The sysfs and /dev roots are parameters so tests list a fixture tree.
+#ifdef _WIN32
+class WindowsDeviceList;
+#endif
+
+// Finds the serial ports and the USB printers of this machine: on Linux
+// through sysfs, whose and /dev's roots are parameters so tests list a
+// fixture tree; on Windows through SetupAPI and the registry's serial
+// device map (WindowsDeviceList), which tests replace with recorded
+// results. Filtering, order and names are the same on both.
 class DeviceEnumerator
 {
 public:
@@ -16,19 +24,29 @@ public:
     // (the tool's PREFERENCE[2]) takes effect at the next refresh.
     using ShowHiddenQuery = std::function<bool()>;
 
+#ifdef _WIN32
+    // Null: the system's own lists.
+    explicit DeviceEnumerator(std::shared_ptr<const WindowsDeviceList> devices = nullptr);
+#else
     explicit DeviceEnumerator(QString sysRoot = QStringLiteral("/sys"),
                               QString devRoot = QStringLiteral("/dev"));
+#endif
     virtual ~DeviceEnumerator() = default;
 
-    // Device nodes of the serial ports with hardware behind them (ttyS,
-    // ttyUSB, ttyACM and the like): USB-serial adapters (ttyUSB, then
-    // ttyACM) first, the rest in natural order: by family, then by number
-    // (ttyS2 before ttyS10). 8250 slots without a UART are left out.
+    // The serial ports with hardware behind them.
+    // Linux: device nodes (ttyS, ttyUSB, ttyACM and the like): USB-serial
+    // adapters (ttyUSB, then ttyACM) first, the rest in natural order: by
+    // family, then by number (ttyS2 before ttyS10). 8250 slots without a
+    // UART are left out.
+    // Windows: port names "COMn:" in numeric order (COM2: before COM10:).
     virtual QStringList SerialPorts() const;
 
-    // Every usblp printer present, in device-number order, as USB device paths:
-    // "<dev>/usb/lpN#vid_xxxx&pid_xxxx#<usb bus-port>". The path names the
-    // device node and carries the lower-case identifiers the filters look for.
+    // Every USB printer present, as USB device paths that carry the
+    // lower-case identifiers the filters look for (vid_xxxx&pid_xxxx).
+    // Linux: in device-number order, "<dev>/usb/lpN#vid_xxxx&pid_xxxx#<usb
+    // bus-port>", naming the device node.
+    // Windows: in enumeration order, the device interface path, which the
+    // USB port opens as it is (\\?\usb#vid_xxxx&pid_xxxx#...#{GUID}).
     virtual QStringList UsbPrinterPaths() const;
 
     // The present USB printers that pass the filter; true when any.
@@ -45,8 +63,12 @@ public:
     static bool NaturalLess(const QString &a, const QString &b);
 
 private:
+#ifdef _WIN32
+    std::shared_ptr<const WindowsDeviceList> m_devices;
+#else
     QString m_sysRoot;
     QString m_devRoot;
+#endif
     ShowHiddenQuery m_showHidden;
 };
 

@@ -37,7 +37,11 @@ struct MovedQueuesProblem
 // Whoever can write this file decides which device a queue gets, so only a
 // file that can only be ours is read: a regular file (never a link, a FIFO
 // or a device: those are not even opened), owned by the running user, not
-// writable by group or others, and small. Anything else, and a file with a
+// writable by group or others, and small. On Windows: no reparse point
+// (link, junction) and no device, owned by the running user (or, for an
+// elevated run, by the Administrators group it creates files as), and
+// small; who else may write it is left to the folder's permissions (the
+// user's own application data). Anything else, and a file with a
 // line that is not one we write, is put aside under a name of its own (the
 // path with ".damaged", then ".damaged.2" ...) instead of removed, so that
 // nothing in it is lost.
@@ -69,7 +73,7 @@ public:
     // is a success.
     LockResult Lock(int waitMs, const std::function<void()> &onWait, QString *why);
     void Unlock();
-    bool IsLocked() const { return m_lockFd >= 0; }
+    bool IsLocked() const;
 
     enum class ReadResult {
         Missing,
@@ -92,7 +96,18 @@ public:
     // none, removes it (only when it is our regular file).
     bool Write(const QMap<QString, QString> &queues, QString *why) const;
 
+    // The lines of a file as Read takes them: every line one we write, or
+    // Damaged with the reasons and the good lines kept.
+    static ReadResult Parse(const QByteArray &bytes, const std::function<bool(const QString &device)> &acceptDevice,
+                            QMap<QString, QString> *queues, QString *why);
+    // The lines Write writes.
+    static QByteArray Format(const QMap<QString, QString> &queues);
+
 private:
     QString m_path;
+#ifdef _WIN32
+    void *m_lockHandle = nullptr;
+#else
     int m_lockFd = -1;
+#endif
 };

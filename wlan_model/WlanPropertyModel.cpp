@@ -4,9 +4,9 @@
 #include "DiagnosticLog.h"
 #include "DialogText.h"
 #include "LogScope.h"
-#include "SecurityRules.h"
 #include "StringTable.h"
 #include "TextIds.h"
+#include "WlanRules.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,59 +18,6 @@ using namespace wlan;
 namespace wlanui {
 
 namespace {
-
-// Where each item's value lives in the configuration record.
-struct ItemField
-{
-    int id;
-    const char *name;
-    int offset;
-    int width;
-};
-
-#define ITEM_FIELD(id, field) {id, #field, int(offsetof(WLAN_ADVANCED_CONFIG_INFO, field)), int(sizeof(WLAN_ADVANCED_CONFIG_INFO::field))}
-const ItemField kItemFields[] = {
-    ITEM_FIELD(QEL_GROUP1_PROPERTY_ID_1, bySSID),
-    ITEM_FIELD(QEL_GROUP1_PROPERTY_ID_2, byNetworkMode),
-    ITEM_FIELD(QEL_GROUP1_PROPERTY_ID_3, byAdhocChannel),
-    ITEM_FIELD(QEL_GROUP1_PROPERTY_ID_4, byP2P_Channel),
-    ITEM_FIELD(QEL_GROUP1_PROPERTY_ID_5, byP2P_PinCode),
-    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_1, byAuthentication),
-    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_2, byEncryption),
-    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_3, byEAPMode),
-    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_4, byPSK_Key),
-    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_5, byWEP_Key0),
-    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_6, byWEP_Key0),
-    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_7, szEAP_Id),
-    ITEM_FIELD(QEL_GROUP2_PROPERTY_ID_8, szEAP_Password),
-    ITEM_FIELD(QEL_GROUP3_PROPERTY_ID_1, byIPConfigMode),
-    ITEM_FIELD(QEL_GROUP3_PROPERTY_ID_2, byIP),
-    ITEM_FIELD(QEL_GROUP3_PROPERTY_ID_3, bySubnetMask),
-    ITEM_FIELD(QEL_GROUP3_PROPERTY_ID_4, byGateway),
-    ITEM_FIELD(QEL_GROUP3_PROPERTY_ID_5, byPortNumber),
-    ITEM_FIELD(QEL_GROUP5_PROPERTY_ID_1, bySystemName),
-    ITEM_FIELD(QEL_GROUP5_PROPERTY_ID_2, byUserName),
-    ITEM_FIELD(QEL_GROUP5_PROPERTY_ID_3, byUserPassword),
-    ITEM_FIELD(QEL_GROUP5_PROPERTY_ID_4, byIncativityTime),
-    ITEM_FIELD(QEL_GROUP5_PROPERTY_ID_5, byRFMode),
-    ITEM_FIELD(QEL_GROUP6_PROPERTY_ID_1, byWebSSL),
-    ITEM_FIELD(QEL_GROUP6_PROPERTY_ID_2, byTelnet),
-    ITEM_FIELD(QEL_GROUP6_PROPERTY_ID_3, byFTP),
-    ITEM_FIELD(QEL_GROUP6_PROPERTY_ID_4, bySNMP),
-    ITEM_FIELD(QEL_GROUP7_PROPERTY_ID_1, bySNMPGetCommunity),
-    ITEM_FIELD(QEL_GROUP7_PROPERTY_ID_2, bySNMPSetCommunity),
-    ITEM_FIELD(QEL_GROUP7_PROPERTY_ID_3, bySNMPTrapCommunity),
-    ITEM_FIELD(QEL_GROUP7_PROPERTY_ID_4, byTrapIP),
-};
-#undef ITEM_FIELD
-
-const ItemField *itemField(int id)
-{
-    for (const ItemField &f : kItemFields)
-        if (f.id == id)
-            return &f;
-    return nullptr;
-}
 
 // Option tables by code (string-table ids).
 constexpr int kModeIds[] = {IDS_MODE_INFRASTRUCTURE, IDS_MODE_ADHOC, IDS_MODE_WIFI_DIRECT, IDS_MODE_SOFT_AP};
@@ -135,78 +82,7 @@ ItemSpec spec(int id, ItemKind kind, const QString &label, const QString &value,
 
 QString stars(int n, QChar c) { return QString(n, c); }
 
-// The integer value of a typed number: leading blanks, an optional sign,
-// then digits up to the first other character (0 when there are none).
-long long leadingInteger(const QString &text)
-{
-    int i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
-        negative = text.at(i++) == u'-';
-    long long value = 0;
-    while (i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9') {
-        if (value < 1000000000LL)
-            value = value * 10 + (text.at(i).unicode() - u'0');
-        ++i;
-    }
-    return negative ? -value : value;
-}
-
-QString withNumber(int stringId, long long number)
-{
-    return QStringLiteral("%1 (%2)").arg(LoadResString(stringId)).arg(number);
-}
-
-QString withCharacter(int stringId, QChar c)
-{
-    return QStringLiteral("%1 (0x%2, %3)")
-        .arg(LoadResString(stringId))
-        .arg(uint(c.unicode()), 2, 16, QLatin1Char('0'))
-        .arg(c);
-}
-
-int hexValue(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
-QString withoutBlanks(const QString &text)
-{
-    QString s = text;
-    s.remove(QLatin1Char(' '));
-    return s;
-}
-
-// The stored length the checks count: the bytes of the encoded text with
-// its terminating zero, 0 for an empty text.
-int ansiLength(const QString &text) { return text.isEmpty() ? 0 : int(text.toUtf8().size()) + 1; }
-
-// The stored-length limits of the text checks (bytes with the terminating
-// zero), and what typing may therefore enter.
-constexpr int kSsidStored = 32;
-constexpr int kEapStored = 32;
-constexpr int kAdminStored = 32;
-constexpr int kCommunityStored = 16;
-constexpr int kSystemNameStored = 64;
-constexpr int kSystemNameStoredMpos = 32;
-constexpr int kPskMaxCharacters = 63;
-constexpr int typedBytes(int storedLimit) { return storedLimit - 1; }
-
-constexpr int kPortDefault = 9100;
-constexpr int kPortMax = 32767;
-constexpr int kReservedPorts[] = {21, 23, 25, 80, 443, 3318};
-constexpr int kInactivityMax = 3600;
 constexpr int kNoFrequencyChoice = 10;
-constexpr int kBssSecurityCodes[] = {0, 1, 2, 3, 4, 8, 12};
 
 } // namespace
 
@@ -241,6 +117,12 @@ void WlanPropertyModel::hideItems(int first, int last)
         show(id, false);
 }
 
+void WlanPropertyModel::showModeItems()
+{
+    for (int id = QEL_GROUP1_PROPERTY_ID_3; id <= QEL_GROUP1_PROPERTY_ID_5; ++id)
+        show(id, ItemShown(id, cfg(), CapabilitiesOf(m_session)));
+}
+
 void WlanPropertyModel::showSecretItems(unsigned items)
 {
     hideItems(QEL_GROUP2_PROPERTY_ID_3, QEL_GROUP2_PROPERTY_ID_8);
@@ -255,12 +137,6 @@ bool WlanPropertyModel::isShownAndPresent(int id)
 {
     PropertyGridAccess &g = GridOf(id);
     return g.HasItem(id) && g.IsShown(id);
-}
-
-const char *WlanPropertyModel::FieldNameOf(int id)
-{
-    const ItemField *f = itemField(id);
-    return f ? f->name : nullptr;
 }
 
 // ---------------------------------------------------------------- building
@@ -367,15 +243,13 @@ void WlanPropertyModel::InitGroup1Properties()
     const QString ssid = TextField(c.bySSID, sizeof c.bySSID);
     QString p2pChannel = TextField(c.byP2P_Channel, sizeof c.byP2P_Channel);
     const QString pin = TextField(c.byP2P_PinCode, sizeof c.byP2P_PinCode);
-    const int adhoc = c.byAdhocChannel > 14 ? 14 : c.byAdhocChannel;
-    const long long p2p = leadingInteger(p2pChannel);
-    if (p2p != 1 && p2p != 6 && p2p != 11)
-        p2pChannel = QStringLiteral("1");
+    const int adhoc = std::min<int>(c.byAdhocChannel, kAdhocChannelHighest);
+    p2pChannel = ShownP2pChannel(p2pChannel);
 
     PropertyGridAccess &g = m_grid1;
     g.AddGroup(QEL_GROUP1_ID, LoadResString(166));
     ItemSpec ssidItem = spec(QEL_GROUP1_PROPERTY_ID_1, ItemKind::Bss, LoadResString(173), ssid);
-    ssidItem.maxLength = typedBytes(kSsidStored);
+    ssidItem.maxLength = TypedBytes(kSsidStored);
     if (m_session.m_bMPOSModel) {
         ssidItem.kind = ItemKind::MaskedText;
         ssidItem.mask = stars(32, u'*');
@@ -383,15 +257,14 @@ void WlanPropertyModel::InitGroup1Properties()
     }
     g.AddItem(QEL_GROUP1_ID, ssidItem);
 
-    QStringList modes = optionTexts(kModeIds, {0, 1});
-    if (m_session.m_bWifiDirect)
-        modes << LoadResString(kModeIds[2]);
-    if (m_session.m_bSoftAP)
-        modes << LoadResString(kModeIds[3]);
+    QStringList modes;
+    for (int code = 0; code < int(std::size(kModeIds)); ++code)
+        if (ModeOffered(code, CapabilitiesOf(m_session)))
+            modes << LoadResString(kModeIds[code]);
     g.AddItem(QEL_GROUP1_ID, spec(QEL_GROUP1_PROPERTY_ID_2, ItemKind::DropDown, LoadResString(167),
                               codeText(kModeIds, c.byNetworkMode), modes));
     QStringList channels;
-    for (int i = 1; i <= 14; ++i)
+    for (int i = kAdhocChannelLowest; i <= kAdhocChannelHighest; ++i)
         channels << QString::number(i);
     g.AddItem(QEL_GROUP1_ID, spec(QEL_GROUP1_PROPERTY_ID_3, ItemKind::DropDown, LoadResString(172),
                               QString::number(adhoc), channels));
@@ -400,13 +273,7 @@ void WlanPropertyModel::InitGroup1Properties()
     g.AddItem(QEL_GROUP1_ID, spec(QEL_GROUP1_PROPERTY_ID_5, ItemKind::MaskedText, LoadResString(175), pin, {},
                               QStringLiteral("dddddddd"), 0, LoadResString(176)));
 
-    hideItems(QEL_GROUP1_PROPERTY_ID_3, QEL_GROUP1_PROPERTY_ID_5);
-    if (c.byNetworkMode == 1)
-        show(QEL_GROUP1_PROPERTY_ID_3, true);
-    if (c.byNetworkMode == 2) {
-        show(QEL_GROUP1_PROPERTY_ID_4, true);
-        show(QEL_GROUP1_PROPERTY_ID_5, true);
-    }
+    showModeItems();
     WriteLog("InitGroup1Properties : mode = %d, adhoc channel = %d, P2P channel = %s", c.byNetworkMode,
              c.byAdhocChannel, qUtf8Printable(p2pChannel));
 }
@@ -420,7 +287,7 @@ void WlanPropertyModel::InitGroup2Properties()
     uint8_t &enc = c.byEncryption;
     WriteLog("InitGroup2Properties : stored authentication = %d, encryption = %d", auth, enc);
 
-    const SecurityChoice stored = NormaliseStoredSecurity(mode, auth, enc);
+    const SecurityChoice stored = StoredSecurity(c);
     auth = uint8_t(stored.authentication);
     enc = uint8_t(stored.encryption);
 
@@ -430,8 +297,6 @@ void WlanPropertyModel::InitGroup2Properties()
     const QStringList encOptions = codeTexts(kEncIds, AllowedEncryptions(mode, auth));
 
     const QString wepKey = TextField(c.byWEP_Key0, sizeof c.byWEP_Key0);
-    if (enc == 1 && wepKey.size() > 12)
-        enc = 2;
     WriteLog("InitGroup2Properties : authentication = %d, encryption = %d", auth, enc);
 
     PropertyGridAccess &g = m_grid1;
@@ -448,9 +313,9 @@ void WlanPropertyModel::InitGroup2Properties()
     g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_5, ItemKind::Password, LoadResString(269), wepKey, {}, {}, 10));
     g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_6, ItemKind::Password, LoadResString(270), wepKey, {}, {}, 26));
     g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_7, ItemKind::MaskedText, LoadResString(204), eapId, {},
-                              stars(32, u'*'), typedBytes(kEapStored)));
+                              stars(32, u'*'), TypedBytes(kEapStored)));
     g.AddItem(QEL_GROUP2_ID, spec(QEL_GROUP2_PROPERTY_ID_8, ItemKind::Password, LoadResString(205),
-                              TextField(c.szEAP_Password, sizeof c.szEAP_Password), {}, {}, typedBytes(kEapStored)));
+                              TextField(c.szEAP_Password, sizeof c.szEAP_Password), {}, {}, TypedBytes(kEapStored)));
     if (eapId.isEmpty())
         enable(QEL_GROUP2_PROPERTY_ID_8, false);
     notePasswordLocks({QEL_GROUP2_PROPERTY_ID_4, QEL_GROUP2_PROPERTY_ID_5, QEL_GROUP2_PROPERTY_ID_6,
@@ -464,8 +329,7 @@ void WlanPropertyModel::InitGroup3Properties()
     LogScope scope("InitGroup3Properties");
     WLAN_ADVANCED_CONFIG_INFO &c = cfg();
     const int mode = c.byNetworkMode;
-    if (mode == 1 || mode == 3)
-        c.byIPConfigMode = 0;
+    c.byIPConfigMode = uint8_t(IpConfigModeFor(c));
 
     PropertyGridAccess &g = m_grid1;
     g.AddGroup(QEL_GROUP3_ID, LoadResString(206));
@@ -478,7 +342,7 @@ void WlanPropertyModel::InitGroup3Properties()
     g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_3, ItemKind::IpAddress, LoadResString(211),
                               Ipv4Text(c.bySubnetMask)));
     g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_4, ItemKind::IpAddress, LoadResString(212), Ipv4Text(c.byGateway)));
-    if (!m_session.m_bMPOSModel)
+    if (ItemShown(QEL_GROUP3_PROPERTY_ID_5, c, CapabilitiesOf(m_session)))
         g.AddItem(QEL_GROUP3_ID, spec(QEL_GROUP3_PROPERTY_ID_5, ItemKind::MaskedText, LoadResString(213),
                                   QString::number(U16Field(c.byPortNumber)), {}, QStringLiteral("ddddd")));
 
@@ -521,11 +385,11 @@ void WlanPropertyModel::InitGroup5Properties()
     g.AddGroup(QEL_GROUP5_ID, LoadResString(218));
     g.AddItem(QEL_GROUP5_ID, spec(QEL_GROUP5_PROPERTY_ID_1, ItemKind::MaskedText, LoadResString(219),
                               TextField(c.bySystemName, sizeof c.bySystemName), {}, stars(mpos ? 32 : 63, u'*'),
-                              typedBytes(systemNameStored())));
+                              TypedBytes(SystemNameStored(m_session.m_bMPOSModel))));
     g.AddItem(QEL_GROUP5_ID, spec(QEL_GROUP5_PROPERTY_ID_2, ItemKind::MaskedText, LoadResString(220),
-                              TextField(c.byUserName, sizeof c.byUserName), {}, stars(32, u'*'), typedBytes(kAdminStored)));
+                              TextField(c.byUserName, sizeof c.byUserName), {}, stars(32, u'*'), TypedBytes(kAdminStored)));
     g.AddItem(QEL_GROUP5_ID, spec(QEL_GROUP5_PROPERTY_ID_3, ItemKind::Password, LoadResString(221),
-                              TextField(c.byUserPassword, sizeof c.byUserPassword), {}, {}, typedBytes(kAdminStored)));
+                              TextField(c.byUserPassword, sizeof c.byUserPassword), {}, {}, TypedBytes(kAdminStored)));
     notePasswordLocks({QEL_GROUP5_PROPERTY_ID_3});
     if (!mpos) {
         g.AddItem(QEL_GROUP5_ID, spec(QEL_GROUP5_PROPERTY_ID_4, ItemKind::MaskedText, LoadResString(222),
@@ -544,18 +408,13 @@ void WlanPropertyModel::InitGroup6Properties()
 {
     LogScope scope("InitGroup6Properties");
     const WLAN_ADVANCED_CONFIG_INFO &c = cfg();
-    const QString notSuppo = QStringLiteral("Not suppo");
-    if (TextField(c.bySNMPGetCommunity, 16).contains(notSuppo)
-        && TextField(c.bySNMPSetCommunity, 16).contains(notSuppo)
-        && TextField(c.bySNMPTrapCommunity, 16).contains(notSuppo))
+    if (!SnmpItemsOffered(c, m_session.m_bSNMPSupport))
         m_session.m_bSNMPSupport = false;
 
     PropertyGridAccess &g = m_grid2;
     g.AddGroup(QEL_GROUP6_ID, LoadResString(271));
     const uint8_t codes[] = {c.byWebSSL, c.byTelnet, c.byFTP, c.bySNMP};
     const int labels[] = {228, 229, 230, 231};
-    if (c.bySNMP > 1)
-        m_session.m_bSNMPSupport = false;
     for (int i = 0; i < 4; ++i) {
         const int id = QEL_GROUP6_PROPERTY_ID_1 + i;
         // Built with the text it shows, so that it is not drawn as changed.
@@ -580,11 +439,11 @@ void WlanPropertyModel::InitGroup7Properties()
     const bool snmp = m_session.m_bSNMPSupport;
     const auto shown = [snmp](const QString &text) { return snmp ? text : LoadResString(kNotSupported); };
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_1, ItemKind::MaskedText, LoadResString(235),
-                              shown(TextField(c.bySNMPGetCommunity, 16)), {}, stars(16, u'*'), typedBytes(kCommunityStored)));
+                              shown(TextField(c.bySNMPGetCommunity, 16)), {}, stars(16, u'*'), TypedBytes(kCommunityStored)));
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_2, ItemKind::MaskedText, LoadResString(236),
-                              shown(TextField(c.bySNMPSetCommunity, 16)), {}, stars(16, u'*'), typedBytes(kCommunityStored)));
+                              shown(TextField(c.bySNMPSetCommunity, 16)), {}, stars(16, u'*'), TypedBytes(kCommunityStored)));
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_3, ItemKind::MaskedText, LoadResString(237),
-                              shown(TextField(c.bySNMPTrapCommunity, 16)), {}, stars(16, u'*'), typedBytes(kCommunityStored)));
+                              shown(TextField(c.bySNMPTrapCommunity, 16)), {}, stars(16, u'*'), TypedBytes(kCommunityStored)));
     g.AddItem(QEL_GROUP7_ID, spec(QEL_GROUP7_PROPERTY_ID_4, ItemKind::MaskedText, LoadResString(238),
                               shown(Ipv4Text(c.byTrapIP)), {}, QStringLiteral("d") + stars(14, u'*')));
     if (!snmp) {
@@ -630,7 +489,7 @@ void WlanPropertyModel::SetConfigInformationToSend()
         for (int id : g->ItemIds()) {
             if (!g->IsShown(id))
                 continue;
-            const ItemField *f = itemField(id);
+            const ItemField *f = ItemFieldOf(id);
             if (!f)
                 continue;
             if (id >= QEL_GROUP3_PROPERTY_ID_2 && id <= QEL_GROUP3_PROPERTY_ID_4 && !manual)
@@ -644,128 +503,47 @@ void WlanPropertyModel::SetConfigInformationToSend()
 
 // ------------------------------------------------------------- validation
 
-bool WlanPropertyModel::acceptText(int id, const QString &cleaned)
+bool WlanPropertyModel::checkText(int id, const QString &text)
 {
-    setValue(id, cleaned);
-    const ItemField *f = itemField(id);
-    uint8_t *field = reinterpret_cast<uint8_t *>(&cfg()) + f->offset;
-    const QByteArray bytes = cleaned.toUtf8();
-    std::memset(field, 0, f->width);
-    std::memcpy(field, bytes.constData(), std::min<int>(f->width, bytes.size()));
-    return true;
-}
-
-bool WlanPropertyModel::acceptStoredLength(int id, const QString &text, bool dropBlanks, int limit, int messageId)
-{
-    const QString s = dropBlanks ? withoutBlanks(text.trimmed()) : text.trimmed();
-    const int length = ansiLength(s);
-    if (s.isEmpty() || length > limit) {
-        message(withNumber(messageId, length), MessageIcon::Error);
+    const TextVerdict verdict = CheckItemText(id, text, m_session.m_bMPOSModel);
+    if (!verdict.accepted) {
+        message(verdict.message, verdict.icon, verdict.logged);
         return false;
     }
-    return acceptText(id, s);
+    // The cleaned text into the item and into the item's record field.
+    setValue(id, verdict.cleaned);
+    StoreItemText(cfg(), id, verdict);
+    return true;
 }
 
 bool WlanPropertyModel::DataValidation4SSID(const QString &text)
 {
     LogScope scope("DataValidation4SSID");
-    const QString s = text.trimmed();
-    // A name that does not fit the 65-byte conversion buffer is too long
-    // like any other.
-    if (s.isEmpty() || ansiLength(s) > kSsidStored) {
-        message(withNumber(250, s.size()), MessageIcon::Error);
-        return false;
-    }
-    return acceptText(QEL_GROUP1_PROPERTY_ID_1, s);
+    return checkText(QEL_GROUP1_PROPERTY_ID_1, text);
 }
 
 bool WlanPropertyModel::DataValidation4PinCode(const QString &text)
 {
     LogScope scope("DataValidation4PinCode");
-    const QString s = withoutBlanks(text.trimmed());
-    if (s.isEmpty() || s.size() % 4 != 0 || ansiLength(s) > int(sizeof cfg().byP2P_PinCode)) {
-        message(withNumber(249, s.size()), MessageIcon::Error);
-        return false;
-    }
-    return acceptText(QEL_GROUP1_PROPERTY_ID_5, s);
+    return checkText(QEL_GROUP1_PROPERTY_ID_5, text);
 }
 
 bool WlanPropertyModel::DataValidation4PSKKey(const QString &text)
 {
     LogScope scope("DataValidation4PSKKey");
-    const QString s = text.trimmed();
-    if (s.size() < 8 || s.size() > kPskMaxCharacters) {
-        message(withNumber(253, s.size()), MessageIcon::None);
-        return false;
-    }
-    for (QChar ch : s) {
-        if (ch.unicode() >= 0x80) {
-            message(withCharacter(254, ch), MessageIcon::Error, LoadResString(254));
-            return false;
-        }
-    }
-    return acceptText(QEL_GROUP2_PROPERTY_ID_4, s);
+    return checkText(QEL_GROUP2_PROPERTY_ID_4, text);
 }
-
-namespace {
-
-// The WEP key rules: 'shortLength' characters of letters, digits, '-' and
-// '_', or twice as many hexadecimal digits. Empty message when accepted.
-QString wepKeyProblem(const QString &s, int shortLength, int lengthId, int valueId)
-{
-    if (s.size() != shortLength && s.size() != 2 * shortLength)
-        return withNumber(lengthId, s.size());
-    if (s.size() == shortLength) {
-        for (QChar ch : s) {
-            const ushort u = ch.unicode();
-            const bool ok = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '-'
-                || u == '_';
-            if (!ok)
-                return withCharacter(valueId, ch);
-        }
-        return {};
-    }
-    for (int i = 0; i + 1 < s.size(); i += 2) {
-        const int high = hexValue(s.at(i));
-        const int low = hexValue(s.at(i + 1));
-        if (high < 0 || low < 0)
-            return LoadResString(valueId) + QString::asprintf(" (%02x) (%02x)", high * 16, low);
-    }
-    return {};
-}
-
-// A value refusal names key characters: logged as its text alone. Length
-// refusals carry only a count and are logged whole.
-QString keyProblemForLog(const QString &problem, int valueId)
-{
-    const QString valueText = LoadResString(valueId);
-    return problem.startsWith(valueText) ? valueText : problem;
-}
-
-} // namespace
 
 bool WlanPropertyModel::DataValidation4WEPKey64bit(const QString &text)
 {
     LogScope scope("DataValidation4WEPKey64bit");
-    const QString s = withoutBlanks(text.trimmed());
-    const QString problem = wepKeyProblem(s, 5, 255, 256);
-    if (!problem.isEmpty()) {
-        message(problem, MessageIcon::Error, keyProblemForLog(problem, 256));
-        return false;
-    }
-    return acceptText(QEL_GROUP2_PROPERTY_ID_5, s);
+    return checkText(QEL_GROUP2_PROPERTY_ID_5, text);
 }
 
 bool WlanPropertyModel::DataValidation4WEPKey128bit(const QString &text)
 {
     LogScope scope("DataValidation4WEPKey128bit");
-    const QString s = withoutBlanks(text.trimmed());
-    const QString problem = wepKeyProblem(s, 13, 257, 258);
-    if (!problem.isEmpty()) {
-        message(problem, MessageIcon::Error, keyProblemForLog(problem, 258));
-        return false;
-    }
-    return acceptText(QEL_GROUP2_PROPERTY_ID_6, s);
+    return checkText(QEL_GROUP2_PROPERTY_ID_6, text);
 }
 
 bool WlanPropertyModel::DataValidation4EapID(const QString &text)
@@ -773,7 +551,7 @@ bool WlanPropertyModel::DataValidation4EapID(const QString &text)
     LogScope scope("DataValidation4EapID");
     // The password goes with the ID: usable only once an ID is accepted.
     enable(QEL_GROUP2_PROPERTY_ID_8, false);
-    if (!acceptStoredLength(QEL_GROUP2_PROPERTY_ID_7, text, true, kEapStored, 251))
+    if (!checkText(QEL_GROUP2_PROPERTY_ID_7, text))
         return false;
     enable(QEL_GROUP2_PROPERTY_ID_8, true);
     return true;
@@ -782,79 +560,49 @@ bool WlanPropertyModel::DataValidation4EapID(const QString &text)
 bool WlanPropertyModel::DataValidation4EapPassword(const QString &text)
 {
     LogScope scope("DataValidation4EapPassword");
-    return acceptStoredLength(QEL_GROUP2_PROPERTY_ID_8, text, true, kEapStored, 252);
-}
-
-int WlanPropertyModel::systemNameStored() const
-{
-    return m_session.m_bMPOSModel ? kSystemNameStoredMpos : kSystemNameStored;
+    return checkText(QEL_GROUP2_PROPERTY_ID_8, text);
 }
 
 bool WlanPropertyModel::DataValidation4SystemName(const QString &text)
 {
     LogScope scope("DataValidation4SystemName");
-    return acceptStoredLength(QEL_GROUP5_PROPERTY_ID_1, text, false, systemNameStored(), 259);
+    return checkText(QEL_GROUP5_PROPERTY_ID_1, text);
 }
 
 bool WlanPropertyModel::DataValidation4AdminID(const QString &text)
 {
     LogScope scope("DataValidation4AdminID");
-    return acceptStoredLength(QEL_GROUP5_PROPERTY_ID_2, text, true, kAdminStored, 260);
+    return checkText(QEL_GROUP5_PROPERTY_ID_2, text);
 }
 
 bool WlanPropertyModel::DataValidation4AdminPW(const QString &text)
 {
     LogScope scope("DataValidation4AdminPW");
-    return acceptStoredLength(QEL_GROUP5_PROPERTY_ID_3, text, false, kAdminStored, 261);
+    return checkText(QEL_GROUP5_PROPERTY_ID_3, text);
 }
 
 bool WlanPropertyModel::DataValidation4ReadCommunityName(const QString &text)
 {
     LogScope scope("DataValidation4ReadCommunityName");
-    return acceptStoredLength(QEL_GROUP7_PROPERTY_ID_1, text, false, kCommunityStored, 262);
+    return checkText(QEL_GROUP7_PROPERTY_ID_1, text);
 }
 
 bool WlanPropertyModel::DataValidation4WriteCommunityName(const QString &text)
 {
     LogScope scope("DataValidation4WriteCommunityName");
-    return acceptStoredLength(QEL_GROUP7_PROPERTY_ID_2, text, false, kCommunityStored, 263);
+    return checkText(QEL_GROUP7_PROPERTY_ID_2, text);
 }
 
 bool WlanPropertyModel::DataValidation4TrapCommunityName(const QString &text)
 {
     LogScope scope("DataValidation4TrapCommunityName");
-    return acceptStoredLength(QEL_GROUP7_PROPERTY_ID_3, text, false, kCommunityStored, 266);
+    return checkText(QEL_GROUP7_PROPERTY_ID_3, text);
 }
 
 bool WlanPropertyModel::DataValidation4TrapIPAddress(const QString &text)
 {
     LogScope scope("DataValidation4TrapIPAddress");
-    const QString s = withoutBlanks(text.trimmed());
-    if (s.isEmpty() || s.size() > 15) {
-        message(withNumber(264, s.size()), MessageIcon::Error);
-        return false;
-    }
-    int dots = 0;
-    for (QChar ch : s) {
-        if (ch == u'.') {
-            ++dots;
-        } else if (ch < u'0' || ch > u'9') {
-            message(withCharacter(265, ch), MessageIcon::Error);
-            return false;
-        }
-    }
-    if (dots != 3) {
-        message(withNumber(265, dots), MessageIcon::Error);
-        return false;
-    }
-    const QStringList parts = s.split(u'.', Qt::SkipEmptyParts);
-    uint8_t *trap = cfg().byTrapIP;
-    for (int i = 0; i < 4; ++i) {
-        const long long v = i < parts.size() ? parts.at(i).toLongLong() : 0;
-        trap[i] = uint8_t(v > 255 ? 255 : v);
-    }
-    setValue(QEL_GROUP7_PROPERTY_ID_4, Ipv4Text(trap));
-    return true;
+    return checkText(QEL_GROUP7_PROPERTY_ID_4, text);
 }
 
 bool WlanPropertyModel::runValidator(int id, const QString &text)
@@ -912,7 +660,7 @@ bool WlanPropertyModel::keepUntouched(int id)
     PropertyGridAccess &g = GridOf(id);
     if (g.IsModified(id))
         return false;
-    const ItemField *f = itemField(id);
+    const ItemField *f = ItemFieldOf(id);
     if (!f)
         return false;
     if (!meansWhatItMeantWhenReceived(id)) {
@@ -1036,20 +784,10 @@ void WlanPropertyModel::UpdateGroup1Properties(const ChangedItem &item)
             const QStringList encryptions = codeTexts(kEncIds, AllowedEncryptions(code, 0));
             setOptions(QEL_GROUP2_PROPERTY_ID_2, encryptions);
             enable(QEL_GROUP2_PROPERTY_ID_2, encryptions.size() > 1);
-            if (code == 0) {
-                enable(QEL_GROUP3_PROPERTY_ID_1, true);
-            } else if (code == 1) {
-                c.byIPConfigMode = 0;
-                show(QEL_GROUP1_PROPERTY_ID_3, true);
-                enable(QEL_GROUP3_PROPERTY_ID_1, false);
-            } else if (code == 2) {
-                show(QEL_GROUP1_PROPERTY_ID_4, true);
-                show(QEL_GROUP1_PROPERTY_ID_5, true);
-                enable(QEL_GROUP3_PROPERTY_ID_1, true);
-            } else {
-                c.byIPConfigMode = 0;
-                enable(QEL_GROUP3_PROPERTY_ID_1, false);
-            }
+            c.byIPConfigMode = uint8_t(IpConfigModeFor(c));
+            showModeItems();
+            // Adhoc and Soft AP take only a manual address.
+            enable(QEL_GROUP3_PROPERTY_ID_1, code == 0 || code == 2);
         }
         if (c.byNetworkMode <= 3)
             setValue(QEL_GROUP1_PROPERTY_ID_2, codeText(kModeIds, c.byNetworkMode));
@@ -1145,22 +883,6 @@ void WlanPropertyModel::UpdateGroup2Properties(const ChangedItem &item)
     enable(enc7, GridOf(enc7).Options(enc7).size() > 1);
 }
 
-int WlanPropertyModel::TypedPort(long long port)
-{
-    if (port <= 0)
-        port = kPortDefault;
-    else if (port > kPortMax)
-        port = kPortMax;
-    if (std::find(std::begin(kReservedPorts), std::end(kReservedPorts), port) != std::end(kReservedPorts))
-        port = kPortDefault;
-    return int(port);
-}
-
-int WlanPropertyModel::TypedInactivityTime(long long seconds)
-{
-    return int(seconds <= 0 ? 0 : std::min<long long>(seconds, kInactivityMax));
-}
-
 void WlanPropertyModel::UpdateGroup3Properties(const ChangedItem &item)
 {
     LogScope scope("UpdateGroup3Properties");
@@ -1188,7 +910,7 @@ void WlanPropertyModel::UpdateGroup3Properties(const ChangedItem &item)
         break;
     }
     case QEL_GROUP3_PROPERTY_ID_5: {
-        const int port = TypedPort(leadingInteger(item.text));
+        const int port = TypedPort(LeadingInteger(item.text));
         setValue(item.id, QString::number(port));
         SetU16Field(c.byPortNumber, uint16_t(port));
         WriteLog("UpdateGroup3Properties : port %d", port);
@@ -1214,7 +936,7 @@ void WlanPropertyModel::UpdateGroup5Properties(const ChangedItem &item)
         DataValidation4AdminPW(item.text);
         break;
     case QEL_GROUP5_PROPERTY_ID_4: {
-        const int seconds = TypedInactivityTime(leadingInteger(item.text));
+        const int seconds = TypedInactivityTime(LeadingInteger(item.text));
         setValue(item.id, QString::number(seconds));
         SetU16Field(c.byIncativityTime, uint16_t(seconds));
         WriteLog("UpdateGroup5Properties : inactivity time %d", seconds);
@@ -1268,25 +990,16 @@ bool WlanPropertyModel::UpdateCurrentConfiguration(int nBssID)
     const BSS_INFO &e = m_session.m_BSSInfo[nBssID];
     const int mode = e.byNetworkMode;
     const int security = e.bySecurity;
-    if (mode != 0 && mode != 1)
-        return false;
-    if (std::find(std::begin(kBssSecurityCodes), std::end(kBssSecurityCodes), security) == std::end(kBssSecurityCodes))
-        return false;
-    if (mode == 1 && (security == 4 || security == 8 || security == 12))
+    SecurityChoice choice{};
+    if (!SurveyedSecurity(mode, security, &choice))
         return false;
     const QString ssid = TextField(e.bySSID, sizeof e.bySSID);
     if (ssid.isEmpty()) {
         WriteLog("UpdateCurrentConfiguration : SSID Name is NULL");
         return false;
     }
-    int auth = 0, enc = 0;
-    switch (security) {
-    case 0: auth = 0; enc = 0; break;
-    case 1: case 3: auth = 1; enc = 1; break;
-    case 2: auth = 1; enc = 2; break;
-    case 4: case 12: auth = 2; enc = 3; break;
-    case 8: auth = 3; enc = 4; break;
-    }
+    const int auth = choice.authentication;
+    const int enc = choice.encryption;
     const int encPosition = auth == 1 ? enc - 1 : (auth >= 2 ? enc - 3 : enc);
     WriteLog("UpdateCurrentConfiguration : entry %d, mode %d, security %d", nBssID, mode, security);
 
@@ -1338,22 +1051,6 @@ bool WlanPropertyModel::ApplyIpDialogResult(int id, const Address &ip, const Add
     if (old[0] == ip && old[1] == mask && old[2] == gateway)
         return false;
     UpdateGroup3Properties({id, value(id), -1});
-    return true;
-}
-
-bool WlanPropertyModel::MaskAdmits(const QString &mask, const QString &text)
-{
-    if (text.size() > mask.size())
-        return false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (mask.at(i) == u'd') {
-            if (!(ch == u' ' || (ch >= u'0' && ch <= u'9')))
-                return false;
-        } else if (!ch.isPrint()) {
-            return false;
-        }
-    }
     return true;
 }
 

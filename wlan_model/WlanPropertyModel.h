@@ -3,9 +3,9 @@
 #include "PropertyGridAccess.h"
 #include "WlanItemIds.h"
 #include "WlanRecords.h"
+#include "WlanRules.h"
 
 #include <QString>
-#include <array>
 #include <functional>
 
 class CWlanConfigSession;
@@ -14,15 +14,14 @@ class CWlanConfigSession;
 // the eight groups from the records read (normalising some values on the
 // way), the field checks, the change handlers that keep the items
 // consistent while the user edits, applying a surveyed network, and the
-// record to send. The records and capability flags are the session's; the
-// page (or corvanectl) owns the grids and forwards the user's edits.
+// record to send. What a value may be and what goes together is asked of
+// WlanRules; this class turns the answers into items, messages and record
+// bytes. The records and capability flags are the session's; the page (or
+// corvanectl) owns the grids and forwards the user's edits.
 namespace wlanui {
 
-enum class MessageIcon { None, Information, Error };
 // Shows one message with an OK button.
 using MessageSink = std::function<void(const QString &text, MessageIcon icon)>;
-
-using Address = std::array<uint8_t, 4>;
 
 class WlanPropertyModel
 {
@@ -118,18 +117,6 @@ public:
     // The record code a position of item 2's current list stands for.
     int NetworkModeCodeAt(int position) const;
 
-    // Whether the item's in-place mask admits 'text' (length and
-    // characters), as typing could produce it.
-    static bool MaskAdmits(const QString &mask, const QString &text);
-
-    // What the port and inactivity items make of a typed number.
-    static int TypedPort(long long port);
-    static int TypedInactivityTime(long long seconds);
-
-    // For the log and the command line: the record field an item feeds
-    // (nullptr for items 19 to 21, 35 and 36).
-    static const char *FieldNameOf(int id);
-
 private:
     WLAN_ADVANCED_CONFIG_INFO &cfg();
     // Shows a message; the log gets 'logged' instead of the text when given.
@@ -140,6 +127,8 @@ private:
     void setOptions(int id, const QStringList &options);
     QString value(int id);
     void hideItems(int first, int last);
+    // Group 1's items that depend on the network mode, as the rules show them.
+    void showModeItems();
     // Group 2's secret items: those of the SecretItem bits shown, the rest hidden.
     void showSecretItems(unsigned items);
     bool isShownAndPresent(int id);
@@ -151,18 +140,13 @@ private:
     // Whether the settings that decide what an item's text means (mode,
     // authentication, encryption) are still those received.
     bool meansWhatItMeantWhenReceived(int id) const;
-    int systemNameStored() const;
     void noteValuesOutsideTheirItems();
     // Password items just built take the session's refusal mode as their lock.
     void notePasswordLocks(std::initializer_list<int> ids);
 
-    // Common steps of the text checks: the cleaned text into the item and
-    // into the item's record field.
-    bool acceptText(int id, const QString &cleaned);
-    // The checks that only bound the stored length: trimmed (and without
-    // blanks when asked), not empty, at most 'limit' bytes with the
-    // terminating zero; refused with "<message> (<stored length>)".
-    bool acceptStoredLength(int id, const QString &text, bool dropBlanks, int limit, int messageId);
+    // An item's text check (WlanRules): on acceptance the cleaned text goes
+    // into the item and its record field; on refusal its message is shown.
+    bool checkText(int id, const QString &text);
 
     CWlanConfigSession &m_session;
     PropertyGridAccess &m_grid1;

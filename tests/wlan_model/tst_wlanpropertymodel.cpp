@@ -4,7 +4,7 @@
 #include "CWlanConfigSession.h"
 #include "LogCapture.h"
 #include "MemoryPropertyGrid.h"
-#include "SecurityRules.h"
+#include "WlanRules.h"
 #include "WlanOptionTexts.h"
 #include "WlanPropertyModel.h"
 
@@ -419,7 +419,7 @@ void TestWlanPropertyModel::validators()
         QVERIFY2(p.messages.isEmpty(), qPrintable(p.texts().join('|')));
         QCOMPARE(p.value(id), stored);
         if (id != 34) {
-            const char *name = WlanPropertyModel::FieldNameOf(id);
+            const char *name = FieldNameOf(id);
             const wlan::ConfigField *f = wlan::FindConfigField(QLatin1String(name));
             QVERIFY(f);
             QCOMPARE(wlan::FieldDisplayText(*f, p.session.m_ConfigurationInfo), stored);
@@ -722,7 +722,7 @@ void TestWlanPropertyModel::untouchedTextGoesBackByteForByte()
     Page::setText(p.cfg().bySystemName, 64, "Till");
     Page::setText(p.cfg().byUserName, 32, "admin");
     Page::setText(p.cfg().byUserPassword, 32, "secret");
-    const char *field = WlanPropertyModel::FieldNameOf(id);
+    const char *field = FieldNameOf(id);
     QVERIFY(field);
     struct Where { const char *name; uint8_t *at; int width; };
     WLAN_ADVANCED_CONFIG_INFO &c = p.cfg();
