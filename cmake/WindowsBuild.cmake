@@ -1,7 +1,7 @@
 # The Windows build, cross-built with mingw-w64 (the windows preset) and
 # tested under Wine (scripts/wine). In progress: the libraries build from
 # their portable sources; the sources listed below talk to the Linux system
-# (files, sockets, serial lines, USB, print queues, signals) and wait for
+# (files, sockets, the terminal, signals) and wait for
 # their Windows counterparts, so they are left out of their libraries, and
 # the programs, which need them, are built only on request.
 
@@ -13,15 +13,8 @@ set(CORVANE_WINDOWS_PENDING
   discovery/UdpExchange_linux.cpp  # socket/bind/setsockopt (SO_BINDTODEVICE, IP_PKTINFO), sendmsg, recvmmsg,
                                    # poll, fcntl (-> UdpExchange_win.cpp: Winsock 2, WSASendMsg, WSARecvMsg,
                                    # WSAPoll)
-  ports/BoundedIo.cpp              # open(O_NONBLOCK|O_NOCTTY), poll, flock, fstat major/minor, getgroups
-                                   # (-> overlapped CreateFile/ReadFile/WriteFile with bounded waits)
-  ports/CPortCom.cpp               # termios (tcgetattr/tcsetattr/tcflush), TIOCMGET/TIOCMBIS/TIOCOUTQ, poll
-                                   # (-> DCB, COMMTIMEOUTS, GetCommModemStatus, PurgeComm)
-  ports/SerialSettings.cpp         # termios speeds and flags (-> DCB fields)
-  ports/CPortUsb.cpp               # the usblp character device, poll (-> USBPRINT device interface)
-  wlan_model/SystemPorts.cpp       # SerialSettings.h (termios)
+  wlan_model/SystemPorts.cpp       # SystemDeviceEnumerator: a sysfs tree (-> the system's WindowsDeviceList)
   cli/WlanCliSupport.cpp           # termios
-  cli/WlanCommands.cpp             # CPortCom.h, DeviceNodes.h (the ports)
 )
 
 foreach(dir

@@ -3,19 +3,14 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
 #include <memory>
 
-class CPortMng;
 class CWlanConfigSession;
 class DeviceEnumerator;
 
-// The process's real port of an interface type: CPortUsb for USB, CPortCom
-// for serial; nullptr for any other type.
-CPortMng *SystemPort(uint32_t interfaceType);
-
-// Wires a session to those ports and to the configured mPOS identifiers,
-// and has its log show option texts.
+// Wires a session to the system's ports (each operation makes its own with
+// CreatePortFor) and to the configured mPOS identifiers, and has its log
+// show option texts.
 void UseSystemPorts(CWlanConfigSession &session);
 
 // The devices the device dialog offers (and corvanectl devices lists): the
