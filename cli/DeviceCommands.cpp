@@ -4,6 +4,7 @@
 #include "CommandDefinitions.h"
 #include "CommandLine.h"
 #include "CommandRegistry.h"
+#include "JsonErrors.h"
 
 #include "DeviceConnection.h"
 #include "LogScope.h"
@@ -51,7 +52,7 @@ QList<ListedDevice> listDevices(bool all)
     }
     const int others = connection.OtherUsbPrinters();
     if (!all && others > 0) {
-        QTextStream(stderr) << "corvanectl devices: " << others << " USB "
+        QTextStream(corvanectl::ErrorOutput()) << "corvanectl devices: " << others << " USB "
                             << (others == 1 ? "printer of another maker is" : "printers of other makers are")
                             << " not listed (--all lists them)\n";
     }

@@ -8,17 +8,8 @@
 # Source -> the Linux interfaces it uses (-> what stands in for them on
 # Windows).
 set(CORVANE_WINDOWS_PENDING
-  base/DiagnosticLog.cpp           # flock(LOCK_EX), fstat, write(fd) (-> LockFileEx on the log's handle)
-  base/SafeFile.cpp                # lstat/readlink, statfs(PROC_SUPER_MAGIC), O_NOFOLLOW|O_CLOEXEC, mkostemp,
-                                   # fchmod, fsync, rename over (-> CreateFileW, FlushFileBuffers, ReplaceFileW/MoveFileExW)
-  base/AppLocations.cpp            # access(W_OK), getpwuid(getuid()), mkdir(0700) (-> the folder of the
-                                   # executable, %APPDATA% when it cannot be written)
   wlan_model/SystemPorts.cpp       # SystemDeviceEnumerator: a sysfs tree (-> the system's WindowsDeviceList)
   cli/WlanCliSupport.cpp           # termios
-  cli/WlanCommands.cpp             # termios, sigaction (-> SetConsoleCtrlHandler)
-  cli/DiscoverCommands.cpp         # SIGPIPE, isatty(STDOUT_FILENO) (-> _isatty/GetFileType)
-  cli/main.cpp                     # SIGXFSZ
-  shell/main.cpp                   # SIGXFSZ
 )
 
 foreach(dir
@@ -47,6 +38,8 @@ foreach(target
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${_kept})
 endforeach()
+# The window is a GUI program: no console opens with it.
+set_property(TARGET corvane PROPERTY WIN32_EXECUTABLE ON)
 # The programs link only once the pending sources have Windows versions.
 foreach(target corvane corvane-screenshots corvanectl)
   set_property(TARGET ${target} PROPERTY EXCLUDE_FROM_ALL ON)
@@ -69,3 +62,4 @@ endforeach()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${_emulator} --)
 
 add_subdirectory(tests/windows)
+add_subdirectory(packaging/windows)
