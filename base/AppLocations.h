@@ -21,6 +21,12 @@
 // looked for in a list of folders, the first that has the file wins: the
 // catalogues (Languages/) beside the executable, then in the package's data
 // folder; corvane-devices.ini beside the executable, then in /etc/corvane.
+//
+// On Windows the profile file and the LOG folder lie beside the executable,
+// as the tool has always kept them, unless the executable's folder cannot be
+// written (a per-machine install under Program Files): then both go to
+// %APPDATA%\corvane. The catalogues and corvane-devices.ini are read from
+// beside the executable only.
 
 enum class AppLayout { Portable, Installed };
 
@@ -41,10 +47,13 @@ struct AppEnvironment
     QString home;           // $HOME, or the account's home folder
     QString xdgConfigHome;  // as set; empty or relative: the default
     QString xdgStateHome;
+    QString appData;        // Windows: the user's roaming application data folder
 
     // The real thing: IsInstalledProgramFolder of the folder, and the
     // process's environment; for root, HOME and XDG_* only where they name
     // root's own folders, otherwise root's home from the password database.
+    // On Windows: whether the folder can be written, and the known folder
+    // of the roaming application data.
     static AppEnvironment OfProcess(const QString &executableDirectory);
 };
 
@@ -55,8 +64,18 @@ inline constexpr char APP_FOLDER_NAME[] = "corvane";
 inline constexpr char PORTABLE_MARKER_NAME[] = "corvane-portable";
 
 // Whether a folder of executables is an installed one (see the top of this
-// file); links in either path are resolved before they are compared.
+// file); links in either path are resolved before they are compared. On
+// Windows: the folder cannot be written.
 bool IsInstalledProgramFolder(const QString &executableDirectory);
+
+// Whether this process may create a file in the folder: asked by creating
+// (and at once deleting) one, which answers for access lists, read-only
+// media and the system's redirections alike.
+bool FolderIsWritable(const QString &folder);
+
+// The full path of the running program, as the system reports it; empty
+// when it cannot be told. Works before (and without) a QCoreApplication.
+QString RunningExecutablePath();
 
 // The file that keeps print queues moved aside and not yet given back (the
 // state folder: the log's parent); empty when there is no such folder.

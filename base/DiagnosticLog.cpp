@@ -1,4 +1,5 @@
 #include "DiagnosticLog.h"
+#include "DiagnosticLogFile.h"
 
 #include "Preferences.h"
 #include "PrintableText.h"
@@ -9,12 +10,8 @@
 #include <QMutex>
 #include <QStringEncoder>
 
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -99,26 +96,7 @@ void WriteLogText(const QString &message)
                                  .arg(cut(PrintableText(message), LOG_TEXT_CHARS)),
                              LOG_TEXT_CHARS);
     QStringEncoder encode(QStringEncoder::Utf16LE);
-    QByteArray bytes = encode(line);
-    // Another process (the window and corvanectl) may create the day's file
-    // at the same moment: the size is looked at and the line written under a
-    // lock on the file, so exactly one byte-order mark begins it.
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size == 0)
-        bytes.prepend("\xFF\xFE", 2);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    const qint64 size = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : 0;
-    ::close(fd);
+    const qint64 size = logfile::AppendLine(fd, encode(line));
     if (size > LOG_SIZE_CAP)
         QFile::remove(path);
 }

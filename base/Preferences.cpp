@@ -14,18 +14,11 @@ QString g_baseName;
 AppLocations g_locations;
 bool g_logEnabled = false;
 
-QString runningExecutable()
-{
-    // /proc/self/exe works before (and without) a QCoreApplication.
-    const QString link = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    return link;
-}
-
 } // namespace
 
 void InitPreferences()
 {
-    InitPreferencesForExecutable(runningExecutable());
+    InitPreferencesForExecutable(RunningExecutablePath());
 }
 
 void InitPreferencesForExecutable(const QString &executablePath)

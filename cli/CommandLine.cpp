@@ -260,7 +260,7 @@ int FinishUnlessRun(const CommandLine &line)
 int FinishFamilyUnlessSubcommand(const QStringList &args, const QString &overview)
 {
     if (args.isEmpty()) {
-        QTextStream(stderr) << overview;
+        QTextStream(ErrorOutput()) << overview;
         return ExitUsage;
     }
     const QString &first = args.first();
@@ -277,7 +277,7 @@ int FinishFamilyUnlessSubcommand(const QStringList &args, const QString &overvie
 
 int UsageError(const CommandDefinition &definition, const QString &message, bool withHelp)
 {
-    QTextStream(stderr) << UsageErrorText(definition, message, withHelp);
+    QTextStream(ErrorOutput()) << UsageErrorText(definition, message, withHelp);
     return ExitUsage;
 }
 

@@ -1,5 +1,6 @@
 // corvanectl cvn show: decodes a saved configuration without a printer.
 #include "CommandLine.h"
+#include "JsonErrors.h"
 #include "CommandRegistry.h"
 #include "CommandDefinitions.h"
 #include "InputFile.h"
@@ -20,7 +21,7 @@ namespace {
 int runCvn(const QStringList &input)
 {
     QStringList args = input;
-    QTextStream err(stderr);
+    QTextStream err(ErrorOutput());
     if (const int done = FinishFamilyUnlessSubcommand(args, CvnOverview()); done >= 0)
         return done;
     const QString command = args.takeFirst();

@@ -2,7 +2,9 @@
 // printer, over the same client and search procedure as the window.
 
 #include "CommandLine.h"
+#include "JsonErrors.h"
 #include "CommandRegistry.h"
+#include "ConsoleIo.h"
 #include "CommandDefinitions.h"
 #include "Csv.h"
 #include "InputFile.h"
@@ -25,9 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -208,7 +208,7 @@ int runDiscover(const QStringList &args)
                                       QStringLiteral("--json and --csv exclude each other"), false);
 
     QTextStream out(stdout);
-    QTextStream err(stderr);
+    QTextStream err(corvanectl::ErrorOutput());
     LogScope scope("corvanectl discover");
     SearchResults results;
     if (const int failed = search(results, err, "discover"); failed != corvanectl::ExitOk)
@@ -222,7 +222,7 @@ int runDiscover(const QStringList &args)
     } else if (csv) {
         printCsv(out, printers,
                  raw                        ? CsvTexts::Raw
-                     : ::isatty(STDOUT_FILENO) ? CsvTexts::Escaped
+                     : corvanectl::console::StandardOutputIsTerminal() ? CsvTexts::Escaped
                                                : CsvTexts::Neutralised);
     } else {
         out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
@@ -276,7 +276,7 @@ QJsonObject requestJson(const corvanectl::SetRequest &r)
 int runSetBatch(const corvanectl::SetParse &parsed)
 {
     QTextStream out(stdout);
-    QTextStream err(stderr);
+    QTextStream err(corvanectl::ErrorOutput());
     LogScope scope("corvanectl set --batch");
     const QString &path = parsed.batchFile;
     WriteLog("corvanectl set --batch : file = %s, check = %d, force = %d", qPrintable(path), parsed.check,
@@ -293,7 +293,7 @@ int runSetBatch(const corvanectl::SetParse &parsed)
 
     // Output that goes away (a reader that stopped early) must not end
     // the batch between two printers: writes then only fail.
-    std::signal(SIGPIPE, SIG_IGN);
+    corvanectl::console::KeepRunningWhenReaderGoes();
 
     SearchResults results;
     if (!batch.rows.isEmpty()) {
@@ -466,7 +466,7 @@ int runSet(const QStringList &args)
     const corvanectl::SetRequest &request = parsed.request;
 
     QTextStream out(stdout);
-    QTextStream err(stderr);
+    QTextStream err(corvanectl::ErrorOutput());
     LogScope scope("corvanectl set");
     WriteLog("corvanectl set : mac = %s", qPrintable(request.macKey));
     SearchResults results;

@@ -3,51 +3,51 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <QIODevice>
+
 #include <cstdio>
-#include <cstring>
-#include <unistd.h>
 
 namespace corvanectl {
 
 namespace {
 
 bool g_jsonRequested = false;
+bool g_keeping = false;
 QByteArray g_errorText;
 
 // The kept copy is bounded: the first line is what counts.
 constexpr qsizetype kMaxKept = 64 * 1024;
 
-#ifdef __GLIBC__
-ssize_t writeAndKeep(void *, const char *buf, size_t size)
+// Standard error through stdio, each write passed on at once, with a copy
+// kept once keeping has started.
+class KeptStandardError : public QIODevice
 {
-    if (g_errorText.size() < kMaxKept)
-        g_errorText.append(buf, qsizetype(std::min<size_t>(size, size_t(kMaxKept - g_errorText.size()))));
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(STDERR_FILENO, buf + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return done > 0 ? ssize_t(done) : -1;
-        }
-        done += size_t(n);
+public:
+    KeptStandardError() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (g_keeping && g_errorText.size() < kMaxKept)
+            g_errorText.append(data, qMin<qint64>(size, kMaxKept - g_errorText.size()));
+        const size_t done = std::fwrite(data, 1, size_t(size), stderr);
+        std::fflush(stderr);
+        return done > 0 || size == 0 ? qint64(done) : -1;
     }
-    return ssize_t(size);
-}
-#endif
+};
 
 } // namespace
 
+QIODevice *ErrorOutput()
+{
+    static KeptStandardError device;
+    return &device;
+}
+
 void StartKeepingErrorText()
 {
-#ifdef __GLIBC__
-    cookie_io_functions_t io{};
-    io.write = writeAndKeep;
-    if (FILE *kept = fopencookie(nullptr, "w", io)) {
-        std::setvbuf(kept, nullptr, _IONBF, 0); // stderr stays unbuffered
-        stderr = kept;
-    }
-#endif
+    g_keeping = true;
 }
 
 void SetJsonRequested()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QJsonObject>
+
+class QIODevice;
 #include <QString>
 
 // With --json, a command that fails also says so on standard output, as one
@@ -9,8 +11,10 @@
 // still goes to standard error, exactly as without --json.
 namespace corvanectl {
 
-// Keeps a copy of what is written through stdio's stderr from now on, the
-// writes themselves unchanged (a no-op where stdio cannot be wrapped).
+// Standard error for corvanectl's messages: QTextStream(ErrorOutput()).
+// Each write goes straight on to stderr; once StartKeepingErrorText has
+// run, a copy is kept for the JSON error object.
+QIODevice *ErrorOutput();
 void StartKeepingErrorText();
 
 // A command line that asks for JSON was recognised (the command's own

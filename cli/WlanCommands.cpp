@@ -1,7 +1,9 @@
 // corvanectl wlan read|write|survey|cert: the WLAN module of one printer
 // over a serial line or USB.
 #include "CommandLine.h"
+#include "JsonErrors.h"
 #include "CommandRegistry.h"
+#include "ConsoleIo.h"
 #include "CommandDefinitions.h"
 #include "WlanCliSupport.h"
 #include "WlanFieldEdits.h"
@@ -28,13 +30,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <map>
-#include <unistd.h>
-
-#include <csignal>
 
 using namespace corvanectl;
 using namespace corvanectl::wlancli;
@@ -47,44 +44,27 @@ namespace {
 enum Transfer : int { TRANSFER_NONE, TRANSFER_CONFIG_SENDING, TRANSFER_CONFIG_SENT, TRANSFER_CERTIFICATE };
 volatile std::sig_atomic_t g_transfer = TRANSFER_NONE;
 
-void sayFromSignalHandler(const char *text)
-{
-    const ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
-    (void)ignored;
-}
-
 // Ctrl+C, a kill or a closed terminal end the command where it stands: the
 // serial line gets its own settings back before the process goes, and a
 // write or upload under way says what the printer may now hold.
-extern "C" void restoreLineAndEnd(int signal)
+void restoreLineAndSay()
 {
     switch (g_transfer) {
     case TRANSFER_CONFIG_SENDING:
-        sayFromSignalHandler("\ncorvanectl wlan: interrupted before the whole configuration was sent: the printer "
+        console::SayFromEndHandler("\ncorvanectl wlan: interrupted before the whole configuration was sent: the printer "
                              "should keep its previous configuration; read it (corvanectl wlan read) to be sure\n");
         break;
     case TRANSFER_CONFIG_SENT:
-        sayFromSignalHandler("\ncorvanectl wlan: interrupted after the configuration was sent: the printer may hold "
+        console::SayFromEndHandler("\ncorvanectl wlan: interrupted after the configuration was sent: the printer may hold "
                              "the new configuration; read it again (corvanectl wlan read)\n");
         break;
     case TRANSFER_CERTIFICATE:
-        sayFromSignalHandler("\ncorvanectl wlan: interrupted during the certificate upload: the printer may hold part "
+        console::SayFromEndHandler("\ncorvanectl wlan: interrupted during the certificate upload: the printer may hold part "
                              "of the certificate; upload the certificate again\n");
         break;
     default: break;
     }
     CPortCom::RestoreLineFromSignalHandler();
-    ::raise(signal);   // the default action, which SA_RESETHAND put back
-}
-
-void restoreLineOnSignals()
-{
-    struct sigaction action {};
-    action.sa_handler = restoreLineAndEnd;
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-        ::sigaction(signal, &action, nullptr);
 }
 
 int usageError(const CommandLine &line, const QString &message)
@@ -94,7 +74,7 @@ int usageError(const CommandLine &line, const QString &message)
 
 int overviewUsageError(const QString &message)
 {
-    QTextStream(stderr) << "corvanectl wlan: " << message << "\n\n" << WlanOverview();
+    QTextStream(ErrorOutput()) << "corvanectl wlan: " << message << "\n\n" << WlanOverview();
     return ExitUsage;
 }
 
@@ -112,7 +92,7 @@ bool refusedToUser(const CPortMng *port)
     const QString text = port ? DeviceOpenFailureText(port->OpenFailure()) : QString();
     if (text.isEmpty())
         return false;
-    QTextStream(stderr) << "corvanectl wlan: " << text << '\n';
+    QTextStream(ErrorOutput()) << "corvanectl wlan: " << text << '\n';
     return true;
 }
 
@@ -120,7 +100,7 @@ int failed(const CWlanConfigSession &session, const QString &what)
 {
     if (session.LastError() == CWlanConfigSession::Error::PortOpen && refusedToUser(SystemPort(session.InterfaceType())))
         return ExitPortOpen;
-    QTextStream(stderr) << "corvanectl wlan: " << what << ": " << FailureText(session) << '\n';
+    QTextStream(ErrorOutput()) << "corvanectl wlan: " << what << ": " << FailureText(session) << '\n';
     const int code = ExitCodeFor(session.LastError());
     return code == ExitOk ? ExitFailure : code;
 }
@@ -152,7 +132,7 @@ int writeConfiguration(CWlanConfigSession &session, const QString &written)
     const int unresolved = ExitCodeFor(session.LastError());
     const CWlanConfigSession::WriteOutcome outcome = session.ResolveUnacknowledgedWrite();
     g_transfer = TRANSFER_NONE;
-    QTextStream err(stderr);
+    QTextStream err(ErrorOutput());
     switch (outcome) {
     case CWlanConfigSession::WriteOutcome::WrittenUnacked:
         err << "corvanectl wlan: note: the printer's answer to the write was lost (" << reason
@@ -186,18 +166,7 @@ bool prepare(CWlanConfigSession &session, const Connection &c)
 // reason when it could not all be written.
 bool writeToStandardOutput(const QByteArray &bytes, QString *error)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            *error = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    return console::WriteStandardOutput(bytes, error);
 }
 
 // The faults a saved configuration has under the page's rules: printed,
@@ -206,7 +175,7 @@ int refuseFaults(const QStringList &faults, const QString &from, bool force)
 {
     if (faults.isEmpty())
         return -1;
-    QTextStream err(stderr);
+    QTextStream err(ErrorOutput());
     err << "corvanectl wlan: " << PrintableText(from)
         << (force ? " holds values the WLAN page would not take; written anyway (--force):\n"
                   : " holds values the WLAN page would not take:\n");
@@ -233,7 +202,7 @@ int runRead(const CommandLine &line, const Connection &c)
     QString error;
     // A path that cannot take the file is refused before the printer is read.
     if (save && !saveToOutput && !safefile::CanReplaceFile(savePath, safefile::LinkPolicy::WriteThrough, &error)) {
-        QTextStream(stderr) << "corvanectl wlan: cannot write " << PrintableText(savePath) << ": "
+        QTextStream(ErrorOutput()) << "corvanectl wlan: cannot write " << PrintableText(savePath) << ": "
                             << PrintableText(error) << '\n';
         return ExitBadFile;
     }
@@ -247,17 +216,17 @@ int runRead(const CommandLine &line, const Connection &c)
 
     if (save) {
         if (session.m_bMPOSModel) {
-            QTextStream(stderr) << "corvanectl wlan: mPOS printers cannot be saved to a file\n";
+            QTextStream(ErrorOutput()) << "corvanectl wlan: mPOS printers cannot be saved to a file\n";
             return ExitFailure;
         }
         QByteArray message;
         if (session.CreateConfigurationData(&message, 0) == 0) {
-            QTextStream(stderr) << "corvanectl wlan: the configuration could not be put into a file\n";
+            QTextStream(ErrorOutput()) << "corvanectl wlan: the configuration could not be put into a file\n";
             return ExitFailure;
         }
         if (saveToOutput) {
             if (!writeToStandardOutput(message, &error)) {
-                QTextStream(stderr) << "corvanectl wlan: cannot write the file to standard output: "
+                QTextStream(ErrorOutput()) << "corvanectl wlan: cannot write the file to standard output: "
                                     << error << '\n';
                 return ExitBadFile;
             }
@@ -265,12 +234,12 @@ int runRead(const CommandLine &line, const Connection &c)
         }
         QString notice;
         if (!WriteConfigurationFile(savePath, message, &error, &notice)) {
-            QTextStream(stderr) << "corvanectl wlan: cannot write " << PrintableText(savePath) << ": "
+            QTextStream(ErrorOutput()) << "corvanectl wlan: cannot write " << PrintableText(savePath) << ": "
                                 << PrintableText(error) << '\n';
             return ExitBadFile;
         }
         if (!notice.isEmpty())
-            QTextStream(stderr) << "corvanectl wlan: " << PrintableText(notice) << '\n';
+            QTextStream(ErrorOutput()) << "corvanectl wlan: " << PrintableText(notice) << '\n';
     }
 
     QTextStream out(stdout);
@@ -317,7 +286,7 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
         const QString path = line.value(QStringLiteral("set-from"));
         QString error;
         if (!ReadAssignments(path, &sets, &error)) {
-            QTextStream(stderr) << "corvanectl wlan: cannot read " << PrintableText(path) << ": "
+            QTextStream(ErrorOutput()) << "corvanectl wlan: cannot read " << PrintableText(path) << ": "
                                 << PrintableText(error) << "; nothing written\n";
             return ExitBadFile;
         }
@@ -340,14 +309,14 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
             QByteArray raw;
             QString error;
             if (!ReadConfigurationInput(from, &raw, &error)) {
-                QTextStream(stderr) << "corvanectl wlan: cannot read -: " << PrintableText(error)
+                QTextStream(ErrorOutput()) << "corvanectl wlan: cannot read -: " << PrintableText(error)
                                     << "; nothing written\n";
                 return ExitBadFile;
             }
             basePath = stdinCopyDir.filePath(QStringLiteral("stdin.cvn"));
             QFile copy(basePath);
             if (!stdinCopyDir.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(raw) != raw.size()) {
-                QTextStream(stderr) << "corvanectl wlan: cannot keep a copy of standard input; nothing written\n";
+                QTextStream(ErrorOutput()) << "corvanectl wlan: cannot keep a copy of standard input; nothing written\n";
                 return ExitBadFile;
             }
         }
@@ -370,18 +339,18 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
         if (!session.GetBSSInfoList())
             return failed(session, "the site survey failed");
         if (!editor.ApplyNetwork(line.value(QStringLiteral("network")), &error)) {
-            QTextStream(stderr) << "corvanectl wlan: " << error << "; nothing written\n";
+            QTextStream(ErrorOutput()) << "corvanectl wlan: " << error << "; nothing written\n";
             return ExitUsage;
         }
     }
     for (const QString &assignment : sets) {
         if (!editor.Apply(assignment, &error)) {
-            QTextStream(stderr) << "corvanectl wlan: " << error << "; nothing written\n";
+            QTextStream(ErrorOutput()) << "corvanectl wlan: " << error << "; nothing written\n";
             return ExitUsage;
         }
     }
     if (!editor.Finish(&error)) {
-        QTextStream(stderr) << "corvanectl wlan: " << error << "; nothing written\n";
+        QTextStream(ErrorOutput()) << "corvanectl wlan: " << error << "; nothing written\n";
         return ExitUsage;
     }
     if (line.isSet(QStringLiteral("from"))) {
@@ -438,13 +407,13 @@ int runWrite(const CommandLine &line, const Connection &c)
     QByteArray raw;
     QString error;
     if (!ReadConfigurationInput(from, &raw, &error)) {
-        QTextStream(stderr) << "corvanectl wlan: cannot read " << PrintableText(from) << ": " << PrintableText(error)
+        QTextStream(ErrorOutput()) << "corvanectl wlan: cannot read " << PrintableText(from) << ": " << PrintableText(error)
                             << '\n';
         return ExitBadFile;
     }
     const DecodedConfiguration saved = DecodeConfigurationMessage(raw);
     if (saved.status != ConfigDecodeStatus::Ok) {
-        QTextStream(stderr) << "corvanectl wlan: " << PrintableText(from) << " (" << ByteCountText(raw.size())
+        QTextStream(ErrorOutput()) << "corvanectl wlan: " << PrintableText(from) << " (" << ByteCountText(raw.size())
                             << ") is not a usable configuration file: " << DecodeFailureText(saved.status) << '\n';
         return ExitBadFile;
     }
@@ -532,7 +501,7 @@ int runSurvey(const CommandLine &line, const Connection &c)
         out << count << (count == 1 ? " network" : " networks") << '\n';
     }
     if (session.m_bBssListTruncated)
-        QTextStream(stderr) << "corvanectl wlan: the survey answer ended inside an entry; the list stops there\n";
+        QTextStream(ErrorOutput()) << "corvanectl wlan: the survey answer ended inside an entry; the list stops there\n";
     return ExitOk;
 }
 
@@ -551,7 +520,7 @@ int runCert(const CommandLine &line, const Connection &c)
     if (!prepare(session, c))
         return usageError(line, "the device path is empty");
     if (!session.DataValidation4Certificate(files.first())) {
-        QTextStream(stderr) << "corvanectl wlan: the certificate cannot be used: " << PrintableText(FailureText(session))
+        QTextStream(ErrorOutput()) << "corvanectl wlan: the certificate cannot be used: " << PrintableText(FailureText(session))
                             << '\n';
         return ExitBadFile;
     }
@@ -562,7 +531,7 @@ int runCert(const CommandLine &line, const Connection &c)
         if (!session.IsMposPath(c.option.strPort) || c.option.dwInterfaceType != DEVICE_INTERFACE_USB) {
             if (!port->OpenPort()) {
                 if (!refusedToUser(port))
-                    QTextStream(stderr) << "corvanectl wlan: the port could not be opened ("
+                    QTextStream(ErrorOutput()) << "corvanectl wlan: the port could not be opened ("
                                         << port->OpenFailureReason() << ")\n";
                 return ExitPortOpen;
             }
@@ -610,7 +579,7 @@ int runWlan(const QStringList &input)
     QString error;
     if (!ConnectionFromCommandLine(line, &c, &error))
         return usageError(line, error);
-    restoreLineOnSignals();
+    console::RunBeforeEnding(restoreLineAndSay);
     // A test or a training setup describes a pty as a USB printer in a tree
     // of its own; it is heard for pseudo-terminals only, every other node
     // is what the kernel's /sys says it is.
@@ -623,11 +592,11 @@ int runWlan(const QStringList &input)
     // What the moved-queues file met (damaged, another run's, not written).
     const auto tellFileProblems = [] {
         for (const MovedQueuesProblem &problem : CPortUtility::MovedQueuesProblems())
-            QTextStream(stderr) << "corvanectl wlan: " << problem.Text() << '\n';
+            QTextStream(ErrorOutput()) << "corvanectl wlan: " << problem.Text() << '\n';
     };
     if (moveQueues) {
         CPortUtility::SetLockWaitNotice([] {
-            QTextStream(stderr) << "corvanectl wlan: another run has print queues moved aside; waiting up to "
+            QTextStream(ErrorOutput()) << "corvanectl wlan: another run has print queues moved aside; waiting up to "
                                 << CPortUtility::kDefaultLockWaitMs / 1000 << " s for it to give them back\n";
         });
         CPortUtility::ChangeWinDrvPortName(c.option.dwInterfaceType);
@@ -638,7 +607,7 @@ int runWlan(const QStringList &input)
         const bool restored = CPortUtility::RestoreWinDrvPortName();
         tellFileProblems();
         if (!restored && !CPortUtility::QueuesLeftMoved().isEmpty()) {
-            QTextStream(stderr) << "corvanectl wlan: print queues left on " << CPortUtility::kMovedAsideUri
+            QTextStream(ErrorOutput()) << "corvanectl wlan: print queues left on " << CPortUtility::kMovedAsideUri
                                 << " (their jobs go nowhere): "
                                 << CPortUtility::QueuesLeftMoved().join(QStringLiteral(", "))
                                 << "; the next command with --move-queues gives them their devices back\n";

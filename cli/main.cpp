@@ -1,23 +1,20 @@
 #include "CommandLine.h"
 #include "CommandRegistry.h"
+#include "ConsoleIo.h"
 #include "JsonErrors.h"
 
 #include "AppLocations.h"
 #include "CPortUtility.h"
 #include "DeviceIds.h"
 #include "Preferences.h"
-#include "SafeFile.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 namespace corvanectl {
 std::map<QString, Command> &commands()
@@ -41,27 +38,18 @@ static void printUsage(QTextStream &out)
 // descriptor). A command that succeeded but whose output did not arrive has
 // failed: a script reading it would otherwise take a truncated list for the
 // whole. A command that failed anyway keeps its own status.
-// A pipe or socket whose reader has gone: only a command that ignores
-// SIGPIPE (set --batch, so that a reader stopping early cannot cut a batch
+// A pipe or socket whose reader has gone: only a command that keeps running
+// when it goes (set --batch, so that a reader stopping early cannot cut a batch
 // between two printers) gets this far, and the reader stopped on purpose.
-static bool readerGone()
-{
-    struct stat st {};
-    if (::fstat(STDOUT_FILENO, &st) != 0 || !(S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)))
-        return false;
-    pollfd p{STDOUT_FILENO, POLLOUT, 0};
-    return ::poll(&p, 1, 0) == 1 && (p.revents & (POLLERR | POLLHUP)) != 0;
-}
-
 static int finishOutput(int code)
 {
     errno = 0;
     const bool flushFailed = std::fflush(stdout) != 0;
     const int reason = errno;
-    if ((!flushFailed && !std::ferror(stdout)) || readerGone())
+    if ((!flushFailed && !std::ferror(stdout)) || corvanectl::console::StandardOutputReaderGone(reason))
         return code;
     // An earlier flush may have met the error first and taken its reason.
-    QTextStream(stderr) << "corvanectl: cannot write to standard output"
+    QTextStream(corvanectl::ErrorOutput()) << "corvanectl: cannot write to standard output"
                         << (flushFailed && reason != 0 ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(reason))
                                                        : QStringLiteral("; the output is incomplete"))
                         << '\n';
@@ -71,7 +59,7 @@ static int finishOutput(int code)
 static int runCommand(QStringList args)
 {
     QTextStream out(stdout);
-    QTextStream err(stderr);
+    QTextStream err(corvanectl::ErrorOutput());
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         printUsage(args.isEmpty() ? err : out);
         return args.isEmpty() ? corvanectl::ExitUsage : corvanectl::ExitOk;
@@ -99,16 +87,17 @@ int main(int argc, char *argv[])
     // Above a file-size limit (ulimit -f) a write fails with EFBIG instead
     // of ending the process: a file being saved is refused with the reason
     // and leaves no temporary behind, and the log simply stops.
-    std::signal(SIGXFSZ, SIG_IGN);
+    corvanectl::console::KeepRunningAboveFileSizeLimit();
     InitPreferences();
     DeviceIds::SetConfigFile(DeviceIds::ConfigFilePath(ApplicationLocations().configDirectories));
     CPortUtility::SetMovedQueuesFile(MovedQueuesFilePath(ApplicationLocations()));
-    // The arguments as the bytes the user gave: a file name that is not
-    // valid UTF-8 must still name the same file.
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << safefile::DecodeName(QByteArray(argv[i]));
+    // The arguments as the user gave them (a file name that is not valid
+    // UTF-8 must still name the same file), whatever the application object
+    // takes out of argv for itself.
+    const int argumentCount = argc;
+    std::vector<char *> arguments(argv, argv + argc);
     QCoreApplication app(argc, argv);
+    const QStringList args = corvanectl::console::CommandArguments(argumentCount, arguments.data());
     corvanectl::StartKeepingErrorText();
     const int code = runCommand(args);
     corvanectl::FinishJsonError(code);

@@ -8,11 +8,6 @@
 # Source -> the Linux interfaces it uses (-> what stands in for them on
 # Windows).
 set(CORVANE_WINDOWS_PENDING
-  base/DiagnosticLog.cpp           # flock(LOCK_EX), fstat, write(fd) (-> LockFileEx on the log's handle)
-  base/SafeFile.cpp                # lstat/readlink, statfs(PROC_SUPER_MAGIC), O_NOFOLLOW|O_CLOEXEC, mkostemp,
-                                   # fchmod, fsync, rename over (-> CreateFileW, FlushFileBuffers, ReplaceFileW/MoveFileExW)
-  base/AppLocations.cpp            # access(W_OK), getpwuid(getuid()), mkdir(0700) (-> the folder of the
-                                   # executable, %APPDATA% when it cannot be written)
   discovery/LocalInterfaces_linux.cpp # getifaddrs, if_nametoindex/if_indextoname, IFF_BROADCAST
                                    # (-> LocalInterfaces_win.cpp: GetAdaptersAddresses)
   discovery/UdpExchange_linux.cpp  # socket/bind/setsockopt (SO_BINDTODEVICE, IP_PKTINFO), sendmsg, recvmmsg,
@@ -26,10 +21,7 @@ set(CORVANE_WINDOWS_PENDING
   ports/CPortUsb.cpp               # the usblp character device, poll (-> USBPRINT device interface)
   wlan_model/SystemPorts.cpp       # SerialSettings.h (termios)
   cli/WlanCliSupport.cpp           # termios
-  cli/WlanCommands.cpp             # termios, sigaction (-> SetConsoleCtrlHandler)
-  cli/DiscoverCommands.cpp         # SIGPIPE, isatty(STDOUT_FILENO) (-> _isatty/GetFileType)
-  cli/main.cpp                     # SIGXFSZ
-  shell/main.cpp                   # SIGXFSZ
+  cli/WlanCommands.cpp             # CPortCom.h, DeviceNodes.h (the ports)
 )
 
 foreach(dir
@@ -58,6 +50,8 @@ foreach(target
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${_kept})
 endforeach()
+# The window is a GUI program: no console opens with it.
+set_property(TARGET corvane PROPERTY WIN32_EXECUTABLE ON)
 # The programs link only once the pending sources have Windows versions.
 foreach(target corvane corvane-screenshots corvanectl)
   set_property(TARGET ${target} PROPERTY EXCLUDE_FROM_ALL ON)
@@ -80,3 +74,4 @@ endforeach()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${_emulator} --)
 
 add_subdirectory(tests/windows)
+add_subdirectory(packaging/windows)

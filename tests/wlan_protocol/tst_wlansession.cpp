@@ -761,9 +761,11 @@ private slots:
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
         QVERIFY(WriteConfigurationFile(path, message));
         QCOMPARE(QFileInfo(path).size(), qint64(fileSize));
+#ifndef Q_OS_WIN // Windows files have no permission bits
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 0777), 0600);
+#endif
 
         // Loading it: the printer is still asked for start and system information.
         CWlanConfigSession loader;
