@@ -8,11 +8,6 @@
 # Source -> the Linux interfaces it uses (-> what stands in for them on
 # Windows).
 set(CORVANE_WINDOWS_PENDING
-  discovery/LocalInterfaces_linux.cpp # getifaddrs, if_nametoindex/if_indextoname, IFF_BROADCAST
-                                   # (-> LocalInterfaces_win.cpp: GetAdaptersAddresses)
-  discovery/UdpExchange_linux.cpp  # socket/bind/setsockopt (SO_BINDTODEVICE, IP_PKTINFO), sendmsg, recvmmsg,
-                                   # poll, fcntl (-> UdpExchange_win.cpp: Winsock 2, WSASendMsg, WSARecvMsg,
-                                   # WSAPoll)
   ports/BoundedIo.cpp              # open(O_NONBLOCK|O_NOCTTY), poll, flock, fstat major/minor, getgroups
                                    # (-> overlapped CreateFile/ReadFile/WriteFile with bounded waits)
   ports/CPortCom.cpp               # termios (tcgetattr/tcsetattr/tcflush), TIOCMGET/TIOCMBIS/TIOCOUTQ, poll

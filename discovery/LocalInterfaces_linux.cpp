@@ -4,51 +4,39 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <unistd.h>
+
+static_assert(IFF_UP == LOCAL_INTERFACE_UP && IFF_BROADCAST == LOCAL_INTERFACE_BROADCAST);
 
 namespace {
 
-void toBytes(quint32 hostOrder, quint8 out[4])
+// The kind of a device from sysfs: a wireless device has a "wireless"
+// folder (or its phy), an Ethernet one the link type 1 (ARPHRD_ETHER).
+quint8 kindOfDevice(const QByteArray &device)
 {
-    out[0] = quint8(hostOrder >> 24);
-    out[1] = quint8(hostOrder >> 16);
-    out[2] = quint8(hostOrder >> 8);
-    out[3] = quint8(hostOrder);
+    if (device.isEmpty() || device.contains('/'))
+        return LOCAL_INTERFACE_OTHER;
+    const QByteArray base = "/sys/class/net/" + device;
+    if (::access((base + "/wireless").constData(), F_OK) == 0 || ::access((base + "/phy80211").constData(), F_OK) == 0)
+        return LOCAL_INTERFACE_WIRELESS;
+    char type[16] = {};
+    if (FILE *f = std::fopen((base + "/type").constData(), "r")) {
+        const size_t n = std::fread(type, 1, sizeof type - 1, f);
+        std::fclose(f);
+        type[n] = 0;
+    }
+    return std::atoi(type) == 1 ? LOCAL_INTERFACE_WIRED : LOCAL_INTERFACE_OTHER;
 }
 
 } // namespace
-
-QList<_LOCAL_INTERFACE_INFO_> FilterLocalInterfaces(const QList<RawInterfaceEntry> &entries)
-{
-    QList<_LOCAL_INTERFACE_INFO_> out;
-    for (const RawInterfaceEntry &e : entries) {
-        // IFF_UP is not required: an interface that is down simply finds nothing.
-        if (!(e.flags & IFF_BROADCAST))
-            continue;
-        if (e.address == 0 || e.address == INADDR_LOOPBACK)
-            continue;
-        _LOCAL_INTERFACE_INFO_ info;
-        info.dwFlags = e.flags;
-        toBytes(e.address, info.byIpAdr);
-        toBytes(e.netmask, info.byNetmask);
-        // Linux reports the interface's own address when no broadcast address
-        // was configured: the subnet's broadcast is then address | ~mask.
-        quint32 broadcast = e.broadcast;
-        if (broadcast == 0 || broadcast == e.address)
-            broadcast = e.address | ~e.netmask;
-        toBytes(broadcast, info.byBroadcastAdr);
-        const QByteArray name = e.name.toUtf8().left(int(sizeof info.szName) - 1);
-        std::memcpy(info.szName, name.constData(), size_t(name.size()));
-        info.nIndex = e.index;
-        out.append(info);
-    }
-    return out;
-}
 
 QByteArray DeviceNameOf(const _LOCAL_INTERFACE_INFO_ &info)
 {
@@ -78,6 +66,9 @@ QList<_LOCAL_INTERFACE_INFO_> EnumerateLocalInterfaces()
         e.name = QString::fromUtf8(a->ifa_name);
         e.index = int(if_nametoindex(a->ifa_name));
         e.flags = a->ifa_flags;
+        // A labelled address ("eth0:1") is of its device's kind.
+        const QByteArray name(a->ifa_name);
+        e.kind = kindOfDevice(name.left(name.indexOf(':') >= 0 ? name.indexOf(':') : name.size()));
         e.address = ntohl(reinterpret_cast<sockaddr_in *>(a->ifa_addr)->sin_addr.s_addr);
         if (a->ifa_netmask)
             e.netmask = ntohl(reinterpret_cast<sockaddr_in *>(a->ifa_netmask)->sin_addr.s_addr);

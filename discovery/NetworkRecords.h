@@ -95,6 +95,13 @@ static_assert(offsetof(_WLAN_INFO_, Mask) == 27);
 static_assert(offsetof(_WLAN_INFO_, SystemName) == 29);
 static_assert(offsetof(_WLAN_INFO_, byLocalNetworkInterface) == 93);
 
+// What kind of link a local interface is.
+enum LocalInterfaceKind : quint8 {
+    LOCAL_INTERFACE_OTHER = 0,
+    LOCAL_INTERFACE_WIRED = 1,    // Ethernet
+    LOCAL_INTERFACE_WIRELESS = 2, // IEEE 802.11
+};
+
 // One usable local IPv4 interface. The first three fields are the record
 // every platform fills; the name and index let the client keep its socket
 // on that one interface.
@@ -106,6 +113,7 @@ struct _LOCAL_INTERFACE_INFO_
     quint8 byNetmask[4] = {};
     char szName[16] = {};    // interface name (IFNAMSIZ), may be empty
     int nIndex = 0;          // system interface index, 0 = unknown
+    quint8 byKind = LOCAL_INTERFACE_OTHER; // LocalInterfaceKind
 };
 
 // One listed printer: both records and their display texts. The type goes

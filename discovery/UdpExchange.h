@@ -30,7 +30,7 @@ inline constexpr int SETTING_ATTEMPTS = 2;
 inline constexpr int SOCKET_REOPEN_PAUSE_MS = 100;
 
 // The non-blocking batch receive (recvmmsg with MSG_DONTWAIT) as a test
-// seam: tests make the socket misbehave through it.
+// seam: tests make the socket misbehave through it. Linux only.
 using UdpReceiveBatch = std::function<int(int fd, mmsghdr *messages, unsigned count)>;
 
 // "Name : START (detail)" now and "Name : END (detail)" on every way out:
@@ -64,8 +64,10 @@ struct DiscoveryTally
 // which have their own locks).
 //
 // The socket calls live in one file per platform (UdpExchange_linux.cpp:
-// POSIX sockets, SO_BINDTODEVICE, IP_PKTINFO, poll, recvmmsg); the steps of
-// the exchanges above them (UdpExchange.cpp) are the same everywhere.
+// POSIX sockets, SO_BINDTODEVICE, IP_PKTINFO, poll, recvmmsg;
+// UdpExchange_win.cpp: Winsock 2 bound to the interface's own address,
+// WSARecvMsg with IP_PKTINFO, WSAPoll); the steps of the exchanges above
+// them (UdpExchange.cpp) are the same everywhere.
 // The log lines keep the names of the client's operations they belong to.
 class UdpExchange
 {
@@ -158,6 +160,7 @@ private:
     // only; this one, bound to the interface's own address, takes the
     // datagrams sent to that address whichever link they came in on (two
     // links on one segment both answer for each other's addresses). 0 = none.
+    // Windows needs none: its socket bound to the own address hears both.
     int m_unicastDes = 0;
     SocketAddress serverInfo;
     SocketAddress clientInfo;

@@ -135,6 +135,9 @@ private slots:
         QCOMPARE(AddressText(list.at(0).byIpAdr), QStringLiteral("10.250.0.1"));
         QCOMPARE(AddressText(list.at(0).byBroadcastAdr), QStringLiteral("10.250.0.255"));
         QCOMPARE(AddressText(list.at(1).byIpAdr), QStringLiteral("10.250.1.1"));
+        // veth links are Ethernet links.
+        QCOMPARE(list.at(0).byKind, quint8(LOCAL_INTERFACE_WIRED));
+        QCOMPARE(list.at(1).byKind, quint8(LOCAL_INTERFACE_WIRED));
     }
 
     void searchesInterfacesInOrderWithRunningTotals()
