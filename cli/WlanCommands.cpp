@@ -17,6 +17,7 @@
 #include "WlanConfigFile.h"
 #include "CPortMng.h"
 #include "DialogText.h"
+#include "PortFactory.h"
 #include "SystemPorts.h"
 #include "WlanOptionTexts.h"
 #include "PrintableText.h"
@@ -87,9 +88,9 @@ int refuseArguments(const CommandLine &line)
 // A port this user may not open: the message names the device and the
 // group to join instead of the system's bare words. False for any other
 // failure to open.
-bool refusedToUser(const CPortMng *port)
+bool refusedToUser(const DeviceOpenFailure &failure)
 {
-    const QString text = port ? DeviceOpenFailureText(port->OpenFailure()) : QString();
+    const QString text = DeviceOpenFailureText(failure);
     if (text.isEmpty())
         return false;
     QTextStream(ErrorOutput()) << "corvanectl wlan: " << text << '\n';
@@ -98,7 +99,7 @@ bool refusedToUser(const CPortMng *port)
 
 int failed(const CWlanConfigSession &session, const QString &what)
 {
-    if (session.LastError() == CWlanConfigSession::Error::PortOpen && refusedToUser(SystemPort(session.InterfaceType())))
+    if (session.LastError() == CWlanConfigSession::Error::PortOpen && refusedToUser(session.LastOpenFailure()))
         return ExitPortOpen;
     QTextStream(ErrorOutput()) << "corvanectl wlan: " << what << ": " << FailureText(session) << '\n';
     const int code = ExitCodeFor(session.LastError());
@@ -151,14 +152,15 @@ int writeConfiguration(CWlanConfigSession &session, const QString &written)
     }
 }
 
-// Hands the settings to the port of their kind and wires the session to it.
+// Wires the session to the system's ports and gives it the connection,
+// from which each of its operations makes its own port; false when the
+// settings make no port (an empty device path).
 bool prepare(CWlanConfigSession &session, const Connection &c)
 {
     UseSystemPorts(session);
-    CPortMng *port = SystemPort(c.option.dwInterfaceType);
-    if (!port || !port->SetDeviceOption(c.option))
+    if (!CreatePortFor(c.option))
         return false;
-    session.SetConnection(c.option.dwInterfaceType, c.option.strPort);
+    session.SetConnection(c.option);
     return true;
 }
 
@@ -527,15 +529,15 @@ int runCert(const CommandLine &line, const Connection &c)
     // The certificate messages carry the connection's mode letter: learn it
     // with a start exchange, as a connected page would have.
     {
-        CPortMng *port = SystemPort(c.option.dwInterfaceType);
+        const std::unique_ptr<CPortMng> port = CreatePortFor(c.option);
         if (!session.IsMposPath(c.option.strPort) || c.option.dwInterfaceType != DEVICE_INTERFACE_USB) {
             if (!port->OpenPort()) {
-                if (!refusedToUser(port))
+                if (!refusedToUser(port->OpenFailure()))
                     QTextStream(ErrorOutput()) << "corvanectl wlan: the port could not be opened ("
                                         << port->OpenFailureReason() << ")\n";
                 return ExitPortOpen;
             }
-            const bool started = session.SendConfigStartMessage(port, nullptr, 15);
+            const bool started = session.SendConfigStartMessage(port.get(), nullptr, 15);
             port->ClosePort();
             if (!started)
                 return failed(session, "the printer did not accept the start");

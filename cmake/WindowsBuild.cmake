@@ -8,13 +8,6 @@
 # Source -> the Linux interfaces it uses (-> what stands in for them on
 # Windows).
 set(CORVANE_WINDOWS_PENDING
-  ports/BoundedIo.cpp              # open(O_NONBLOCK|O_NOCTTY), poll, flock, fstat major/minor, getgroups
-                                   # (-> overlapped CreateFile/ReadFile/WriteFile with bounded waits)
-  ports/CPortCom.cpp               # termios (tcgetattr/tcsetattr/tcflush), TIOCMGET/TIOCMBIS/TIOCOUTQ, poll
-                                   # (-> DCB, COMMTIMEOUTS, GetCommModemStatus, PurgeComm)
-  ports/SerialSettings.cpp         # termios speeds and flags (-> DCB fields)
-  ports/CPortUsb.cpp               # the usblp character device, poll (-> USBPRINT device interface)
-  wlan_model/SystemPorts.cpp       # SerialSettings.h (termios)
   cli/WlanCliSupport.cpp           # termios
   cli/WlanCommands.cpp             # CPortCom.h, DeviceNodes.h (the ports)
 )

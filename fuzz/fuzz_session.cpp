@@ -55,10 +55,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     port.size = size - 1;
     CWlanConfigSession session;
     session.SetSleeper([](int) {});
-    session.SetPortResolver([&port](uint32_t) -> CPortMng * { return &port; });
+    // Each operation's own port object, all reading the one input.
+    struct Borrowed : CPortMng
+    {
+        FuzzPort &p;
+        explicit Borrowed(FuzzPort &fuzz) : p(fuzz) {}
+        void ClosePort() override { p.ClosePort(); }
+        bool OpenPort() override { return p.OpenPort(); }
+        bool SetDeviceOption(const DEVICE_OPTION &o) override { return p.SetDeviceOption(o); }
+        uint32_t GetInterfaceType() const override { return p.GetInterfaceType(); }
+        uint32_t Read(uint8_t *buffer, uint32_t length) override { return p.Read(buffer, length); }
+        uint32_t Write(const uint8_t *buffer, uint32_t length) override { return p.Write(buffer, length); }
+    };
+    session.SetPortFactory([&port](const DEVICE_OPTION &) -> std::unique_ptr<CPortMng> {
+        return std::make_unique<Borrowed>(port);
+    });
     session.SetMposIdentifiers({QStringLiteral("vid_fff0&pid_0f01")});
     const bool mpos = data[0] & 1;
-    session.SetConnection(mpos ? 0 : 1, mpos ? QStringLiteral("/dev/usb/lp0#vid_fff0&pid_0f01") : QStringLiteral("tty"));
+    DEVICE_OPTION connection;
+    connection.dwInterfaceType = mpos ? 0 : 1;
+    connection.strPort = mpos ? QStringLiteral("/dev/usb/lp0#vid_fff0&pid_0f01") : QStringLiteral("tty");
+    session.SetConnection(connection);
     session.GetCurrentConfiguration(nullptr);
     session.GetBSSInfoList();
     BSS_INFO entries[wlan::BSS_MAX_ENTRIES];

@@ -6,8 +6,11 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+
+struct pollfd;
 
 // Bounded waits on a non-blocking file descriptor, shared by the serial and
 // the USB port: every wait ends at a deadline, none blocks in the driver.
@@ -18,6 +21,35 @@ using Clock = std::chrono::steady_clock;
 // Milliseconds until deadline, 0 once it has passed.
 int MsLeft(Clock::time_point deadline);
 
+// Ends the waits of one port at once when raised, from any thread; stays
+// raised. Readable through fd() once raised (an eventfd).
+class CancelSignal
+{
+public:
+    CancelSignal();
+    ~CancelSignal();
+    CancelSignal(const CancelSignal &) = delete;
+    CancelSignal &operator=(const CancelSignal &) = delete;
+
+    void Raise();
+    bool Raised() const { return m_raised.load(); }
+    // -1 when the system gave no descriptor: waits then look at Raised()
+    // every few milliseconds instead.
+    int fd() const { return m_fd; }
+
+private:
+    std::atomic<bool> m_raised {false};
+    int m_fd = -1;
+};
+
+// What PollOrCancel returns when the signal ended the wait.
+inline constexpr int kCancelled = -2;
+
+// poll() on one descriptor for at most timeoutMs that also ends once
+// 'cancel' (may be null) is raised: poll's result for pfd (0 time-out, -1
+// error with errno), or kCancelled.
+int PollOrCancel(pollfd &pfd, int timeoutMs, const CancelSignal *cancel);
+
 struct WriteResult
 {
     uint32_t count = 0;     // bytes the driver took
@@ -25,9 +57,10 @@ struct WriteResult
 };
 
 // Writes buffer to fd, waiting for room with poll() until deadline. Stops at
-// the deadline, on an error or a hang-up; 'who' prefixes the log lines.
+// the deadline, on an error, a hang-up or once 'cancel' is raised; 'who'
+// prefixes the log lines.
 WriteResult WriteUntil(int fd, const uint8_t *buffer, uint32_t length,
-                       Clock::time_point deadline, const char *who);
+                       Clock::time_point deadline, const char *who, const CancelSignal *cancel = nullptr);
 
 // The kind of node a port takes.
 enum class NodeExpected { UsbPrinter, SerialLine };

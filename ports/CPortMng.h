@@ -8,7 +8,9 @@
 #include <cstdint>
 
 // The byte-stream port the WLAN protocol talks through. A protocol operation
-// calls OpenPort, any number of Write and Read, then ClosePort.
+// calls OpenPort, any number of Write and Read, then ClosePort. Each
+// exchange owns a port object of its own (CreatePortFor in PortFactory.h), made from the
+// connection's settings and gone with the exchange.
 class CPortMng
 {
 public:
@@ -40,4 +42,9 @@ public:
     virtual uint32_t ReadPieceBytes() const { return 0; }
     // Bytes written; 0 for a null buffer or zero length.
     virtual uint32_t Write(const uint8_t *buffer, uint32_t length) = 0;
+    // Gives the exchange up: a Read or Write under way returns at once with
+    // what it has, and every later OpenPort, Read and Write fails at once.
+    // The one call another thread may make while the port is in use; it
+    // cannot be taken back (the next exchange makes a port of its own).
+    virtual void CancelTransfers() {}
 };

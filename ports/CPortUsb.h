@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoundedIo.h"
 #include "CPortMng.h"
 #include "CPortUtility.h"
 #include "DeviceOption.h"
@@ -20,7 +21,9 @@ public:
     // Pause after a read that came back empty before asking again.
     static constexpr int kEmptyReadPauseMs = 5;
 
-    static CPortUsb *GetInstance();
+    CPortUsb();
+    CPortUsb(const CPortUsb &) = delete;
+    CPortUsb &operator=(const CPortUsb &) = delete;
 
     void ClosePort() override;
     bool OpenPort() override;
@@ -34,8 +37,11 @@ public:
     // Returns once the printer has taken the bytes (bounded by the write
     // time-outs above); bytes it did not take in time are not counted.
     uint32_t Write(const uint8_t *buffer, uint32_t length) override;
+    // Ends a Read or Write under way at once (from any thread); later
+    // transfers and opens fail.
+    void CancelTransfers() override;
 
-    bool IsOpen() const { return m_hUsb >= 0; }
+    bool IsOpen() const;
     DEVICE_OPTION GetDeviceOption() const { return m_stDevOption; }
 
     // The device node named by a USB device path (the part before the first "#").
@@ -45,10 +51,13 @@ public:
 
 private:
     DeviceOpenFailure m_openFailure;
-    CPortUsb() = default;
-    CPortUsb(const CPortUsb &) = delete;
-    CPortUsb &operator=(const CPortUsb &) = delete;
-
     DEVICE_OPTION m_stDevOption;
+#ifdef _WIN32
+    void *m_hUsb = nullptr;         // the device's handle; null while closed
+    void *m_hCancel = nullptr;      // manual-reset event, set by CancelTransfers
+    std::atomic<bool> m_cancelled {false};
+#else
     int m_hUsb = -1;
+    boundedio::CancelSignal m_cancel;
+#endif
 };

@@ -4,7 +4,12 @@
 
 #include <QString>
 #include <cstdint>
+#ifdef _WIN32
+struct _DCB;
+struct _COMMTIMEOUTS;
+#else
 #include <termios.h>
+#endif
 
 // The five serial time-outs in milliseconds, in the order DEVICE_OPTION keeps them.
 struct SerialTimeouts
@@ -27,6 +32,7 @@ void StoreSerialTimeouts(DEVICE_OPTION &option, const SerialTimeouts &timeouts);
 uint32_t SerialReadTotalMs(const DEVICE_OPTION &option, uint32_t length);
 uint32_t SerialWriteTotalMs(const DEVICE_OPTION &option, uint32_t length);
 
+#ifndef _WIN32
 // The termios speed constant for a baud rate; false for a rate the line
 // discipline has no constant for.
 bool SerialSpeedFor(uint32_t baudRate, speed_t *speed);
@@ -36,3 +42,13 @@ bool SerialSpeedFor(uint32_t baudRate, speed_t *speed);
 // False with a reason for values the serial driver cannot take (the same
 // combinations a DCB refuses, e.g. 1.5 stop bits with more than 5 data bits).
 bool BuildSerialTermios(const DEVICE_OPTION &option, termios &tio, QString *reason);
+#else
+// Fills the members of 'dcb' (as GetCommState gave it) that the connection
+// decides: speed, data bits, parity, stop bits, CTS and DSR output flow
+// always, DTR and RTS on, XON/XOFF unless the flow control is "Hardware";
+// everything else stays. False with a reason for a code that has no DCB
+// value (SetCommState refuses the combinations the driver cannot take).
+bool BuildSerialDcb(const DEVICE_OPTION &option, _DCB &dcb, QString *reason);
+// The same time-outs for SetCommTimeouts.
+void FillSerialCommTimeouts(const SerialTimeouts &timeouts, _COMMTIMEOUTS &out);
+#endif

@@ -67,12 +67,29 @@ struct Options
     QStringList faultOn;       // request kinds the fault applies to; empty: all
     int startDelayMs = 0;      // a slow module: the start answer comes this late
     int paceBaud = 0;          // answers stream out at this line speed (0: at once)
+    int lineBaud = 0;          // requests count only while the tool has set the line to this speed
     int splitMs = 0;           // every answer pauses this long in its middle
     int trickleMs = 0;         // every answer goes out one byte per this many ms
     QString stateDir;
     std::vector<Network> survey;
     QByteArray record;         // the configuration to start with (620 bytes); empty: the built-in one
 };
+
+speed_t lineSpeedOf(int baud)
+{
+    switch (baud) {
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    case 230400: return B230400;
+    default: return B0;
+    }
+}
 
 // ---- the module's own arithmetic ------------------------------------------
 
@@ -630,6 +647,16 @@ int Module::run()
         if (got <= 0)
             continue;
         m_bytesIn += quint64(got);
+        // The pseudo-terminal carries the settings the tool gave its end:
+        // at another speed than the module's, what arrives is noise.
+        if (m_opt.lineBaud > 0) {
+            termios line {};
+            if (::tcgetattr(m_slave, &line) != 0 || cfgetospeed(&line) != lineSpeedOf(m_opt.lineBaud)) {
+                std::fprintf(stderr, "wlan-sim: %zd bytes at another line speed than %d baud\n", got, m_opt.lineBaud);
+                pending.clear();
+                continue;
+            }
+        }
         pending.insert(pending.end(), buffer, buffer + got);
         while (!pending.empty() && !m_hungUp) {
             const size_t used = process(pending.data(), pending.size());
@@ -698,6 +725,8 @@ void usage(QTextStream &out)
            "  --start-delay MS        answer the start message MS ms late (a slow module)\n"
            "  --pace BAUD             answer as a serial line of BAUD delivers: a steady stream,\n"
            "                          one byte per byte time (10 bits), never bunched\n"
+           "  --line-baud BAUD        hear only what the tool sends while it has set the line to\n"
+           "                          BAUD; bytes sent at another speed are garbage to the module\n"
            "  --split MS              pause MS ms in the middle of every answer\n"
            "  --trickle MS            send every answer (of the --fault-on kinds) one byte per MS ms\n"
            "  --survey-file FILE      networks, one a line: name|mode|rssi|security\n"
@@ -755,6 +784,12 @@ int runWlan(const QStringList &args)
             o.paceBaud = value().toInt();
             if (o.paceBaud < 0 || o.paceBaud > 4000000) {
                 err << "wlan-sim: --pace takes a baud rate\n";
+                return 2;
+            }
+        } else if (a == "--line-baud") {
+            o.lineBaud = value().toInt();
+            if (lineSpeedOf(o.lineBaud) == B0) {
+                err << "wlan-sim: --line-baud takes a baud rate of a serial line\n";
                 return 2;
             }
         } else if (a == "--trickle") {

@@ -3,7 +3,7 @@
 #include "CPortMng.h"
 #include "DiagnosticLog.h"
 #include "LogScope.h"
-#include "SystemPorts.h"
+#include "PortFactory.h"
 
 #include <algorithm>
 
@@ -292,13 +292,10 @@ void DeviceConnection::UpdateDeviceOptionStructure()
         for (SerialSetting setting : kSerialSettings)
             m_stDevOption.*OptionField(setting) = OptionValue(setting, SelectedIndex(setting));
     }
+    // The serial time-outs are the port's: it chooses them by baud rate
+    // at every open.
     m_stDevOption.dwInBufSize = kBufferSize;
     m_stDevOption.dwOutBufSize = kBufferSize;
-    m_stDevOption.dwReadIntervalTimeout = 10;
-    m_stDevOption.dwReadTotalTimeoutMultiplier = 10;
-    m_stDevOption.dwReadTotalTimeoutConstant = 10;
-    m_stDevOption.dwWriteTotalTimeoutMultiplier = 0;
-    m_stDevOption.dwWriteTotalTimeoutConstant = 0;
     WriteLog("UpdateDeviceOptionStructure : port = %s, type = %u", m_stDevOption.strPort.toUtf8().constData(),
              m_stDevOption.dwInterfaceType);
 }
@@ -306,10 +303,12 @@ void DeviceConnection::UpdateDeviceOptionStructure()
 bool DeviceConnection::CheckDeviceConnection()
 {
     LogScope scope("CheckDeviceConnection");
-    CPortMng *port = SystemPort(m_stDevOption.dwInterfaceType);
+    // A port of its own for the test open, gone with it: the exchanges
+    // after the dialog make theirs from m_stDevOption.
+    const std::unique_ptr<CPortMng> port = CreatePortFor(m_stDevOption);
     bool ok = false;
     m_openFailure = DeviceOpenFailure();
-    if (port && port->SetDeviceOption(m_stDevOption)) {
+    if (port) {
         ok = port->OpenPort();
         if (ok)
             port->ClosePort();

@@ -21,10 +21,10 @@ WlanExchangeRunner::~WlanExchangeRunner()
         std::lock_guard lock(m_mutex);
         m_stopping = true;
         if (m_current)
-            m_current->store(true);
+            m_current->Raise();
         for (Entry &e : m_queue)
             if (e.cancellable)
-                e.cancelled->store(true);
+                e.cancelled->Raise();
     }
     m_wake.notify_all();
     if (m_thread.joinable())
@@ -36,7 +36,7 @@ quint64 WlanExchangeRunner::Post(Job job, bool cancellable)
 {
     std::lock_guard lock(m_mutex);
     const quint64 ticket = m_nextTicket++;
-    m_queue.push_back(Entry{ticket, std::move(job), cancellable, std::make_shared<CancelFlag>(false)});
+    m_queue.push_back(Entry{ticket, std::move(job), cancellable, std::make_shared<CancelFlag>()});
     ++m_pending;
     if (!m_thread.joinable())
         m_thread = std::thread([this] { run(); });
@@ -48,10 +48,10 @@ void WlanExchangeRunner::CancelAll()
 {
     std::lock_guard lock(m_mutex);
     if (m_current)
-        m_current->store(true);
+        m_current->Raise();
     for (Entry &e : m_queue)
         if (e.cancellable)
-            e.cancelled->store(true);
+            e.cancelled->Raise();
 }
 
 int WlanExchangeRunner::Pending() const

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 class CWlanConfigSession;
@@ -44,8 +45,18 @@ class WlanExchangeRunner : public QObject
 {
     Q_OBJECT
 public:
-    // True once the job's owner gave up on it: the job ends at its next step.
-    using CancelFlag = std::atomic<bool>;
+    // Raised once the job's owner gave up on it: the job ends at its next
+    // step, and whatever waits on its token (a port's transfer) at once.
+    class CancelFlag
+    {
+    public:
+        bool load() const { return m_source.stop_requested(); }
+        void Raise() { m_source.request_stop(); }
+        std::stop_token Token() const { return m_source.get_token(); }
+
+    private:
+        std::stop_source m_source;
+    };
     using Job = std::function<WlanExchangeResult(const CancelFlag &cancelled)>;
 
     explicit WlanExchangeRunner(QObject *parent = nullptr);

@@ -90,10 +90,10 @@ CWlanConfigSession::CWlanConfigSession()
     };
 }
 
-void CWlanConfigSession::SetConnection(uint32_t interfaceType, const QString &port)
+void CWlanConfigSession::failOpen(const CPortMng &port)
 {
-    m_dwInterfaceType = interfaceType;
-    m_strPort = port;
+    fail(Error::PortOpen, port.OpenFailureReason());
+    m_lastOpenFailure = port.OpenFailure();
 }
 
 const char *CWlanConfigSession::ErrorText(Error error)
@@ -122,6 +122,7 @@ void CWlanConfigSession::fail(Error error, const QString &detail)
         error = Error::TimedOut;
     m_lastError = error;
     m_lastErrorDetail = detail;
+    m_lastOpenFailure = DeviceOpenFailure();
 }
 
 wlan::CapabilityFlags CWlanConfigSession::Flags() const
@@ -176,11 +177,11 @@ bool CWlanConfigSession::pastDeadline() const
     return m_operationEnd > 0 && m_clock() >= m_operationEnd;
 }
 
-CPortMng *CWlanConfigSession::choosePort() const
+std::unique_ptr<CPortMng> CWlanConfigSession::createPort() const
 {
-    if (m_dwInterfaceType > 1 || !m_portResolver)
+    if (m_connection.dwInterfaceType > 1 || !m_portFactory)
         return nullptr;
-    return m_portResolver(m_dwInterfaceType);
+    return m_portFactory(m_connection);
 }
 
 QByteArray CWlanConfigSession::collectReply(CPortMng *port, const ReplyWait &wait, const Completion &complete)
@@ -495,7 +496,7 @@ bool CWlanConfigSession::GetCurrentConfiguration(int *startReplyBytes)
 {
     LogScope scope("GetCurrentConfiguration");
     {
-        const bool mpos = m_bMPOSModel || (m_dwInterfaceType == 0 && IsMposPath(m_strPort));
+        const bool mpos = m_bMPOSModel || (m_connection.dwInterfaceType == 0 && IsMposPath(m_connection.strPort));
         const int config = m_receivedVariant == ConfigVariant::WifiDirect ? RAW_WFD_MIN
             : m_receivedVariant == ConfigVariant::Plain                    ? RAW_PLAIN_MIN
                                                                             : CONFIG_REPLY_LARGEST;
@@ -507,13 +508,14 @@ bool CWlanConfigSession::GetCurrentConfiguration(int *startReplyBytes)
     fail(Error::None);
     if (startReplyBytes)
         *startReplyBytes = 0;
-    CPortMng *port = choosePort();
+    const std::unique_ptr<CPortMng> ownPort = createPort();
+    CPortMng *port = ownPort.get();
     if (!port) {
-        WriteLog("GetCurrentConfiguration : no port for interface type %u", m_dwInterfaceType);
+        WriteLog("GetCurrentConfiguration : no port for interface type %u", m_connection.dwInterfaceType);
         fail(Error::NoPort);
         return false;
     }
-    if (m_dwInterfaceType == 0 && IsMposPath(m_strPort)) {
+    if (m_connection.dwInterfaceType == 0 && IsMposPath(m_connection.strPort)) {
         WriteLog("GetCurrentConfiguration : mPOS model");
         m_bMPOSModel = true;
         std::memset(&m_SystemInfo, 0, sizeof m_SystemInfo);
@@ -524,7 +526,7 @@ bool CWlanConfigSession::GetCurrentConfiguration(int *startReplyBytes)
     }
     if (!port->OpenPort()) {
         WriteLog("GetCurrentConfiguration : OpenPort failed");
-        fail(Error::PortOpen, port->OpenFailureReason());
+        failOpen(*port);
         return false;
     }
     PortCloser closer{port};
@@ -621,14 +623,15 @@ bool CWlanConfigSession::GetBSSInfoList()
     m_nNumBSSInfo = 0;
     m_bBssListTruncated = false;
     std::memset(m_BSSInfo, 0, sizeof m_BSSInfo);
-    CPortMng *port = choosePort();
+    const std::unique_ptr<CPortMng> ownPort = createPort();
+    CPortMng *port = ownPort.get();
     if (!port) {
         fail(Error::NoPort);
         return false;
     }
     if (!port->OpenPort()) {
         WriteLog("GetBSSInfoList : OpenPort failed");
-        fail(Error::PortOpen, port->OpenFailureReason());
+        failOpen(*port);
         return false;
     }
     PortCloser closer{port};
@@ -751,13 +754,14 @@ int CWlanConfigSession::SaveNewConfigurationToPrinter()
     m_writeOutcome = WriteOutcome::NotSent;
     m_bytesSent = 0;
     fail(Error::None);
-    CPortMng *port = choosePort();
+    const std::unique_ptr<CPortMng> ownPort = createPort();
+    CPortMng *port = ownPort.get();
     if (!port) {
         fail(Error::NoPort);
         return SAVE_NO_PORT;
     }
     if (!port->OpenPort()) {
-        fail(Error::PortOpen, port->OpenFailureReason());
+        failOpen(*port);
         WriteLog("SaveNewConfigurationToPrinter : OpenPort failed");
         return SAVE_OPEN_FAILED;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeviceOpenFailure.h"
+#include "DeviceOption.h"
 #include "WlanFraming.h"
 #include "WlanRecords.h"
 
@@ -7,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class CPortMng;
 
@@ -15,8 +18,9 @@ class CPortMng;
 // certificates. No widgets: results come back as truth values, counts and
 // records, and the page rebuilds its grids from them.
 //
-// Every operation opens the port, exchanges its messages and closes the port
-// before it returns. Waits between reads go through the sleeper so that tests
+// Every operation makes a port of its own from the connection's settings
+// (the port factory), opens it, exchanges its messages and closes it before
+// it returns; the port object ends with the operation. Waits between reads go through the sleeper so that tests
 // against a scripted port run without real delays.
 class CWlanConfigSession
 {
@@ -47,7 +51,9 @@ public:
         SAVE_MPOS_WRITE_FAILED = 7,
     };
 
-    using PortResolver = std::function<CPortMng *(uint32_t interfaceType)>;
+    // Makes the closed port for one operation from the connection's
+    // settings; null when there is none for them.
+    using PortFactory = std::function<std::unique_ptr<CPortMng>(const DEVICE_OPTION &connection)>;
     using Sleeper = std::function<void(int milliseconds)>;
     // Milliseconds on a steady clock; tests pair it with their sleeper.
     using Clock = std::function<qint64()>;
@@ -83,7 +89,7 @@ public:
     CWlanConfigSession();
 
     // Wiring.
-    void SetPortResolver(PortResolver resolver) { m_portResolver = std::move(resolver); }
+    void SetPortFactory(PortFactory factory) { m_portFactory = std::move(factory); }
     void SetSleeper(Sleeper sleeper) { m_sleep = std::move(sleeper); }
     void SetClock(Clock clock) { m_clock = std::move(clock); }
     void SetProgressHook(ProgressHook hook) { m_progressHook = std::move(hook); }
@@ -97,14 +103,17 @@ public:
     // Operations end by this time on the session's clock at the latest
     // (0: only OPERATION_LIMIT_MS after each one's start).
     void SetDeadline(qint64 clockMs) { m_deadline = clockMs; }
-    const PortResolver &GetPortResolver() const { return m_portResolver; }
+    const PortFactory &GetPortFactory() const { return m_portFactory; }
     const Sleeper &GetSleeper() const { return m_sleep; }
     // Lower-case "vid_xxxx&pid_xxxx" texts of the maker's mPOS models.
     void SetMposIdentifiers(const QStringList &identifiers) { m_mposIdentifiers = identifiers; }
-    // The connection as left by the device connection dialog.
-    void SetConnection(uint32_t interfaceType, const QString &port);
-    uint32_t InterfaceType() const { return m_dwInterfaceType; }
-    QString PortName() const { return m_strPort; }
+    // The connection as left by the device connection dialog (or the
+    // command line): every setting each operation's port is made from,
+    // the serial line's baud rate among them.
+    void SetConnection(const DEVICE_OPTION &connection) { m_connection = connection; }
+    const DEVICE_OPTION &Connection() const { return m_connection; }
+    uint32_t InterfaceType() const { return m_connection.dwInterfaceType; }
+    QString PortName() const { return m_connection.strPort; }
 
     // Reading.
     bool GetCurrentConfiguration(int *startReplyBytes);
@@ -159,6 +168,8 @@ public:
     QString ConfigFilePath() const { return m_strConfigFilePath; }
 
     Error LastError() const { return m_lastError; }
+    // Why the port did not open, when LastError is PortOpen.
+    const DeviceOpenFailure &LastOpenFailure() const { return m_lastOpenFailure; }
     QString LastErrorDetail() const { return m_lastErrorDetail; }
     static const char *ErrorText(Error error);
 
@@ -192,7 +203,9 @@ public:
     bool IsMposPath(const QString &path) const;
 
 private:
-    CPortMng *choosePort() const;
+    std::unique_ptr<CPortMng> createPort() const;
+    // Records why 'port' did not open (LastError PortOpen).
+    void failOpen(const CPortMng &port);
     // Reply collection: a 50 ms wait, then a read behind what was
     // collected, until 'complete' says the answer is whole (or can no
     // longer become what the exchange accepts), the buffer is full, or the
@@ -218,7 +231,7 @@ private:
     void fail(Error error, const QString &detail = {});
     bool storeReceivedConfiguration(const QByteArray &raw, const char *operation);
 
-    PortResolver m_portResolver;
+    PortFactory m_portFactory;
     Sleeper m_sleep;
     Clock m_clock;
     ProgressHook m_progressHook;
@@ -232,9 +245,9 @@ private:
     WriteOutcome m_writeOutcome = WriteOutcome::NotSent;
     int m_bytesSent = 0;
     QStringList m_mposIdentifiers;
-    uint32_t m_dwInterfaceType = 0;
-    QString m_strPort;
+    DEVICE_OPTION m_connection;
     QString m_strConfigFilePath;
     Error m_lastError = Error::None;
     QString m_lastErrorDetail;
+    DeviceOpenFailure m_lastOpenFailure;
 };

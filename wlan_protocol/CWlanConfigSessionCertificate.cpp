@@ -137,14 +137,15 @@ bool CWlanConfigSession::UploadCertificateDocument()
     m_certificateBytesAccepted = 0;
     m_bytesSent = 0;
     fail(Error::None);
-    CPortMng *port = choosePort();
+    const std::unique_ptr<CPortMng> ownPort = createPort();
+    CPortMng *port = ownPort.get();
     if (!port) {
         fail(Error::NoPort);
         return false;
     }
     if (!port->OpenPort()) {
         WriteLog("UploadCertificateDocument : OpenPort failed");
-        fail(Error::PortOpen, port->OpenFailureReason());
+        failOpen(*port);
         return false;
     }
     bool result = false;

@@ -324,20 +324,18 @@ WlanExchangeRunner::Job CQELPageWLanAdvSetting::SessionJob(
     auto session = std::make_shared<CWlanConfigSession>(m_session);
     WlanExchangeRunner *runner = m_runner.get();   // outlives every job it runs
     return [session, runner, body = std::move(body)](const WlanExchangeRunner::CancelFlag &cancelled) {
-        const CWlanConfigSession::PortResolver resolve = session->GetPortResolver();
+        const CWlanConfigSession::PortFactory factory = session->GetPortFactory();
         const CWlanConfigSession::Sleeper sleep = session->GetSleeper();
         const CWlanConfigSession::ProgressHook hook = session->GetProgressHook();
         session->SetProgressHook([runner](CWlanConfigSession::ProgressKind kind, int done, int total) {
             runner->ReportProgress(int(kind), done, total);
         });
-        std::unique_ptr<CancellablePort> ports[2];
-        session->SetPortResolver([&resolve, &ports, &cancelled](uint32_t type) -> CPortMng * {
-            CPortMng *port = resolve && type < 2 ? resolve(type) : nullptr;
+        // Each operation's own port, which a Cancel interrupts at once.
+        session->SetPortFactory([&factory, &cancelled](const DEVICE_OPTION &connection) -> std::unique_ptr<CPortMng> {
+            std::unique_ptr<CPortMng> port = factory ? factory(connection) : nullptr;
             if (!port)
                 return nullptr;
-            if (!ports[type])
-                ports[type] = std::make_unique<CancellablePort>(*port, cancelled);
-            return ports[type].get();
+            return std::make_unique<CancellablePort>(std::move(port), cancelled.Token());
         });
         session->SetSleeper([&sleep, &cancelled](int ms) {
             if (!sleep)
@@ -346,7 +344,7 @@ WlanExchangeRunner::Job CQELPageWLanAdvSetting::SessionJob(
                 sleep(ms);
         });
         WlanExchangeResult result = body(*session);
-        session->SetPortResolver(resolve);
+        session->SetPortFactory(factory);
         session->SetSleeper(sleep);
         session->SetProgressHook(hook);
         result.session = session;
@@ -367,10 +365,10 @@ void CQELPageWLanAdvSetting::ApplySession(const WlanExchangeResult &result)
 {
     if (!result.session)
         return;
-    const CWlanConfigSession::PortResolver resolve = m_session.GetPortResolver();
+    const CWlanConfigSession::PortFactory factory = m_session.GetPortFactory();
     const CWlanConfigSession::Sleeper sleep = m_session.GetSleeper();
     m_session = *result.session;
-    m_session.SetPortResolver(resolve);
+    m_session.SetPortFactory(factory);
     m_session.SetSleeper(sleep);
 }
 
@@ -529,7 +527,7 @@ void CQELPageWLanAdvSetting::OnBnClickedConnectBtn()
             RestoreQueues();
             return;
         }
-        m_session.SetConnection(m_pDeviceDlg->InterfaceType(), m_pDeviceDlg->Port());
+        m_session.SetConnection(m_pDeviceDlg->DeviceOption());
     }
 
     bool first = false;

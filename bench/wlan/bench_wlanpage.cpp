@@ -64,8 +64,7 @@ int main(int argc, char **argv)
         option.dwDataBits = 8;
         option.dwFlowControl = FLOW_CONTROL_NONE;
         option.dwInBufSize = option.dwOutBufSize = 8149;
-        SystemPort(DEVICE_INTERFACE_SERIAL)->SetDeviceOption(option);
-        session.SetConnection(DEVICE_INTERFACE_SERIAL, sim.link());
+        session.SetConnection(option);
         QElapsedTimer t;
         t.start();
         if (!session.GetCurrentConfiguration(nullptr)) {

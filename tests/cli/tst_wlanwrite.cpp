@@ -94,6 +94,8 @@ private slots:
     void lostAnswerIsResolvedByReadingBack();
     void interruptedTransferSaysWhatMayHaveBeenSent_data();
     void interruptedTransferSaysWhatMayHaveBeenSent();
+    void everyExchangeAtTheChosenLineSpeed_data();
+    void everyExchangeAtTheChosenLineSpeed();
 };
 
 void TestWlanWrite::editsGoThroughThePageRules()
@@ -209,6 +211,35 @@ void TestWlanWrite::surveyedNetworkThenDryRun()
     QCOMPARE(missing.exitCode, 2);
     QVERIFY(missing.err.contains("no network named 'no-such-net'"));
     QVERIFY(!sim.wroteConfiguration());
+}
+
+// The module hears only what arrives at its own line speed: every exchange
+// of a command (a write reads, writes, and reads back when needed) runs at
+// the --baud given, not only the first one.
+void TestWlanWrite::everyExchangeAtTheChosenLineSpeed_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("read") << QStringList{"wlan", "read"} << 2400 << false;
+    QTest::newRow("survey") << QStringList{"wlan", "survey"} << 9600 << false;
+    QTest::newRow("write") << QStringList{"wlan", "write", "--set", "byPortNumber=9101"} << 4800 << true;
+}
+
+void TestWlanWrite::everyExchangeAtTheChosenLineSpeed()
+{
+    QFETCH(QStringList, command);
+    QFETCH(int, baud);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    Simulator sim(dir.path(), {"--line-baud", QString::number(baud)});
+    QVERIFY(sim.ready());
+    const Run r = corvanectl(command + QStringList{"--serial", sim.link(), "--baud", QString::number(baud)});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(sim.wroteConfiguration(), written);
+    // The same at the default speed is noise to this module.
+    const Run other = corvanectl(command + QStringList{"--serial", sim.link()});
+    QVERIFY(other.exitCode != 0);
 }
 
 // A note about a secret field does not repeat it, unless asked to.

@@ -1,5 +1,6 @@
 #include "BoundedIo.h"
 #include "CPortCom.h"
+#include "PortFactory.h"
 #include "CPortUsb.h"
 #include "PtyPair.h"
 
@@ -54,9 +55,7 @@ private:
             option.dwInterfaceType = interfaceType;
             option.dwBaudRate = 115200;
             option.dwDataBits = 8;
-            CPortMng *port = interfaceType == DEVICE_INTERFACE_USB ? static_cast<CPortMng *>(CPortUsb::GetInstance())
-                                                                   : CPortCom::GetInstance();
-            port->SetDeviceOption(option);
+            const std::unique_ptr<CPortMng> port = CreatePortFor(option);
             const bool opened = port->OpenPort();
             port->ClosePort();
             const DeviceOpenFailure f = port->OpenFailure();

@@ -2,6 +2,7 @@
 #include "CPortUsb.h"
 #include "DeviceNodes.h"
 #include "DiagnosticLog.h"
+#include "PortFactory.h"
 #include "Preferences.h"
 #include "PtyPair.h"
 #include "SysfsFixture.h"
@@ -12,7 +13,10 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,9 +37,12 @@ class TestPortCom : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup() { CPortCom::GetInstance()->ClosePort(); }
+    void init() { m_port = std::make_unique<CPortCom>(); }
+    void cleanup() { m_port.reset(); }
 
-    void singleInstance();
+    void portsOfTheirOwn_data();
+    void portsOfTheirOwn();
+    void eachPortKeepsItsOwnSettings();
     void emptyPortKeepsPreviousSettings();
     void roundTrip();
     void appliesSettingsToTheLine();
@@ -62,6 +69,7 @@ private slots:
 private:
     QString logText() const;
     QTemporaryDir m_appDir;
+    std::unique_ptr<CPortCom> m_port;   // a fresh port for each test
 };
 
 void TestPortCom::initTestCase()
@@ -85,15 +93,87 @@ QString TestPortCom::logText() const
     return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
 }
 
-void TestPortCom::singleInstance()
+// What CreatePortFor makes of a connection's settings: a closed port of
+// the interface type, holding them, or none.
+void TestPortCom::portsOfTheirOwn_data()
 {
-    QVERIFY(CPortCom::GetInstance() != nullptr);
-    QCOMPARE(CPortCom::GetInstance(), CPortCom::GetInstance());
+    QTest::addColumn<uint>("type");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("made");   // "serial", "usb" or "" (none)
+    QTest::newRow("serial") << 1u << "/dev/ttyS3" << "serial";
+    QTest::newRow("usb") << 0u << "/dev/usb/lp0#vid_fff0&pid_0f10#1-1" << "usb";
+    QTest::newRow("serial, no device") << 1u << "" << "";
+    QTest::newRow("usb, no device") << 0u << "" << "";
+    QTest::newRow("unknown interface type") << 2u << "/dev/ttyS3" << "";
+}
+
+void TestPortCom::portsOfTheirOwn()
+{
+    QFETCH(uint, type);
+    QFETCH(QString, path);
+    QFETCH(QString, made);
+    DEVICE_OPTION option = serialOption(path, 4800);
+    option.dwInterfaceType = type;
+    option.dwParity = 2;
+    const std::unique_ptr<CPortMng> port = CreatePortFor(option);
+    QCOMPARE(port != nullptr, !made.isEmpty());
+    if (!port)
+        return;
+    QCOMPARE(port->GetInterfaceType(), type);
+    if (made == QLatin1String("serial")) {
+        const auto *com = dynamic_cast<const CPortCom *>(port.get());
+        QVERIFY(com);
+        QVERIFY(!com->IsOpen());
+        QCOMPARE(com->GetDeviceOption().strPort, path);
+        QCOMPARE(com->GetDeviceOption().dwBaudRate, 4800u);
+        QCOMPARE(com->GetDeviceOption().dwParity, 2u);
+    } else {
+        const auto *usb = dynamic_cast<const CPortUsb *>(port.get());
+        QVERIFY(usb);
+        QVERIFY(!usb->IsOpen());
+        QCOMPARE(usb->GetDeviceOption().strPort, path);
+    }
+}
+
+// Two exchanges' ports on two lines: each applies its own settings, and a
+// port that goes while open gives its line back (settings and lock).
+void TestPortCom::eachPortKeepsItsOwnSettings()
+{
+    PtyPair slow;
+    PtyPair fast;
+    QVERIFY(slow.isValid() && fast.isValid());
+    auto first = CreatePortFor(serialOption(slow.slavePath(), 2400));
+    auto second = CreatePortFor(serialOption(fast.slavePath(), 57600));
+    QVERIFY(first && second);
+    QVERIFY(first->OpenPort());
+    QVERIFY(second->OpenPort());
+    termios tio {};
+    QVERIFY(::tcgetattr(slow.master(), &tio) == 0);
+    QCOMPARE(cfgetospeed(&tio), speed_t(B2400));
+    QVERIFY(::tcgetattr(fast.master(), &tio) == 0);
+    QCOMPARE(cfgetospeed(&tio), speed_t(B57600));
+    const auto *com = dynamic_cast<const CPortCom *>(first.get());
+    QCOMPARE(com->GetDeviceOption().dwReadTotalTimeoutConstant, 100u);
+
+    termios before {};
+    QVERIFY(::tcgetattr(fast.master(), &before) == 0);
+    second.reset();   // still open
+    // The line is free again, with the settings it had before the open.
+    const int fd = ::open(fast.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ::close(fd);
+    QVERIFY(::tcgetattr(fast.master(), &tio) == 0);
+    QVERIFY(cfgetospeed(&tio) != speed_t(B57600));
+    // The other exchange's port is untouched.
+    QVERIFY(::tcgetattr(slow.master(), &tio) == 0);
+    QCOMPARE(cfgetospeed(&tio), speed_t(B2400));
+    QVERIFY(dynamic_cast<const CPortCom *>(first.get())->IsOpen());
 }
 
 void TestPortCom::emptyPortKeepsPreviousSettings()
 {
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     QVERIFY(port->SetDeviceOption(serialOption(QStringLiteral("/dev/first"), 4800)));
     QVERIFY(!port->SetDeviceOption(serialOption(QString(), 9600)));
     QCOMPARE(port->GetDeviceOption().strPort, QStringLiteral("/dev/first"));
@@ -105,7 +185,7 @@ void TestPortCom::roundTrip()
 {
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath())));
     QVERIFY(port->OpenPort());
 
@@ -127,7 +207,7 @@ void TestPortCom::appliesSettingsToTheLine()
 {
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     DEVICE_OPTION option = serialOption(pty.slavePath(), 4800);
     option.dwDataBits = 7;
     option.dwParity = 2;
@@ -163,7 +243,7 @@ void TestPortCom::timeoutsByBaudRate()
     QFETCH(uint, constant);
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath(), baud)));
     QVERIFY(port->OpenPort());
     const DEVICE_OPTION applied = port->GetDeviceOption();
@@ -179,7 +259,7 @@ void TestPortCom::readWithNothingWaitingReturnsAtOnce()
 {
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath(), 2400)));
     QVERIFY(port->OpenPort());
     uint8_t buffer[1024];
@@ -193,7 +273,7 @@ void TestPortCom::readStopsAtTheGapBetweenBursts()
 {
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath())));
     QVERIFY(port->OpenPort());
 
@@ -217,7 +297,7 @@ void TestPortCom::readIsBoundedByTheBuffer()
 {
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath())));
     QVERIFY(port->OpenPort());
     QVERIFY(pty.send("0123456789"));
@@ -250,7 +330,7 @@ void TestPortCom::readTakesALineRateStreamWhole()
     QFETCH(int, bytes);
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath(), baud)));
     QVERIFY(port->OpenPort());
     QByteArray stream;
@@ -319,7 +399,7 @@ void TestPortCom::lineSettingsComeBackAtTheClose()
     QCOMPARE(::tcsetattr(pty.master(), TCSANOW, &before), 0);
     QCOMPARE(::tcgetattr(pty.master(), &before), 0);
 
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     DEVICE_OPTION option = serialOption(pty.slavePath(), 115200);
     if (path == QLatin1String("refused"))
         option.dwBaudRate = 12345;
@@ -379,7 +459,7 @@ void TestPortCom::onlySerialLinesAreOpened()
     if (!described.isEmpty())
         sys.describeNode(node, described.section(u'/', 0, 0), described.section(u'/', 1), withDevice);
     devicenodes::SetSysfsRoot(sys.root());
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     QVERIFY(port->SetDeviceOption(serialOption(node)));
     const bool opened = port->OpenPort();
     devicenodes::SetSysfsRoot(QStringLiteral("/sys"));
@@ -392,7 +472,7 @@ void TestPortCom::nullAndEmptyTransfers()
 {
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     uint8_t byte = 'a';
     // Closed port: nothing moves.
     port->ClosePort();
@@ -426,7 +506,7 @@ void TestPortCom::openFailures()
     QVERIFY(pty.isValid());
     if (path == QLatin1String("PTY"))
         path = pty.slavePath();
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     QVERIFY(port->SetDeviceOption(serialOption(path, baud)));
     QVERIFY(!port->OpenPort());
     QVERIFY(!port->IsOpen());
@@ -439,7 +519,7 @@ void TestPortCom::portInUseIsRefused()
     const int other = ::open(pty.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
     QVERIFY(other >= 0);
     QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath())));
     QVERIFY(!port->OpenPort());
     ::close(other);
@@ -450,7 +530,7 @@ void TestPortCom::reopenAndCloseTwice()
 {
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath())));
     QVERIFY(port->OpenPort());
     // Bytes that arrived before the open are purged by it.
@@ -469,7 +549,7 @@ void TestPortCom::peerClosingMidExchange()
 {
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortCom *port = CPortCom::GetInstance();
+    CPortCom *port = m_port.get();
     QVERIFY(port->SetDeviceOption(serialOption(pty.slavePath())));
     QVERIFY(port->OpenPort());
     const QByteArray request("request");
@@ -510,9 +590,9 @@ void TestPortCom::logsTheReasons()
     QFile::remove(CurrentLogFilePath());
     if (port == QLatin1String("USB")) {
         DEVICE_OPTION option;
-        QVERIFY(!CPortUsb::GetInstance()->SetDeviceOption(option));
+        QVERIFY(!CPortUsb().SetDeviceOption(option));
     } else {
-        CPortCom *com = CPortCom::GetInstance();
+        CPortCom *com = m_port.get();
         if (com->SetDeviceOption(serialOption(port == QLatin1String("PTY") ? pty.slavePath() : port, baud)))
             com->OpenPort();
     }

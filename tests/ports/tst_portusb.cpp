@@ -1,4 +1,5 @@
 #include "BoundedIo.h"
+#include "CPortCom.h"
 #include "CPortUsb.h"
 #include "DeviceNodes.h"
 #include "PtyPair.h"
@@ -29,6 +30,7 @@ class TestPortUsb : public QObject
 
     // The pty plays a usblp printer: sysfs describes its node as lp0.
     SysfsFixture m_sys;
+    std::unique_ptr<CPortUsb> m_port;   // a fresh port for each test
     QString devicePath(const PtyPair &pty)
     {
         m_sys.describeNode(pty.slavePath(), QStringLiteral("usbmisc"), QStringLiteral("lp0"), false);
@@ -37,7 +39,8 @@ class TestPortUsb : public QObject
 
 private slots:
     void initTestCase() { devicenodes::SetSysfsRoot(m_sys.root()); }
-    void cleanup() { CPortUsb::GetInstance()->ClosePort(); }
+    void init() { m_port = std::make_unique<CPortUsb>(); }
+    void cleanup() { m_port.reset(); }
 
     void deviceNodeOf_data();
     void deviceNodeOf();
@@ -50,6 +53,8 @@ private slots:
     void onlyUsbPrintersAreOpened();
     void nullAndEmptyTransfers();
     void deviceGoneMidExchange();
+    void cancelEndsATransferAtOnce_data();
+    void cancelEndsATransferAtOnce();
 };
 
 void TestPortUsb::deviceNodeOf_data()
@@ -71,8 +76,7 @@ void TestPortUsb::deviceNodeOf()
 
 void TestPortUsb::setDeviceOptionKeepsOnlyItsFields()
 {
-    CPortUsb *port = CPortUsb::GetInstance();
-    QCOMPARE(port, CPortUsb::GetInstance());
+    CPortUsb *port = m_port.get();
     DEVICE_OPTION option = usbOption(QStringLiteral("/dev/usb/lp7#vid_fff0&pid_0f10#2-1"));
     option.dwBaudRate = 2400;
     option.dwInBufSize = 100;
@@ -90,7 +94,7 @@ void TestPortUsb::roundTrip()
 {
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortUsb *port = CPortUsb::GetInstance();
+    CPortUsb *port = m_port.get();
     QVERIFY(port->SetDeviceOption(usbOption(devicePath(pty))));
     QVERIFY(port->OpenPort());
     const QByteArray request("\x02request\x03", 9);
@@ -110,7 +114,7 @@ void TestPortUsb::readTimesOutThenGetsTheNextData()
 {
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortUsb *port = CPortUsb::GetInstance();
+    CPortUsb *port = m_port.get();
     QVERIFY(port->SetDeviceOption(usbOption(devicePath(pty))));
     QVERIFY(port->OpenPort());
 
@@ -146,7 +150,7 @@ void TestPortUsb::emptyReadKeepsWaitingForTheAnswer()
     const QString node = dir.filePath(QStringLiteral("lp0"));
     QFile device(node);
     QVERIFY(device.open(QIODevice::WriteOnly));
-    CPortUsb *port = CPortUsb::GetInstance();
+    CPortUsb *port = m_port.get();
     QVERIFY(port->SetDeviceOption(usbOption(node + QStringLiteral("#vid_fff0&pid_0f10#1-1"))));
     boundedio::SetDeviceCheckForTesting(false);
     const bool opened = port->OpenPort();
@@ -170,7 +174,7 @@ void TestPortUsb::emptyReadKeepsWaitingForTheAnswer()
 
 void TestPortUsb::openFailures()
 {
-    CPortUsb *port = CPortUsb::GetInstance();
+    CPortUsb *port = m_port.get();
     QVERIFY(port->SetDeviceOption(usbOption(QStringLiteral("/dev/usb/lp-missing#vid_fff0&pid_0f10#1-1"))));
     QVERIFY(!port->OpenPort());
     QVERIFY(!port->IsOpen());
@@ -231,7 +235,7 @@ void TestPortUsb::onlyUsbPrintersAreOpened()
         sys.describeNode(node, described.startsWith(QLatin1String("lp")) ? QStringLiteral("usbmisc") : QStringLiteral("tty"),
                          described);
     devicenodes::SetSysfsRoot(sys.root());
-    CPortUsb *port = CPortUsb::GetInstance();
+    CPortUsb *port = m_port.get();
     QVERIFY(port->SetDeviceOption(usbOption(node + QStringLiteral("#vid_fff0&pid_0f10#1-1"))));
     const bool opened = port->OpenPort();
     devicenodes::SetSysfsRoot(m_sys.root());
@@ -247,7 +251,7 @@ void TestPortUsb::nullAndEmptyTransfers()
 {
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortUsb *port = CPortUsb::GetInstance();
+    CPortUsb *port = m_port.get();
     uint8_t byte = 'a';
     port->ClosePort();
     QCOMPARE(port->Write(&byte, 1), 0u);
@@ -267,7 +271,7 @@ void TestPortUsb::deviceGoneMidExchange()
 {
     PtyPair pty;
     QVERIFY(pty.isValid());
-    CPortUsb *port = CPortUsb::GetInstance();
+    CPortUsb *port = m_port.get();
     QVERIFY(port->SetDeviceOption(usbOption(devicePath(pty))));
     QVERIFY(port->OpenPort());
     pty.closeMaster();
@@ -277,6 +281,70 @@ void TestPortUsb::deviceGoneMidExchange()
     // An unplugged printer ends the read at once rather than after the time-out.
     QCOMPARE(port->Read(buffer, sizeof buffer), 0u);
     QCOMPARE(port->Write(buffer, sizeof buffer), 0u);
+    QVERIFY2(timer.elapsed() < 1000, QByteArray::number(timer.elapsed()));
+}
+
+// Another thread gives the exchange up while a transfer waits (a printer
+// that does not answer, or takes no more bytes): the transfer ends at once,
+// not when its own time-out runs out, and the port takes nothing further.
+void TestPortUsb::cancelEndsATransferAtOnce_data()
+{
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<bool>("write");
+    QTest::newRow("usb read, printer silent") << true << false;
+    QTest::newRow("usb write, printer takes nothing") << true << true;
+    QTest::newRow("serial write, line takes nothing") << false << true;
+}
+
+void TestPortUsb::cancelEndsATransferAtOnce()
+{
+    QFETCH(bool, usb);
+    QFETCH(bool, write);
+    PtyPair pty;   // the device side never reads nor answers
+    QVERIFY(pty.isValid());
+    std::unique_ptr<CPortMng> port;
+    // The serial port takes the pseudo-terminal as what it is (this
+    // fixture's tree may still call its number a printer).
+    if (!usb)
+        devicenodes::SetSysfsRoot(QStringLiteral("/sys"));
+    auto fixtureTree = qScopeGuard([this] { devicenodes::SetSysfsRoot(m_sys.root()); });
+    if (usb) {
+        port = std::make_unique<CPortUsb>();
+        QVERIFY(port->SetDeviceOption(usbOption(devicePath(pty))));
+    } else {
+        DEVICE_OPTION option;
+        option.strPort = pty.slavePath();
+        option.dwInterfaceType = DEVICE_INTERFACE_SERIAL;
+        option.dwFlowControl = FLOW_CONTROL_NONE;
+        port = std::make_unique<CPortCom>();
+        QVERIFY(port->SetDeviceOption(option));
+    }
+    QVERIFY(port->OpenPort());
+    // More than the pseudo-terminal holds: the write has to wait for room,
+    // for minutes by its own bound.
+    QByteArray bytes(1 << 18, 'x');
+    std::thread giveUp([&port] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        port->CancelTransfers();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    uint8_t buffer[64] = {};
+    const uint32_t got = write ? port->Write(reinterpret_cast<const uint8_t *>(bytes.constData()), uint32_t(bytes.size()))
+                               : port->Read(buffer, sizeof buffer);
+    const qint64 took = timer.elapsed();
+    giveUp.join();
+    qInfo("ended %lld ms after the start, cancelled at 150 ms", took);
+    // The read alone would wait 3000 ms, the write far longer.
+    QVERIFY2(took < CPortUsb::kReadTimeoutMs - 1000, QByteArray::number(took));
+    QVERIFY(got < uint32_t(write ? bytes.size() : 1));
+    // Given up for good: nothing further goes out or comes in, at once.
+    QVERIFY(pty.send("late"));
+    timer.restart();
+    QCOMPARE(port->Read(buffer, sizeof buffer), 0u);
+    QCOMPARE(port->Write(buffer, 4), 0u);
+    QVERIFY(!port->OpenPort());
+    QCOMPARE(port->OpenFailureReason(), QStringLiteral("cancelled"));
     QVERIFY2(timer.elapsed() < 1000, QByteArray::number(timer.elapsed()));
 }
 

@@ -3,6 +3,7 @@
 #include "DeviceConnection.h"
 #include "DeviceEnumerator.h"
 #include "DeviceNodes.h"
+#include "PortHeld.h"
 #include "PtyPair.h"
 #include "SysfsFixture.h"
 
@@ -71,8 +72,10 @@ void TestDeviceConnection::usbNamesAndChoice()
     QCOMPARE(connection.m_stDevOption.dwInterfaceType, DEVICE_INTERFACE_USB);
     QCOMPARE(connection.m_stDevOption.dwInBufSize, 8149u);
     QCOMPARE(connection.m_stDevOption.dwOutBufSize, 8149u);
-    QCOMPARE(connection.m_stDevOption.dwReadTotalTimeoutConstant, 10u);
-    QCOMPARE(connection.m_stDevOption.dwWriteTotalTimeoutConstant, 0u);
+    // The serial time-outs are the port's own, chosen at each open: the
+    // dialog leaves them as the record has them.
+    QCOMPARE(connection.m_stDevOption.dwReadTotalTimeoutConstant, DEVICE_OPTION().dwReadTotalTimeoutConstant);
+    QCOMPARE(connection.m_stDevOption.dwWriteTotalTimeoutConstant, DEVICE_OPTION().dwWriteTotalTimeoutConstant);
     QVERIFY(connection.CheckSameItemExist("/dev/usb/lp1#vid_aaa2&pid_0300#1-2"));
     QVERIFY(!connection.CheckSameItemExist("RX5"));
 }
@@ -183,8 +186,8 @@ void TestDeviceConnection::serialChoices()
     QCOMPARE(o.dwParity, expParity);
     QCOMPARE(o.dwStopBits, uint(stopBits));
     QCOMPARE(o.dwFlowControl, uint(flow));
-    QCOMPARE(o.dwReadIntervalTimeout, 10u);
-    QCOMPARE(o.dwReadTotalTimeoutMultiplier, 10u);
+    QCOMPARE(o.dwReadIntervalTimeout, DEVICE_OPTION().dwReadIntervalTimeout);
+    QCOMPARE(o.dwReadTotalTimeoutMultiplier, DEVICE_OPTION().dwReadTotalTimeoutMultiplier);
     QCOMPARE(o.dwInBufSize, 8149u);
 }
 
@@ -252,8 +255,8 @@ void TestDeviceConnection::testOpen()
     connection.SetSelectedPort(0);
     QCOMPARE(connection.Connect(), DeviceConnection::kResultConnected);
     QCOMPARE(connection.OpenFailure().reason, DeviceOpenFailure::Reason::None);
-    QVERIFY(!CPortCom::GetInstance()->IsOpen()); // the test open closes again
-    QCOMPARE(CPortCom::GetInstance()->GetDeviceOption().strPort, pty.slavePath());
+    QVERIFY(!PortHeld(pty.slavePath())); // the test open's port went with it
+    QCOMPARE(connection.m_stDevOption.strPort, pty.slavePath());
 
     connection.SetExtraSerialPorts({QStringLiteral("/dev/ttyGone0")});
     connection.FillLists();
@@ -278,8 +281,7 @@ void TestDeviceConnection::testOpen()
     usb.SetSelectedPort(0);
     QCOMPARE(usb.Connect(), DeviceConnection::kResultConnected);
     QCOMPARE(usb.m_stDevOption.strPort, devRoot.path() + QStringLiteral("/usb/lp0#vid_aaa1&pid_0200#1-1"));
-    QCOMPARE(CPortUsb::GetInstance()->GetDeviceOption().strPort, usb.m_stDevOption.strPort);
-    QVERIFY(!CPortUsb::GetInstance()->IsOpen());
+    QVERIFY(!PortHeld(pty.slavePath()));
     usb.SetSelectedPort(1); // lp1 has no node
     QCOMPARE(usb.Connect(), DeviceConnection::kResultNotOpened);
 

@@ -1,3 +1,4 @@
+#include "BorrowedPort.h"
 #include "CWlanConfigSession.h"
 #include "ScriptedPort.h"
 #include "WlanConfigFile.h"
@@ -138,17 +139,32 @@ class TestWlanSession : public QObject
     CWlanConfigSession *m_session = nullptr;
     int m_sleeps = 0;
     qint64 m_now = 0;   // the session's clock: moved on by its waits and the port's reads
+    QList<DEVICE_OPTION> m_portsMade;   // the settings each operation's port was made from
+    int m_portsAlive = 0;
 
+    // The scripted port, through a port object of each operation's own.
+    struct OwnPort : BorrowedPort
+    {
+        int &alive;
+        OwnPort(CPortMng &port, int &count) : BorrowedPort(port), alive(count) { ++alive; }
+        ~OwnPort() override { --alive; }
+    };
     void wire(CWlanConfigSession &s, uint32_t type = DEVICE_INTERFACE_SERIAL, const QString &path = "/dev/ttyS0")
     {
-        s.SetPortResolver([this](uint32_t t) -> CPortMng * { return t <= 1 ? &m_port : nullptr; });
+        s.SetPortFactory([this](const DEVICE_OPTION &connection) -> std::unique_ptr<CPortMng> {
+            m_portsMade << connection;
+            return std::make_unique<OwnPort>(m_port, m_portsAlive);
+        });
         s.SetSleeper([this](int ms) {
             ++m_sleeps;
             m_now += ms;
         });
         s.SetClock([this] { return m_now; });
         s.SetMposIdentifiers({QStringLiteral("vid_0aaa&pid_0b01"), QStringLiteral("vid_0aaa&pid_0b02")});
-        s.SetConnection(type, path);
+        DEVICE_OPTION connection;
+        connection.dwInterfaceType = type;
+        connection.strPort = path;
+        s.SetConnection(connection);
     }
     QList<char> modeLetters() const
     {
@@ -198,6 +214,8 @@ private slots:
         m_port.respond = [this](const QByteArray &w) { return m_module(w); };
         m_sleeps = 0;
         m_now = 0;
+        m_portsMade.clear();
+        m_portsAlive = 0;
         m_port.clock = &m_now;
         SetHostModeLetter(MODE_HOST);
         m_session = new CWlanConfigSession;
@@ -578,6 +596,61 @@ private slots:
         QCOMPARE(std::memcmp(&before, &m_session->m_ConfigurationInfo, CONFIG_SIZE), 0);
     }
 
+    // Every operation makes its port from the whole connection, the serial
+    // line's settings included, and the port is gone when it returns.
+    void eachOperationHasAPortOfItsOwn()
+    {
+        DEVICE_OPTION connection;
+        connection.dwInterfaceType = DEVICE_INTERFACE_SERIAL;
+        connection.strPort = QStringLiteral("/dev/ttyS4");
+        connection.dwBaudRate = 4800;
+        connection.dwParity = 1;
+        connection.dwStopBits = 2;
+        connection.dwFlowControl = FLOW_CONTROL_NONE;
+        m_session->SetConnection(connection);
+        const struct
+        {
+            const char *name;
+            std::function<bool()> run;
+        } operations[] = {
+            {"read", [this] { return m_session->GetCurrentConfiguration(nullptr); }},
+            {"survey", [this] { return m_session->GetBSSInfoList(); }},
+            {"save", [this] { return m_session->SaveNewConfigurationToPrinter() == CWlanConfigSession::SAVE_OK; }},
+            {"certificate", [this] {
+                 m_session->m_nCertificateType = 0;
+                 return m_session->UploadCertificateDocument();
+             }},
+        };
+        m_module.surveyReply = printerReply(TAG_BSS_RSP, bssEntry("first"));
+        QTemporaryDir dir;
+        QFile pem(dir.filePath("c.pem"));
+        QVERIFY(pem.open(QIODevice::WriteOnly));
+        pem.write("-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+        pem.close();
+        QVERIFY(m_session->DataValidation4Certificate(pem.fileName()));
+        for (const auto &op : operations) {
+            m_portsMade.clear();
+            QVERIFY2(op.run(), op.name);
+            QCOMPARE(m_portsMade.size(), 1);
+            const DEVICE_OPTION &made = m_portsMade.first();
+            QCOMPARE(made.strPort, connection.strPort);
+            QCOMPARE(made.dwInterfaceType, connection.dwInterfaceType);
+            QCOMPARE(made.dwBaudRate, 4800u);
+            QCOMPARE(made.dwParity, 1u);
+            QCOMPARE(made.dwStopBits, 2u);
+            QCOMPARE(made.dwFlowControl, uint(FLOW_CONTROL_NONE));
+            QCOMPARE(m_portsAlive, 0);
+            QVERIFY(!m_port.isOpen);
+        }
+        // A copy of the session (an exchange on another thread) carries the
+        // connection with it.
+        CWlanConfigSession copy(*m_session);
+        m_portsMade.clear();
+        QVERIFY(copy.GetBSSInfoList());
+        QCOMPARE(m_portsMade.size(), 1);
+        QCOMPARE(m_portsMade.first().dwBaudRate, 4800u);
+    }
+
     void portProblems()
     {
         m_port.failOpen = true;
@@ -586,7 +659,10 @@ private slots:
         QVERIFY(m_port.writes.isEmpty());
         QCOMPARE(m_session->SaveNewConfigurationToPrinter(), int(CWlanConfigSession::SAVE_OPEN_FAILED));
         QVERIFY(!m_session->GetBSSInfoList());
-        m_session->SetConnection(2, QStringLiteral("x"));
+        DEVICE_OPTION noPort;
+        noPort.dwInterfaceType = 2;
+        noPort.strPort = QStringLiteral("x");
+        m_session->SetConnection(noPort);
         QVERIFY(!m_session->GetCurrentConfiguration(nullptr));
         QCOMPARE(m_session->LastError(), CWlanConfigSession::Error::NoPort);
         QCOMPARE(m_session->SaveNewConfigurationToPrinter(), int(CWlanConfigSession::SAVE_NO_PORT));

@@ -7,6 +7,7 @@
 #include "CButtonST.h"
 #include "CPortCom.h"
 #include "CQELPageWLanAdvConnectDevice.h"
+#include "PortHeld.h"
 #include "PtyPair.h"
 #include "ModalSteps.h"
 #include "ScriptedCatalogue.h"
@@ -283,8 +284,8 @@ void TestConnectDeviceDialog::connectResults()
     QCOMPARE(dialog.Port(), portOpens ? pty.slavePath() : QStringLiteral("/dev/ttyGone0"));
     QCOMPARE(dialog.DeviceOption().dwBaudRate, 9600u);
     QCOMPARE(dialog.DeviceOption().dwFlowControl, uint(FLOW_CONTROL_HARDWARE));
-    QCOMPARE(CPortCom::GetInstance()->GetDeviceOption().strPort, dialog.Port());
-    QVERIFY(!CPortCom::GetInstance()->IsOpen());
+    // The test open's port went with it: nothing holds the line.
+    QVERIFY(!PortHeld(dialog.Port()));
 }
 
 void TestConnectDeviceDialog::cancelAndEscapeAreThree_data()

@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+#include "PortHeld.h"
 
 using namespace wlansim;
 using namespace wlanui;
@@ -662,7 +663,9 @@ void TestWlanPage::windowRepaintsDuringASlowRead()
 }
 
 // The page reads a module that answers at the pace of the line chosen in
-// the device dialog, at its slowest baud rate as at a middle one.
+// the device dialog, at its slowest baud rate as at a middle one. The module
+// hears only what comes at its own speed: the exchange's port is set to the
+// dialog's baud rate, not just the dialog's test open.
 void TestWlanPage::readsAModuleAtLineRate_data()
 {
     QTest::addColumn<int>("baud");
@@ -674,7 +677,7 @@ void TestWlanPage::readsAModuleAtLineRate()
 {
     QFETCH(int, baud);
     QTemporaryDir dir;
-    Simulator sim(dir.path(), {"--pace", QString::number(baud)});
+    Simulator sim(dir.path(), {"--pace", QString::number(baud), "--line-baud", QString::number(baud)});
     QVERIFY(sim.ready());
     PageOnSimulator p(sim.link());
     CQELPageWLanAdvConnectDevice *dialog = p.page.DeviceDialog();
@@ -750,7 +753,7 @@ void TestWlanPage::destroyedDuringAnExchange()
     qInfo("destroying the page took %lld ms", destroyMs);
     QVERIFY2(destroyMs >= 0 && destroyMs < 5000, qPrintable(QString::number(destroyMs)));
     QCOMPARE(threadCount(), threadsBefore);
-    QVERIFY(!CPortCom::GetInstance()->IsOpen());
+    QVERIFY(!PortHeld(sim.link()));
     QVERIFY(box.texts().isEmpty());
     QVERIFY(!sim.wroteConfiguration());
     // Whatever the runner still handed back went with the page.

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "PortHeld.h"
 
 #include <atomic>
 #include <sys/stat.h>
@@ -182,7 +183,7 @@ void TestWlanPageQueues::cancelEndsTheWaitAtOnce()
     QVERIFY(p.box.texts().isEmpty());
     // The exchange ended, the port closed, the queue has its device back.
     QTRY_COMPARE(p.page.Runner().Pending(), 0);
-    QVERIFY(!CPortCom::GetInstance()->IsOpen());
+    QVERIFY(!PortHeld(sim.link()));
     QCOMPARE(m_cups.devices().value("usbq"), kQueueUri);
     QVERIFY(!sim.wroteConfiguration());
     QVERIFY(p.box.texts().isEmpty());

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "PortHeld.h"
 
 using namespace wlansim;
 using namespace wlanui;
@@ -147,35 +148,47 @@ private slots:
 void TestWlanWaits::cancelEndsEachOperationAtOnce_data()
 {
     QTest::addColumn<Operation>("op");
-    QTest::addColumn<QString>("slowAnswer");   // the answer the module trickles
+    QTest::addColumn<QStringList>("module");   // how the module answers
     QTest::addColumn<QString>("said");         // the message after Cancel (empty: none)
     QTest::addColumn<bool>("configurationStored");
-    QTest::newRow("read") << Operation::Read << "config" << QString() << false;
-    QTest::newRow("save, before the configuration went out")
-        << Operation::Save << "start"
-        << "The save was cancelled before the whole configuration was sent: the module keeps its previous configuration."
-        << false;
-    QTest::newRow("save, waiting for the answer")
-        << Operation::Save << "write"
-        << "The save was cancelled after the configuration was sent: the module may hold the new configuration. "
-           "Connect again to read it."
-        << true;
-    QTest::newRow("survey") << Operation::Survey << "survey" << QString() << false;
-    QTest::newRow("certificate upload")
-        << Operation::Certificate << "cert"
-        << "The upload was cancelled: the module may hold part of the certificate. Upload the certificate again." << false;
+    QTest::addColumn<bool>("usb");
+    const auto trickled = [](const char *answer) { return QStringList{"--trickle", "250", "--fault-on", answer}; };
+    for (const bool usb : {false, true}) {
+        const char *port = usb ? "usb" : "serial";
+        QTest::addRow("read, %s", port) << Operation::Read << trickled("config") << QString() << false << usb;
+        // A USB read waits seconds for an answer that does not come: Cancel
+        // ends it all the same.
+        if (usb)
+            QTest::addRow("read, silent module, %s", port)
+                << Operation::Read << QStringList{"--fault", "silent", "--fault-on", "start"} << QString() << false << usb;
+        QTest::addRow("save, before the configuration went out, %s", port)
+            << Operation::Save << trickled("start")
+            << "The save was cancelled before the whole configuration was sent: the module keeps its previous configuration."
+            << false << usb;
+        QTest::addRow("save, waiting for the answer, %s", port)
+            << Operation::Save << trickled("write")
+            << "The save was cancelled after the configuration was sent: the module may hold the new configuration. "
+               "Connect again to read it."
+            << true << usb;
+        QTest::addRow("survey, %s", port) << Operation::Survey << trickled("survey") << QString() << false << usb;
+        QTest::addRow("certificate upload, %s", port)
+            << Operation::Certificate << trickled("cert")
+            << "The upload was cancelled: the module may hold part of the certificate. Upload the certificate again."
+            << false << usb;
+    }
 }
 
 void TestWlanWaits::cancelEndsEachOperationAtOnce()
 {
     QFETCH(Operation, op);
-    QFETCH(QString, slowAnswer);
+    QFETCH(QStringList, module);
     QFETCH(QString, said);
     QFETCH(bool, configurationStored);
+    QFETCH(bool, usb);
     QTemporaryDir dir;
-    Simulator sim(dir.path(), {"--trickle", "250", "--fault-on", slowAnswer});
+    Simulator sim(dir.path(), module);
     QVERIFY(sim.ready());
-    PageOnSimulator p(sim.link());
+    PageOnSimulator p(sim.link(), usb);
     if (op != Operation::Read) {
         p.connect();
         QVERIFY2(p.page->IsConnected(), qPrintable(p.box.texts().join('|')));
@@ -213,7 +226,7 @@ void TestWlanWaits::cancelEndsEachOperationAtOnce()
     QVERIFY2(progressAt >= 0 && progressAt - shownAt < 500, qPrintable(QString::number(progressAt - shownAt)));
     QVERIFY2(ended - cancelAt < 2000, qPrintable(QString::number(ended - cancelAt)));
     QVERIFY(!waiting->isVisible());
-    QVERIFY(!CPortCom::GetInstance()->IsOpen());
+    QVERIFY(!PortHeld(sim.link()));
     // Nothing more reaches the module, also once it is done trickling.
     QTest::qWait(1500);
     QCOMPARE(sim.requests().size(), requestsAtCancel);
@@ -277,8 +290,7 @@ void TestWlanWaits::eachOperationEndsWithinItsBound()
     const qint64 took = clock.elapsed();
     qInfo("%s ended after %lld ms", QTest::currentDataTag(), took);
     QVERIFY2(took < boundMs, qPrintable(QString::number(took)));
-    QVERIFY(!CPortCom::GetInstance()->IsOpen());
-    QVERIFY(!CPortUsb::GetInstance()->IsOpen());
+    QVERIFY(!PortHeld(sim.link()));
     QVERIFY(!p.page->WaitingDialog()->isVisible());
     if (!said.isEmpty())
         QVERIFY2(p.box.texts().contains(said), qPrintable(p.box.texts().join('|')));

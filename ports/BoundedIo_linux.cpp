@@ -9,11 +9,13 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace boundedio {
@@ -24,11 +26,62 @@ int MsLeft(Clock::time_point deadline)
     return left <= 0 ? 0 : int(left);
 }
 
+CancelSignal::CancelSignal() : m_fd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+CancelSignal::~CancelSignal()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void CancelSignal::Raise()
+{
+    m_raised.store(true);
+    if (m_fd >= 0) {
+        const uint64_t one = 1;
+        const ssize_t ignored = ::write(m_fd, &one, sizeof one);
+        (void)ignored;
+    }
+}
+
+int PollOrCancel(pollfd &pfd, int timeoutMs, const CancelSignal *cancel)
+{
+    if (!cancel)
+        return ::poll(&pfd, 1, timeoutMs);
+    if (cancel->Raised())
+        return kCancelled;
+    if (cancel->fd() >= 0) {
+        pollfd both[2] = {pfd, {cancel->fd(), POLLIN, 0}};
+        const int ready = ::poll(both, 2, timeoutMs);
+        if (ready > 0 && (both[1].revents & POLLIN))
+            return kCancelled;
+        pfd.revents = both[0].revents;
+        return ready;
+    }
+    // No descriptor to wake on: short slices.
+    constexpr int kSliceMs = 10;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const int left = timeoutMs < 0 ? kSliceMs : std::min(MsLeft(deadline), kSliceMs);
+        const int ready = ::poll(&pfd, 1, left);
+        if (ready != 0)
+            return ready;
+        if (cancel->Raised())
+            return kCancelled;
+        if (timeoutMs >= 0 && MsLeft(deadline) == 0)
+            return 0;
+    }
+}
+
 WriteResult WriteUntil(int fd, const uint8_t *buffer, uint32_t length,
-                       Clock::time_point deadline, const char *who)
+                       Clock::time_point deadline, const char *who, const CancelSignal *cancel)
 {
     WriteResult result;
     while (result.count < length) {
+        if (cancel && cancel->Raised()) {
+            WriteLog("%s : cancelled after %u of %u bytes", who, result.count, length);
+            break;
+        }
         const ssize_t n = ::write(fd, buffer + result.count, length - result.count);
         if (n > 0) {
             result.count += uint32_t(n);
@@ -47,7 +100,11 @@ WriteResult WriteUntil(int fd, const uint8_t *buffer, uint32_t length,
             break;
         }
         pollfd pfd {fd, POLLOUT, 0};
-        const int ready = ::poll(&pfd, 1, wait);
+        const int ready = PollOrCancel(pfd, wait, cancel);
+        if (ready == kCancelled) {
+            WriteLog("%s : cancelled after %u of %u bytes", who, result.count, length);
+            break;
+        }
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0 || (pfd.revents & (POLLERR | POLLHUP | POLLNVAL)))

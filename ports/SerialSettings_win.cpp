@@ -1,0 +1,52 @@
+#include "SerialSettings.h"
+
+#include <windows.h>
+
+bool BuildSerialDcb(const DEVICE_OPTION &option, DCB &dcb, QString *reason)
+{
+    auto fail = [reason](const QString &text) {
+        if (reason)
+            *reason = text;
+        return false;
+    };
+    if (option.dwBaudRate == 0)
+        return fail(QStringLiteral("unsupported baud rate %1").arg(option.dwBaudRate));
+    if (option.dwDataBits < 5 || option.dwDataBits > 8)
+        return fail(QStringLiteral("unsupported data bits %1").arg(option.dwDataBits));
+    // ONESTOPBIT, ONE5STOPBITS, TWOSTOPBITS and NOPARITY, ODDPARITY,
+    // EVENPARITY are the codes the record keeps.
+    if (option.dwStopBits > TWOSTOPBITS)
+        return fail(QStringLiteral("unsupported stop bits code %1").arg(option.dwStopBits));
+    if (option.dwParity > EVENPARITY)
+        return fail(QStringLiteral("unsupported parity code %1").arg(option.dwParity));
+
+    dcb.BaudRate = option.dwBaudRate;
+    dcb.ByteSize = BYTE(option.dwDataBits);
+    dcb.Parity = BYTE(option.dwParity);
+    dcb.fParity = option.dwParity != NOPARITY;
+    dcb.StopBits = BYTE(option.dwStopBits);
+    // The printer holds the host back with CTS and DSR whatever flow
+    // control was chosen.
+    dcb.fOutxCtsFlow = TRUE;
+    dcb.fOutxDsrFlow = TRUE;
+    dcb.fDtrControl = DTR_CONTROL_ENABLE;
+    dcb.fRtsControl = RTS_CONTROL_ENABLE;
+    dcb.fDsrSensitivity = FALSE;
+    dcb.fTXContinueOnXoff = FALSE;
+    const BOOL software = option.dwFlowControl != FLOW_CONTROL_HARDWARE;
+    dcb.fOutX = software;
+    dcb.fInX = software;
+    dcb.fNull = FALSE;
+    dcb.fAbortOnError = FALSE;
+    return true;
+}
+
+void FillSerialCommTimeouts(const SerialTimeouts &t, COMMTIMEOUTS &timeouts)
+{
+    timeouts = COMMTIMEOUTS {};
+    timeouts.ReadIntervalTimeout = t.readInterval;
+    timeouts.ReadTotalTimeoutMultiplier = t.readTotalMultiplier;
+    timeouts.ReadTotalTimeoutConstant = t.readTotalConstant;
+    timeouts.WriteTotalTimeoutMultiplier = t.writeTotalMultiplier;
+    timeouts.WriteTotalTimeoutConstant = t.writeTotalConstant;
+}
