@@ -22,6 +22,7 @@ const char kWlanUsage[] =
     "         [--from FILE.cvn] [--dry-run]\n"
     "  survey [--json]                                      networks the printer can see\n"
     "  cert   --type ca|client-key|client-pem FILE          upload a PEM certificate (under 3 KB)\n"
+    "  fields                                               the FIELD names of write --set (no CONNECTION)\n"
     "\n"
     "Connection (one of):\n"
     "  --serial DEVICE [--baud N] [--data-bits 5-8] [--parity none|odd|even]\n"
@@ -255,6 +256,21 @@ const CommandDefinition &WlanCertDefinition()
     return definition;
 }
 
+const CommandDefinition &WlanFieldsDefinition()
+{
+    static const CommandDefinition definition = [] {
+        CommandDefinition s;
+        s.name = QStringLiteral("wlan");
+        s.synopsis = QStringLiteral("wlan fields");
+        s.description = QStringLiteral(
+            "Lists the field names wlan write --set takes, one a line, in the record's order\n"
+            "(as wlan read --json names them). Needs no printer.");
+        s.epilogue = QStringLiteral("Exit codes: 0 done, 2 bad arguments.\n");
+        return s;
+    }();
+    return definition;
+}
+
 QString WlanOverview()
 {
     return QLatin1String(kWlanUsage) + QLatin1String(kSecretsNote) + u'\n' + QLatin1String(kExitCodeHelp);
@@ -283,10 +299,36 @@ QString CvnOverview()
     return QLatin1String(kCvnUsage) + QLatin1String(kCvnExitCodeHelp);
 }
 
+const CommandDefinition &DevicesCommandDefinition()
+{
+    static const CommandDefinition definition = [] {
+        CommandDefinition s;
+        s.name = QStringLiteral("devices");
+        s.synopsis = QStringLiteral("devices [--json] [--all]");
+        s.description = QStringLiteral(
+            "Lists the USB printers and serial ports the WLAN page's device dialog offers, with\n"
+            "the path to give to --usb or --serial. Nothing is opened.");
+        s.options = {
+            {QStringLiteral("json"), {},
+             QStringLiteral("print a JSON array of {\"kind\", \"path\", \"label\", \"option\", \"recognised\"}"), {}},
+            {QStringLiteral("all"), {},
+             QStringLiteral("also list USB printers of other makers (\"Show other USB printers\" in the dialog); "
+                            "they may have no WLAN module"),
+             {}},
+        };
+        s.epilogue = QStringLiteral(
+            "USB printers come first (the maker's, then with --all the others), then the\n"
+            "serial ports with hardware behind them, USB-serial adapters first.\n"
+            "Exit codes: 0 done (also when nothing was found), 2 bad arguments.\n");
+        return s;
+    }();
+    return definition;
+}
+
 QList<const CommandDefinition *> AllCommandDefinitions()
 {
     return {&DiscoverCommandDefinition(), &SetCommandDefinition(), &WlanReadDefinition(), &WlanWriteDefinition(),
-            &WlanSurveyDefinition(), &WlanCertDefinition(), &CvnShowDefinition()};
+            &WlanSurveyDefinition(), &WlanCertDefinition(), &WlanFieldsDefinition(), &CvnShowDefinition(), &DevicesCommandDefinition()};
 }
 
 } // namespace corvanectl

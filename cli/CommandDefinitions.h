@@ -12,7 +12,9 @@ const CommandDefinition &WlanReadDefinition();
 const CommandDefinition &WlanWriteDefinition();
 const CommandDefinition &WlanSurveyDefinition();
 const CommandDefinition &WlanCertDefinition();
+const CommandDefinition &WlanFieldsDefinition();
 const CommandDefinition &CvnShowDefinition();
+const CommandDefinition &DevicesCommandDefinition();
 QList<const CommandDefinition *> AllCommandDefinitions();
 
 // What "corvanectl wlan" and "corvanectl cvn" print without a sub-command.

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "JsonErrors.h"
+#include "TerminalProgress.h"
 
 #include "CommandRegistry.h"
 
@@ -27,22 +28,28 @@ namespace {
 
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
+const QString kQuiet = QStringLiteral("quiet");
+
+} // namespace
 
 // Every command has these besides its own; -h as ever.
-const QList<OptionDefinition> &commonOptions()
+const QList<OptionDefinition> &CommonOptions()
 {
     static const QList<OptionDefinition> options = {
         {kHelp, {}, QStringLiteral("show this help"), {}},
         {kVersion, {}, QStringLiteral("show the version"), {}},
+        {kQuiet, {}, QStringLiteral("show no progress on standard error (it is shown only on a terminal)"), {}},
     };
     return options;
 }
 
+namespace {
+
 const OptionDefinition *findOption(const CommandDefinition &definition, const QString &name)
 {
     if (name == QLatin1String("h"))
-        return &commonOptions().first();
-    for (const QList<OptionDefinition> *list : {&definition.options, &commonOptions()}) {
+        return &CommonOptions().first();
+    for (const QList<OptionDefinition> *list : {&definition.options, &CommonOptions()}) {
         for (const OptionDefinition &o : *list) {
             if (o.name == name)
                 return &o;
@@ -78,7 +85,7 @@ QString closestOption(const CommandDefinition &definition, const QString &name)
 {
     QString best;
     int bestDistance = (name.size() <= 3 ? 1 : 2) + 1;
-    for (const QList<OptionDefinition> *list : {&definition.options, &commonOptions()}) {
+    for (const QList<OptionDefinition> *list : {&definition.options, &CommonOptions()}) {
         for (const OptionDefinition &o : *list) {
             const int d = editDistance(name, o.name);
             if (d < bestDistance) {
@@ -110,7 +117,7 @@ CommandLine::CommandLine(CommandDefinition definition, const QStringList &args)
     m_parser->setApplicationDescription(m_definition.description);
     for (const OptionDefinition &o : m_definition.options)
         m_parser->addOption(parserOption(o));
-    for (const OptionDefinition &o : commonOptions())
+    for (const OptionDefinition &o : CommonOptions())
         m_parser->addOption(parserOption(o));
     for (const ArgumentDefinition &a : m_definition.arguments)
         m_parser->addPositionalArgument(a.name, a.description);
@@ -121,6 +128,8 @@ CommandLine::CommandLine(CommandDefinition definition, const QStringList &args)
         if (o.name == QLatin1String("json") && m_args.contains(QStringLiteral("--json")))
             SetJsonRequested();
     }
+    if (m_parser->isSet(kQuiet))
+        SetQuiet(true);
     if (m_parser->isSet(kHelp)) {
         m_outcome = Outcome::Help;
     } else if (m_parser->isSet(kVersion)) {

@@ -75,6 +75,9 @@ private:
     QString m_error;
 };
 
+// The options every command takes besides its own: --help, --version, --quiet.
+const QList<OptionDefinition> &CommonOptions();
+
 // "corvanectl 1.0.1.0"
 QString VersionText();
 

@@ -10,6 +10,7 @@
 #include "InputFile.h"
 #include "SetBatch.h"
 #include "SetRequest.h"
+#include "TerminalProgress.h"
 
 #include "CQELNetworkClient.h"
 #include "DiagnosticLog.h"
@@ -65,6 +66,7 @@ void preparePortWait(CQELNetworkClient &client, QTextStream &err, const char *co
         bound = std::chrono::seconds(seconds);
     client.SetPortWaitBound(bound);
     client.SetPortWaitHandler([&err, command] {
+        corvanectl::StderrProgress().Clear();
         err << "corvanectl " << command << ": waiting for another search or setting on this PC to end\n";
         err.flush();
     });
@@ -88,7 +90,10 @@ int search(SearchResults &results, QTextStream &err, const char *command)
         return corvanectl::ExitNoNetwork;
     }
     preparePortWait(client, err, command);
-    RunSearchProcedure(client, results);
+    corvanectl::TerminalProgress &progress = corvanectl::StderrProgress();
+    progress.Show(corvanectl::SearchProgressText(0));
+    RunSearchProcedure(client, results, [&progress](int printers) { progress.Show(corvanectl::SearchProgressText(printers)); });
+    progress.Clear();
     if (results.bPortsBusy) {
         reportPortsBusy(client, err, command, "nothing was searched");
         return ExitPortsBusy;
@@ -271,6 +276,175 @@ QJsonObject requestJson(const corvanectl::SetRequest &r)
     return o;
 }
 
+// set --batch, every row's outcome as it will be printed; the rows to send
+// carry the index of their job.
+using BatchPlan = corvanectl::SetBatchRowPlan;
+
+struct BatchRowResult
+{
+    BatchPlan::Outcome outcome = BatchPlan::Refused;
+    QString text;
+    int job = -1;
+};
+
+struct BatchRun
+{
+    const corvanectl::SetBatch &batch;
+    const corvanectl::SetParse &parsed;
+    QList<BatchPlan> plans;
+    QList<BatchRowResult> rows;
+    QList<CQELNetworkClient::SettingJob> jobs;
+};
+
+// Checks every row against the search and the rows above it; the rows that
+// pass become jobs (with --check, only their line says so).
+void planBatch(BatchRun &run, SearchView &view)
+{
+    run.plans = corvanectl::PlanSetBatch(run.batch, view, run.parsed.request.force);
+    for (qsizetype i = 0; i < run.plans.size(); ++i) {
+        const BatchPlan &plan = run.plans.at(i);
+        BatchRowResult r{plan.outcome, plan.text, -1};
+        if (plan.outcome == BatchPlan::Set) {
+            if (run.parsed.check) {
+                r.text = QStringLiteral("would be set (on %1)").arg(interfaceAddress(plan.target.interfaceIndex));
+            } else {
+                r.job = int(run.jobs.size());
+                CQELNetworkClient::SettingJob job;
+                job.nLocalNetworkInterface = plan.target.interfaceIndex;
+                job.nPrinterNetworkType = plan.target.info.nPrinterNetworkType;
+                job.command = plan.command;
+                run.jobs << job;
+            }
+        }
+        const corvanectl::SetBatchRow &row = run.batch.rows.at(i);
+        WriteLog("corvanectl set --batch : line %d, mac = %s, %s", row.line, qPrintable(PrintableText(row.macCell)),
+                 qPrintable(r.job >= 0 ? QStringLiteral("to send") : r.text));
+        run.rows << r;
+    }
+}
+
+// A MAC in the form of the search when it is one, else as written.
+QString rowMacText(const corvanectl::SetBatchRow &row, bool printable)
+{
+    quint8 bytes[6];
+    if (ParseMacText(row.macCell, bytes))
+        return MacText(bytes);
+    return printable ? PrintableText(row.macCell) : row.macCell;
+}
+
+// Sends the jobs and prints one line per row in the order of the file,
+// each as soon as its row and every row above it are done (with --json the
+// array comes whole at the end).
+void streamBatch(BatchRun &run, QTextStream &out)
+{
+    corvanectl::TerminalProgress &progress = corvanectl::StderrProgress();
+    const int total = int(run.rows.size());
+    int lineWidth = 0;
+    for (const corvanectl::SetBatchRow &row : run.batch.rows)
+        lineWidth = std::max(lineWidth, int(QString::number(row.line).size()));
+    qsizetype printed = 0;
+    const auto printUpTo = [&](qsizetype end) {
+        if (end > printed && !run.parsed.json) {
+            // The line of progress gives way to the rows, and comes back below them.
+            progress.Clear();
+            for (; printed < end; ++printed) {
+                const corvanectl::SetBatchRow &row = run.batch.rows.at(printed);
+                out << "line " << QString::number(row.line).leftJustified(lineWidth) << "  "
+                    << rowMacText(row, true).leftJustified(17) << "  " << PrintableText(run.rows.at(printed).text) << '\n';
+            }
+        }
+        printed = std::max(printed, end);
+        out.flush();
+        if (printed < total)
+            progress.Show(corvanectl::BatchProgressText(int(printed), total));
+    };
+    if (!run.jobs.isEmpty()) {
+        QList<qsizetype> rowOfJob;
+        for (qsizetype i = 0; i < run.rows.size(); ++i)
+            if (run.rows.at(i).job >= 0)
+                rowOfJob << i;
+        progress.Show(corvanectl::BatchProgressText(0, total));
+        CQELNetworkClient &client = CQELNetworkClient::GetInstance();
+        client.SetCorvaneInfoAll(run.jobs, [&](int index) {
+            const CQELNetworkClient::SettingJob &job = std::as_const(run.jobs)[index];
+            BatchRowResult &r = run.rows[rowOfJob.at(index)];
+            if (!job.bSent && client.LastExchangePortsBusy()) {
+                r.outcome = BatchPlan::Failed;
+                r.text = QStringLiteral("failed: another search or setting on this PC kept the network ports busy");
+            } else if (!job.bSent) {
+                r.outcome = BatchPlan::Failed;
+                r.text = QStringLiteral("failed: Failed to save the network information.");
+            } else {
+                r.text = QStringLiteral("set on %1: %2 (%3)")
+                             .arg(interfaceAddress(job.nLocalNetworkInterface),
+                                  job.bConfirmed ? QStringLiteral("confirmed") : QStringLiteral("not confirmed"),
+                                  sendCountText(job.nSends));
+            }
+            printUpTo(rowOfJob.at(index) + 1);
+        });
+    }
+    printUpTo(total);
+    progress.Clear();
+}
+
+// The summary (or with --json the whole array) and the exit code.
+int summariseBatch(const BatchRun &run, QTextStream &out, QTextStream &err)
+{
+    int count[BatchPlan::Failed + 1] = {};
+    int confirmed = 0;
+    for (const BatchRowResult &r : run.rows) {
+        ++count[r.outcome];
+        if (r.job >= 0 && run.jobs.at(r.job).bConfirmed)
+            ++confirmed;
+    }
+    const int rows = int(run.rows.size());
+    if (run.parsed.json) {
+        static const char *const kOutcome[] = {"set", "unchanged", "refused", "not found", "failed"};
+        QJsonArray array;
+        for (qsizetype i = 0; i < run.rows.size(); ++i) {
+            const BatchRowResult &r = run.rows.at(i);
+            const corvanectl::SetBatchRow &row = run.batch.rows.at(i);
+            const bool sent = r.job >= 0 && run.jobs.at(r.job).bSent;
+            QJsonObject o{{"line", row.line},
+                          {"mac", rowMacText(row, false)},
+                          {"outcome", QString::fromLatin1(run.parsed.check && r.outcome == BatchPlan::Set
+                                                              ? "would be set"
+                                                              : kOutcome[r.outcome])},
+                          {"sent", sent},
+                          {"confirmed", sent && run.jobs.at(r.job).bConfirmed},
+                          {"sends", r.job >= 0 ? run.jobs.at(r.job).nSends : 0}};
+            if (row.ok)
+                o.insert("asked", requestJson(row.request));
+            if (r.outcome == BatchPlan::Set)
+                o.insert("interfaceAddress", interfaceAddress(run.plans.at(i).target.interfaceIndex));
+            if (r.outcome == BatchPlan::Refused || r.outcome == BatchPlan::NotFound || r.outcome == BatchPlan::Failed)
+                o.insert("reason", r.text.section(QStringLiteral(": "), 1)); // without "refused: " and the like
+            array.append(o);
+        }
+        out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+    } else if (run.parsed.check) {
+        out << rows << (rows == 1 ? " row" : " rows") << " checked, nothing sent: " << count[BatchPlan::Set]
+            << " would be set, " << count[BatchPlan::Unchanged] << " unchanged, " << count[BatchPlan::Refused]
+            << " refused, " << count[BatchPlan::NotFound] << " not found\n";
+    } else {
+        out << rows << (rows == 1 ? " row: " : " rows: ") << count[BatchPlan::Set] << " set (" << confirmed
+            << " confirmed, " << count[BatchPlan::Set] - confirmed << " not confirmed), " << count[BatchPlan::Unchanged]
+            << " unchanged, " << count[BatchPlan::Refused] << " refused, " << count[BatchPlan::NotFound]
+            << " not found, " << count[BatchPlan::Failed] << " failed\n";
+    }
+    WriteLog("corvanectl set --batch : rows = %d, set = %d, confirmed = %d, unchanged = %d, refused = %d, "
+             "not found = %d, failed = %d",
+             rows, count[BatchPlan::Set], confirmed, count[BatchPlan::Unchanged], count[BatchPlan::Refused],
+             count[BatchPlan::NotFound], count[BatchPlan::Failed]);
+    if (!run.jobs.isEmpty() && CQELNetworkClient::GetInstance().LastExchangePortsBusy()) {
+        reportPortsBusy(CQELNetworkClient::GetInstance(), err, "set", "nothing was sent");
+        return ExitPortsBusy;
+    }
+    return count[BatchPlan::Refused] + count[BatchPlan::NotFound] + count[BatchPlan::Failed] == 0
+        ? int(corvanectl::ExitOk)
+        : int(ExitBatchRowsNotSet);
+}
+
 // set --batch: read the whole file, search once, check every row against
 // the search and the rows above it, then send the good rows.
 int runSetBatch(const corvanectl::SetParse &parsed)
@@ -301,136 +475,10 @@ int runSetBatch(const corvanectl::SetParse &parsed)
             return failed;
     }
     SearchView view = corvanectl::ViewOf(corvanectl::ListOf(results));
-
-    // Every row's outcome as it will be printed; the rows to send carry the
-    // index of their job.
-    using Plan = corvanectl::SetBatchRowPlan;
-    struct RowResult
-    {
-        Plan::Outcome outcome = Plan::Refused;
-        QString text;
-        int job = -1;
-    };
-    QList<RowResult> rowResults;
-    QList<CQELNetworkClient::SettingJob> jobs;
-    const QList<Plan> plans = corvanectl::PlanSetBatch(batch, view, parsed.request.force);
-    for (qsizetype i = 0; i < plans.size(); ++i) {
-        const Plan &plan = plans.at(i);
-        RowResult r{plan.outcome, plan.text, -1};
-        if (plan.outcome == Plan::Set) {
-            if (parsed.check) {
-                r.text = QStringLiteral("would be set (on %1)").arg(interfaceAddress(plan.target.interfaceIndex));
-            } else {
-                r.job = int(jobs.size());
-                CQELNetworkClient::SettingJob job;
-                job.nLocalNetworkInterface = plan.target.interfaceIndex;
-                job.nPrinterNetworkType = plan.target.info.nPrinterNetworkType;
-                job.command = plan.command;
-                jobs << job;
-            }
-        }
-        const corvanectl::SetBatchRow &row = batch.rows.at(i);
-        WriteLog("corvanectl set --batch : line %d, mac = %s, %s", row.line, qPrintable(PrintableText(row.macCell)),
-                 qPrintable(r.job >= 0 ? QStringLiteral("to send") : r.text));
-        rowResults << r;
-    }
-
-    // One line per row in the order of the file, each as soon as its row
-    // and every row above it are done.
-    int lineWidth = 0;
-    for (const corvanectl::SetBatchRow &row : std::as_const(batch.rows))
-        lineWidth = std::max(lineWidth, int(QString::number(row.line).size()));
-    qsizetype printed = 0;
-    const auto printUpTo = [&](qsizetype end) {
-        for (; printed < end; ++printed) {
-            const corvanectl::SetBatchRow &row = batch.rows.at(printed);
-            // A MAC in the form of the search when it is one, else as written.
-            quint8 bytes[6];
-            const QString mac = ParseMacText(row.macCell, bytes) ? MacText(bytes) : PrintableText(row.macCell);
-            if (parsed.json)
-                continue; // the array comes whole at the end
-            out << "line " << QString::number(row.line).leftJustified(lineWidth) << "  " << mac.leftJustified(17)
-                << "  " << PrintableText(rowResults.at(printed).text) << '\n';
-        }
-        out.flush();
-    };
-    if (!jobs.isEmpty()) {
-        QList<qsizetype> rowOfJob;
-        for (qsizetype i = 0; i < rowResults.size(); ++i)
-            if (rowResults.at(i).job >= 0)
-                rowOfJob << i;
-        CQELNetworkClient &client = CQELNetworkClient::GetInstance();
-        client.SetCorvaneInfoAll(jobs, [&](int index) {
-            const CQELNetworkClient::SettingJob &job = std::as_const(jobs)[index];
-            RowResult &r = rowResults[rowOfJob.at(index)];
-            if (!job.bSent && client.LastExchangePortsBusy()) {
-                r.outcome = Plan::Failed;
-                r.text = QStringLiteral("failed: another search or setting on this PC kept the network ports busy");
-            } else if (!job.bSent) {
-                r.outcome = Plan::Failed;
-                r.text = QStringLiteral("failed: Failed to save the network information.");
-            } else {
-                r.text = QStringLiteral("set on %1: %2 (%3)")
-                             .arg(interfaceAddress(job.nLocalNetworkInterface),
-                                  job.bConfirmed ? QStringLiteral("confirmed") : QStringLiteral("not confirmed"),
-                                  sendCountText(job.nSends));
-            }
-            printUpTo(rowOfJob.at(index) + 1);
-        });
-    }
-    printUpTo(rowResults.size());
-
-    int count[Plan::Failed + 1] = {};
-    int confirmed = 0;
-    for (qsizetype i = 0; i < rowResults.size(); ++i) {
-        const RowResult &r = rowResults.at(i);
-        ++count[r.outcome];
-        if (r.job >= 0 && jobs.at(r.job).bConfirmed)
-            ++confirmed;
-    }
-    const int rows = int(rowResults.size());
-    if (parsed.json) {
-        static const char *const kOutcome[] = {"set", "unchanged", "refused", "not found", "failed"};
-        QJsonArray array;
-        for (qsizetype i = 0; i < rowResults.size(); ++i) {
-            const RowResult &r = rowResults.at(i);
-            const corvanectl::SetBatchRow &row = batch.rows.at(i);
-            const Plan &plan = plans.at(i);
-            quint8 bytes[6];
-            const bool sent = r.job >= 0 && jobs.at(r.job).bSent;
-            QJsonObject o{{"line", row.line},
-                          {"mac", ParseMacText(row.macCell, bytes) ? MacText(bytes) : row.macCell},
-                          {"outcome", QString::fromLatin1(parsed.check && r.outcome == Plan::Set ? "would be set"
-                                                                                                   : kOutcome[r.outcome])},
-                          {"sent", sent},
-                          {"confirmed", sent && jobs.at(r.job).bConfirmed},
-                          {"sends", r.job >= 0 ? jobs.at(r.job).nSends : 0}};
-            if (row.ok)
-                o.insert("asked", requestJson(row.request));
-            if (r.outcome == Plan::Set)
-                o.insert("interfaceAddress", interfaceAddress(plan.target.interfaceIndex));
-            if (r.outcome == Plan::Refused || r.outcome == Plan::NotFound || r.outcome == Plan::Failed)
-                o.insert("reason", r.text.section(QStringLiteral(": "), 1)); // without "refused: " and the like
-            array.append(o);
-        }
-        out << QJsonDocument(array).toJson(QJsonDocument::Indented);
-    } else if (parsed.check) {
-        out << rows << (rows == 1 ? " row" : " rows") << " checked, nothing sent: " << count[Plan::Set]
-            << " would be set, " << count[Plan::Unchanged] << " unchanged, " << count[Plan::Refused] << " refused, "
-            << count[Plan::NotFound] << " not found\n";
-    } else {
-        out << rows << (rows == 1 ? " row: " : " rows: ") << count[Plan::Set] << " set (" << confirmed << " confirmed, "
-            << count[Plan::Set] - confirmed << " not confirmed), " << count[Plan::Unchanged] << " unchanged, " << count[Plan::Refused]
-            << " refused, " << count[Plan::NotFound] << " not found, " << count[Plan::Failed] << " failed\n";
-    }
-    WriteLog("corvanectl set --batch : rows = %d, set = %d, confirmed = %d, unchanged = %d, refused = %d, "
-             "not found = %d, failed = %d",
-             rows, count[Plan::Set], confirmed, count[Plan::Unchanged], count[Plan::Refused], count[Plan::NotFound], count[Plan::Failed]);
-    if (!jobs.isEmpty() && CQELNetworkClient::GetInstance().LastExchangePortsBusy()) {
-        reportPortsBusy(CQELNetworkClient::GetInstance(), err, "set", "nothing was sent");
-        return ExitPortsBusy;
-    }
-    return count[Plan::Refused] + count[Plan::NotFound] + count[Plan::Failed] == 0 ? int(corvanectl::ExitOk) : int(ExitBatchRowsNotSet);
+    BatchRun run{batch, parsed, {}, {}, {}};
+    planBatch(run, view);
+    streamBatch(run, out);
+    return summariseBatch(run, out, err);
 }
 
 // set --json: what became of the one setting.

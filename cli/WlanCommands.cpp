@@ -9,6 +9,7 @@
 #include "WlanFieldEdits.h"
 #include "InputFile.h"
 #include "SavedConfigurationCheck.h"
+#include "TerminalProgress.h"
 
 #include "CPortCom.h"
 #include "CPortUtility.h"
@@ -99,6 +100,7 @@ bool refusedToUser(const DeviceOpenFailure &failure)
 
 int failed(const CWlanConfigSession &session, const QString &what)
 {
+    StderrProgress().Clear();
     if (session.LastError() == CWlanConfigSession::Error::PortOpen && refusedToUser(session.LastOpenFailure()))
         return ExitPortOpen;
     QTextStream(ErrorOutput()) << "corvanectl wlan: " << what << ": " << FailureText(session) << '\n';
@@ -112,12 +114,17 @@ int failed(const CWlanConfigSession &session, const QString &what)
 // written (exit 13); unreadable, it may hold either.
 int writeConfiguration(CWlanConfigSession &session, const QString &written)
 {
-    session.SetProgressHook([](CWlanConfigSession::ProgressKind, int done, int total) {
+    // On top of the hook that shows the progress, which gets it back after.
+    const CWlanConfigSession::ProgressHook shown = session.GetProgressHook();
+    session.SetProgressHook([shown](CWlanConfigSession::ProgressKind kind, int done, int total) {
         g_transfer = total > 0 && done >= total ? TRANSFER_CONFIG_SENT : TRANSFER_CONFIG_SENDING;
+        if (shown)
+            shown(kind, done, total);
     });
     g_transfer = TRANSFER_CONFIG_SENDING;
     const int code = session.SaveNewConfigurationToPrinter();
-    session.SetProgressHook({});
+    session.SetProgressHook(shown);
+    StderrProgress().Clear();
     const bool answerLost = (code == CWlanConfigSession::SAVE_WRITE_FAILED
                              || code == CWlanConfigSession::SAVE_MPOS_WRITE_FAILED)
         && session.LastWriteOutcome() == CWlanConfigSession::WriteOutcome::Unknown;
@@ -132,6 +139,7 @@ int writeConfiguration(CWlanConfigSession &session, const QString &written)
     const QString reason = FailureText(session);
     const int unresolved = ExitCodeFor(session.LastError());
     const CWlanConfigSession::WriteOutcome outcome = session.ResolveUnacknowledgedWrite();
+    StderrProgress().Clear();
     g_transfer = TRANSFER_NONE;
     QTextStream err(ErrorOutput());
     switch (outcome) {
@@ -161,6 +169,14 @@ bool prepare(CWlanConfigSession &session, const Connection &c)
     if (!CreatePortFor(c.option))
         return false;
     session.SetConnection(c.option);
+    // Bytes received of those expected (or sent), on a terminal; every
+    // command erases the line when its exchange is over.
+    const CWlanConfigSession::ProgressHook earlier = session.GetProgressHook();
+    session.SetProgressHook([earlier](CWlanConfigSession::ProgressKind kind, int done, int total) {
+        if (earlier)
+            earlier(kind, done, total);
+        StderrProgress().Show(TransferProgressText(kind == CWlanConfigSession::ProgressKind::Sending, done, total));
+    });
     return true;
 }
 
@@ -213,7 +229,9 @@ int runRead(const CommandLine &line, const Connection &c)
     if (!prepare(session, c))
         return usageError(line, "the device path is empty");
     int startBytes = 0;
-    if (!session.GetCurrentConfiguration(&startBytes))
+    const bool read = session.GetCurrentConfiguration(&startBytes);
+    StderrProgress().Clear();
+    if (!read)
         return failed(session, "reading the configuration failed");
 
     if (save) {
@@ -325,6 +343,7 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
         session.SetConfigFilePath(basePath);
     }
     const bool read = session.GetCurrentConfiguration(nullptr);
+    StderrProgress().Clear();
     session.SetConfigFilePath({});
     // With --from, the printer is still asked first: say which of the two failed.
     if (!read)
@@ -338,7 +357,9 @@ int runWriteEdits(const CommandLine &line, const Connection &c)
 
     QString error;
     if (line.isSet(QStringLiteral("network"))) {
-        if (!session.GetBSSInfoList())
+        const bool surveyed = session.GetBSSInfoList();
+        StderrProgress().Clear();
+        if (!surveyed)
             return failed(session, "the site survey failed");
         if (!editor.ApplyNetwork(line.value(QStringLiteral("network")), &error)) {
             QTextStream(ErrorOutput()) << "corvanectl wlan: " << error << "; nothing written\n";
@@ -425,7 +446,9 @@ int runWrite(const CommandLine &line, const Connection &c)
     CWlanConfigSession session;
     if (!prepare(session, c))
         return usageError(line, "the device path is empty");
-    if (!session.GetCurrentConfiguration(nullptr))
+    const bool read = session.GetCurrentConfiguration(nullptr);
+    StderrProgress().Clear();
+    if (!read)
         return failed(session, "reading the printer before the write failed");
     QStringList fields;
     for (const ConfigField &f : ConfigFields()) {
@@ -463,7 +486,9 @@ int runSurvey(const CommandLine &line, const Connection &c)
     CWlanConfigSession session;
     if (!prepare(session, c))
         return usageError(line, "the device path is empty");
-    if (!session.GetBSSInfoList())
+    const bool surveyed = session.GetBSSInfoList();
+    StderrProgress().Clear();
+    if (!surveyed)
         return failed(session, "the site survey failed");
     BSS_INFO entries[BSS_MAX_ENTRIES];
     int count = 0;
@@ -538,6 +563,7 @@ int runCert(const CommandLine &line, const Connection &c)
                 return ExitPortOpen;
             }
             const bool started = session.SendConfigStartMessage(port.get(), nullptr, 15);
+            StderrProgress().Clear();
             port->ClosePort();
             if (!started)
                 return failed(session, "the printer did not accept the start");
@@ -546,6 +572,7 @@ int runCert(const CommandLine &line, const Connection &c)
     session.m_nCertificateType = code;
     g_transfer = TRANSFER_CERTIFICATE;
     const bool uploaded = session.UploadCertificateDocument();
+    StderrProgress().Clear();
     g_transfer = TRANSFER_NONE;
     if (!uploaded)
         return failed(session, "uploading the certificate failed");
@@ -571,6 +598,18 @@ int runWlan(const QStringList &input)
         {QStringLiteral("cert"), {WlanCertDefinition, runCert}},
     };
     const QString command = args.takeFirst();
+    if (command == QLatin1String("fields")) {
+        // Names only: no connection, nothing opened.
+        const CommandLine line(WlanFieldsDefinition(), args);
+        if (const int done = FinishUnlessRun(line); done >= 0)
+            return done;
+        if (!line.positionalArguments().isEmpty())
+            return refuseArguments(line);
+        QTextStream out(stdout);
+        for (const QString &name : WlanFieldEditor::SettableFields())
+            out << name << '\n';
+        return ExitOk;
+    }
     const auto it = subcommands.find(command);
     if (it == subcommands.end())
         return overviewUsageError(QStringLiteral("unknown command '%1'").arg(command));

@@ -64,6 +64,16 @@ WlanFieldEditor::WlanFieldEditor(CWlanConfigSession &session)
     m_model.SetMessageSink([this](const QString &text, MessageIcon) { m_messages << text; });
 }
 
+QStringList WlanFieldEditor::SettableFields()
+{
+    QStringList names;
+    for (const wlan::ConfigField &f : wlan::ConfigFields()) {
+        if (!itemsOf(QLatin1String(f.name)).isEmpty())
+            names << QLatin1String(f.name);
+    }
+    return names;
+}
+
 void WlanFieldEditor::Build() { m_model.BuildAll(); }
 
 QString WlanFieldEditor::takeMessages()

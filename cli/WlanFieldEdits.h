@@ -19,6 +19,10 @@ class WlanFieldEditor
 public:
     explicit WlanFieldEditor(CWlanConfigSession &session);
 
+    // The fields --set may name (those the page has an item for), in the
+    // record's order.
+    static QStringList SettableFields();
+
     // Builds the grids from the session's records, as a read does.
     void Build();
 

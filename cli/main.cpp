@@ -2,6 +2,7 @@
 #include "CommandRegistry.h"
 #include "ConsoleIo.h"
 #include "JsonErrors.h"
+#include "TerminalProgress.h"
 
 #include "AppLocations.h"
 #include "CPortUtility.h"
@@ -30,7 +31,8 @@ static void printUsage(QTextStream &out)
     for (const auto &[name, command] : corvanectl::commands())
         out << "  " << name.leftJustified(10) << command.summary << '\n';
     out << "\nRun 'corvanectl COMMAND --help' for a command's options.\n"
-           "'corvanectl --version --json' prints the version and the level of the JSON output.\n";
+           "'corvanectl --version --json' prints the version and the level of the JSON output.\n"
+           "--quiet, before the command or among its options, shows no progress on standard error.\n";
 }
 
 // Everything a command prints goes through stdio's stdout, so its error
@@ -60,6 +62,11 @@ static int runCommand(QStringList args)
 {
     QTextStream out(stdout);
     QTextStream err(corvanectl::ErrorOutput());
+    // --quiet before the command word holds for the command, as after it.
+    while (!args.isEmpty() && args.first() == QLatin1String("--quiet")) {
+        corvanectl::SetQuiet(true);
+        args.removeFirst();
+    }
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         printUsage(args.isEmpty() ? err : out);
         return args.isEmpty() ? corvanectl::ExitUsage : corvanectl::ExitOk;

@@ -22,7 +22,8 @@ using boundedio::Clock;
 using boundedio::MsLeft;
 
 namespace {
-// The open line and its own settings, where a signal handler can reach them.
+// The line opened last and its own settings, where a signal handler can
+// reach them (the process runs one exchange at a time).
 volatile sig_atomic_t g_changedLine = -1;
 termios g_changedLineSettings {};
 } // namespace
@@ -38,7 +39,9 @@ void CPortCom::restoreLine()
 {
     if (m_hComm < 0 || !m_lineChanged)
         return;
-    g_changedLine = -1;
+    // Another exchange's line, opened since, stays the signal handler's.
+    if (g_changedLine == m_hComm)
+        g_changedLine = -1;
     if (::tcsetattr(m_hComm, TCSANOW, &m_savedLine) != 0)
         WriteLog("CPortCom::ClosePort : restoring the line's settings failed with (%d)", errno);
     m_lineChanged = false;

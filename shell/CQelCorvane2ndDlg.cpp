@@ -6,13 +6,12 @@
 #include "CQELPageWLanAdvConnectDevice.h"
 #include "CQELStaticControl.h"
 #include "DeviceEnumerator.h"
-#include "DeviceNodes.h"
 #include "DiagnosticLog.h"
 #include "DialogText.h"
 #include "LogScope.h"
 #include "MessageBox.h"
-#include "Preferences.h"
 #include "StringTable.h"
+#include "SystemPorts.h"
 #include "VersionTitle.h"
 #include "WindowPositionGuard.h"
 
@@ -26,22 +25,6 @@ constexpr int STRING_TITLE = 57344;
 constexpr int STRING_SHEET_CAPTION = 102;
 constexpr int SHEET_INSET = 1;
 }
-
-namespace {
-
-// The devices the WLAN page offers: the system's, with the maker's hidden
-// USB products when PREFERENCE[2] asks for them (read at every listing), and
-// the pseudo-terminals CORVANE_EXTRA_SERIAL_PORTS names (see below).
-std::shared_ptr<DeviceEnumerator> SystemDeviceEnumerator()
-{
-    auto enumerator = std::make_shared<DeviceEnumerator>();
-    enumerator->SetShowHiddenQuery([] {
-        return ReadPreferenceInt(QLatin1String(PREFERENCE_HIDDEN_USB), 0) > 0;
-    });
-    return enumerator;
-}
-
-} // namespace
 
 CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -133,18 +116,8 @@ CQelCorvane2ndDlg::CQelCorvane2ndDlg(QWidget *parent, LanNetworkBackend *backend
     connect(m_pWlanPage, &CQELPageWLanAdvSetting::closeRequested, this, [this] { M5MessageHandler(); });
     connect(&m_pageBasic, &CQELPageBasicSetting::languageChanged, this, [this] { M6MessageHandler(); });
 
-    // Serial ports the system does not list, colon-separated: the demo's
-    // simulated module is a pseudo-terminal. Only pseudo-terminals are
-    // taken, so the variable never offers a node the port list leaves out
-    // (an empty UART slot, a console, a memory device).
-    QStringList extraPorts;
-    for (const QString &port : qEnvironmentVariable("CORVANE_EXTRA_SERIAL_PORTS").split(u':', Qt::SkipEmptyParts)) {
-        if (devicenodes::IsPseudoTerminalNode(port))
-            extraPorts << port;
-        else
-            WriteLog("CQelCorvane2ndDlg::OnInitDialog : CORVANE_EXTRA_SERIAL_PORTS: %s is no pseudo-terminal, not offered",
-                     qUtf8Printable(port));
-    }
+    // Pseudo-terminals offered as serial ports (the demo's simulated module).
+    const QStringList extraPorts = ExtraSerialPortsFromEnvironment();
     if (!extraPorts.isEmpty())
         m_pWlanPage->DeviceDialog()->Connection().SetExtraSerialPorts(extraPorts);
 

@@ -89,7 +89,8 @@ Run runCorvanectl(const QStringList &args, const QString &program = {},
 const CommandDefinition *definitionNamed(const QString &synopsisStart)
 {
     for (const CommandDefinition *definition : AllCommandDefinitions()) {
-        if (definition->synopsis.startsWith(synopsisStart))
+        // A command without options ("wlan fields") is its synopsis whole.
+        if ((definition->synopsis + u' ').startsWith(synopsisStart))
             return definition;
     }
     return nullptr;

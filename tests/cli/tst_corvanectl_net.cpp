@@ -3,6 +3,7 @@
 
 #include "ClientPortLock.h"
 #include "Csv.h"
+#include "TerminalCapture.h"
 #include "TestNet.h"
 
 #include <QJsonArray>
@@ -680,6 +681,45 @@ private slots:
         QCOMPARE(bad.value("outcome").toString(), QStringLiteral("refused"));
         QVERIFY2(bad.value("reason").toString().contains("99999"), qPrintable(bad.value("reason").toString()));
         QCOMPARE(m_sim->events(QStringLiteral("SET")).size(), sets);
+    }
+
+    // On a terminal a search shows the printers found so far and a batch
+    // the rows done, on one line of standard error that is erased at the
+    // end; the output is what it is on a pipe, where nothing else is said.
+    void progressOnTerminal()
+    {
+        Simulator sim({"--id", "9", "--device", testnet::printerDevice(0), "--wired", "3", "--wireless", "0"});
+        QVERIFY(sim.ok());
+        const QString corvanectl = testnet::binary(QStringLiteral("corvanectl"));
+        const QRegularExpression searching(QStringLiteral("^Searching: \\d+ printers? found so far$"));
+
+        const TerminalRun discover = RunWithTerminalStderr(corvanectl, {"discover"});
+        QCOMPARE(discover.exitCode, 0);
+        QVERIFY2(!DrawnLines(discover.terminal, searching).isEmpty(), discover.terminal.constData());
+        for (const QString &line : ScreenLines(discover.terminal))
+            QVERIFY2(line.isEmpty(), discover.terminal.constData());
+        const Run piped = runCorvanectl({"discover"});
+        QCOMPARE(piped.err, QString());
+        QVERIFY(sameLines(QString::fromUtf8(discover.out), piped.out));
+        const TerminalRun quiet = RunWithTerminalStderr(corvanectl, {"discover", "--quiet"});
+        QCOMPARE(quiet.exitCode, 0);
+        QCOMPARE(quiet.terminal, QByteArray());
+
+        BatchFile file("mac,inactivity\n02:C0:09:00:00:00,21\n02:C0:09:00:00:01,22\n02:C0:09:00:00:02,23\n"
+                       "02:C0:09:7F:00:00,24\n");
+        const TerminalRun batch = RunWithTerminalStderr(corvanectl, {"set", "--batch", file.path});
+        QCOMPARE(batch.exitCode, 7);   // the last row's printer is not there
+        QVERIFY2(!DrawnLines(batch.terminal, searching).isEmpty(), batch.terminal.constData());
+        const QStringList rows =
+            DrawnLines(batch.terminal, QRegularExpression(QStringLiteral("^Setting: \\d of 4 rows done$")));
+        QVERIFY2(!rows.isEmpty(), batch.terminal.constData());
+        for (const QString &line : ScreenLines(batch.terminal))
+            QVERIFY2(line.isEmpty(), batch.terminal.constData());
+        const QString out = QString::fromUtf8(batch.out);
+        QVERIFY2(!out.contains(u'\r') && out.endsWith(QStringLiteral(
+                     "4 rows: 3 set (3 confirmed, 0 not confirmed), 0 unchanged, 0 refused, 1 not found, 0 failed\n")),
+                 qPrintable(out));
+        QCOMPARE(sim.events(QStringLiteral("SET")).size(), 3);
     }
 
     // A reader of the output that stops after the first line does not

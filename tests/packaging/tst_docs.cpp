@@ -310,6 +310,24 @@ private slots:
         QVERIFY2(stale.isEmpty(), qPrintable(QStringList(stale.begin(), stale.end()).join(u' ')));
     }
 
+    // The options every command takes are documented once, under General
+    // options, and the commands' help shows them.
+    void manualPageDocumentsCommonOptions()
+    {
+        const QSet<QString> general = optionsIn(
+            section(manLines(QStringLiteral("corvanectl")), QRegularExpression(QStringLiteral("^\\.SS General options")),
+                    QRegularExpression(QStringLiteral("^\\.S[HS] ")))
+                .join(u'\n'));
+        QStringList missing;
+        for (const OptionDefinition &o : CommonOptions()) {
+            if (!general.contains(QStringLiteral("--") + o.name))
+                missing << o.name;
+            for (const CommandDefinition *d : AllCommandDefinitions())
+                QVERIFY2(CommandLine(*d, {}).helpText().contains(QStringLiteral("--") + o.name), qPrintable(d->synopsis));
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+    }
+
     // EXIT STATUS lists exactly the codes the commands' help lists.
     void manualPageListsEveryExitCode()
     {
@@ -375,12 +393,16 @@ private slots:
             line << QStringLiteral("00:11:22:33:44:55");
         const QStringList offered = complete(line + QStringList{QStringLiteral("--")});
         QSet<QString> expected = ownOptions(*d);
-        expected << QStringLiteral("--help") << QStringLiteral("--version");
+        for (const OptionDefinition &o : CommonOptions())
+            expected << QStringLiteral("--") + o.name;
         QCOMPARE(QSet<QString>(offered.begin(), offered.end()), expected);
     }
     void completionOffersCommands()
     {
-        QSet<QString> expected {QStringLiteral("--help"), QStringLiteral("--version")};
+        // The options that may come before the command word too.
+        QSet<QString> expected;
+        for (const OptionDefinition &o : CommonOptions())
+            expected << QStringLiteral("--") + o.name;
         for (const CommandDefinition *d : AllCommandDefinitions())
             expected << commandWords(*d).section(u' ', 0, 0);
         const QStringList offered = complete({QStringLiteral("corvanectl"), QString()});

@@ -22,10 +22,15 @@ import sys
 import tempfile
 import time
 
-import pyatspi
-
 # Generous: the machine may be busy with other builds and tests.
 TIMEOUT = 60.0
+
+# A call that never returns (the accessibility bus, its registry or the tool
+# stuck; connecting to the bus already happens at import) ends the run with
+# the stack it is stuck in, well before the test's own time limit.
+faulthandler.dump_traceback_later(TIMEOUT * 4, exit=True)
+
+import pyatspi  # noqa: E402  (after the watchdog: importing connects to the bus)
 
 failures = []
 
@@ -157,9 +162,6 @@ def find_app(name):
 
 def main():
     exe, language, first_part = sys.argv[1], sys.argv[2], sys.argv[3]
-    # A call that never returns (a bus or the tool stuck) ends the run with
-    # the stack it is stuck in, well before the test's own time limit.
-    faulthandler.dump_traceback_later(TIMEOUT * 4, exit=True)
     work = tempfile.mkdtemp(prefix="corvane-a11y-")
     sim_master = None
     proc = None
