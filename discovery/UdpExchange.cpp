@@ -190,7 +190,7 @@ int UdpExchange::ReceiveResponseData(CollectionDeadline &deadline)
     while (ReadWaitingDatagrams(deadline.End(), &bytes, nullptr) > 0)
         deadline.Answered(ExchangeClockMs());
     if (!deadline.HasAnswer())
-        WriteLog("%s (%d)", "Error receiving data.", int(ETIMEDOUT));
+        WriteLog("%s (%d)", "Error receiving data.", RECEIVE_TIMED_OUT_ERROR);
     else if (deadline.BoundReached())
         WriteLog("CQELNetworkClient::ReceiveResponseData : replies kept coming, ended at the bound of %d ms",
                  DISCOVERY_BOUND_MS);
@@ -222,7 +222,7 @@ bool UdpExchange::ReceiveSettingResultData(const char *pData, int nDataLength)
         deadline.Answered(ExchangeClockMs());
     // Nothing at all within the receive time-out: the printer stayed silent.
     if (!wait.bConfirmed && received == 0)
-        WriteLog("%s (%d)", "Error receiving data.", int(ETIMEDOUT));
+        WriteLog("%s (%d)", "Error receiving data.", RECEIVE_TIMED_OUT_ERROR);
     WriteLog("CQELNetworkClient::ReceiveSettingResultData : mac = %s, confirmed = %d, other confirmations = %d",
              wait.bMacKnown ? qPrintable(MacText(wait.mac)) : "none", wait.bConfirmed, wait.nOthers);
     return wait.bConfirmed;

@@ -175,5 +175,9 @@ private:
     char receiveBuffers[RECEIVE_BATCH][RECEIVE_BUFFER_SIZE] = {};
 };
 
+// The system's error code of a receive that timed out, as the log shows it
+// (ETIMEDOUT, WSAETIMEDOUT); defined by the platform's file.
+extern const int RECEIVE_TIMED_OUT_ERROR;
+
 // Milliseconds of the monotonic clock the exchanges' deadlines use.
 qint64 ExchangeClockMs();

@@ -14,6 +14,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+const int RECEIVE_TIMED_OUT_ERROR = ETIMEDOUT;
+
 namespace {
 
 // Receive buffer asked for: the stock Linux limit (net.core.rmem_max), so the

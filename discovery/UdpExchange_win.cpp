@@ -9,6 +9,8 @@
 #include <ws2tcpip.h>
 #include <mswsock.h>
 
+const int RECEIVE_TIMED_OUT_ERROR = WSAETIMEDOUT;
+
 namespace {
 
 // Receive buffer asked for: the same room as on Linux.
