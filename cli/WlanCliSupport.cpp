@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 using namespace wlan;
 
 namespace corvanectl::wlancli {
@@ -246,9 +250,27 @@ bool ConnectionFromCommandLine(const CommandLine &line, Connection *connection, 
     }
     // Settings no serial line takes together (1.5 stop bits with more than
     // 5 data bits, ...) are refused here, before any port is touched.
+#ifdef _WIN32
+    if (!hasUsb) {
+        DCB dcb{};
+        if (!BuildSerialDcb(option, dcb, error))
+            return false;
+        // SetCommState takes neither 5 data bits with 2 stop bits nor 6 to 8
+        // with 1.5; said here as the Linux line set-up says it.
+        if (option.dwStopBits == ONE5STOPBITS && option.dwDataBits != 5) {
+            *error = QStringLiteral("1.5 stop bits need 5 data bits");
+            return false;
+        }
+        if (option.dwStopBits == TWOSTOPBITS && option.dwDataBits == 5) {
+            *error = QStringLiteral("2 stop bits cannot go with 5 data bits");
+            return false;
+        }
+    }
+#else
     termios tio{};
     if (!hasUsb && !BuildSerialTermios(option, tio, error))
         return false;
+#endif
     connection->option = option;
     return true;
 }

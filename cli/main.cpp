@@ -91,6 +91,12 @@ static int runCommand(QStringList args)
 
 int main(int argc, char *argv[])
 {
+#ifdef _WIN32
+    // Qt's regular expressions keep a thread-local JIT stack whose destructor
+    // faults when a worker thread of this mingw build ends (the WLAN page's
+    // worker matches COM port names): the interpreter matches without one.
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
     // Above a file-size limit (ulimit -f) a write fails with EFBIG instead
     // of ending the process: a file being saved is refused with the reason
     // and leaves no temporary behind, and the log simply stops.

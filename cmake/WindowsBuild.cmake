@@ -1,15 +1,11 @@
 # The Windows build, cross-built with mingw-w64 (the windows preset) and
-# tested under Wine (scripts/wine). In progress: the libraries build from
-# their portable sources; the sources listed below talk to the Linux system
-# (files, sockets, the terminal, signals) and wait for
-# their Windows counterparts, so they are left out of their libraries, and
-# the programs, which need them, are built only on request.
+# tested under Wine (scripts/wine). Sources listed below talk to the Linux
+# system (files, sockets, serial lines, USB, print queues, signals) and wait
+# for their Windows counterparts: they are left out of their libraries.
 
 # Source -> the Linux interfaces it uses (-> what stands in for them on
-# Windows).
+# Windows). Empty now: every source has its Windows version.
 set(CORVANE_WINDOWS_PENDING
-  wlan_model/SystemPorts.cpp       # SystemDeviceEnumerator: a sysfs tree (-> the system's WindowsDeviceList)
-  cli/WlanCliSupport.cpp           # termios
 )
 
 foreach(dir
@@ -40,8 +36,8 @@ foreach(target
 endforeach()
 # The window is a GUI program: no console opens with it.
 set_property(TARGET corvane PROPERTY WIN32_EXECUTABLE ON)
-# The programs link only once the pending sources have Windows versions.
-foreach(target corvane corvane-screenshots corvanectl)
+# The guides' screenshot maker runs on Linux only.
+foreach(target corvane-screenshots)
   set_property(TARGET ${target} PROPERTY EXCLUDE_FROM_ALL ON)
 endforeach()
 

@@ -18,7 +18,13 @@ void UseSystemPorts(CWlanConfigSession &session)
 
 std::shared_ptr<DeviceEnumerator> SystemDeviceEnumerator(const QString &sysRoot)
 {
+#ifdef _WIN32
+    // Windows lists its devices from SetupAPI and the serial device map.
+    Q_UNUSED(sysRoot);
+    auto enumerator = std::make_shared<DeviceEnumerator>();
+#else
     auto enumerator = std::make_shared<DeviceEnumerator>(sysRoot);
+#endif
     enumerator->SetShowHiddenQuery([] {
         return ReadPreferenceInt(QLatin1String(PREFERENCE_HIDDEN_USB), 0) > 0;
     });
