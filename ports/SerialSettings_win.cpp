@@ -33,7 +33,10 @@ bool BuildSerialDcb(const DEVICE_OPTION &option, DCB &dcb, QString *reason)
     dcb.fRtsControl = RTS_CONTROL_ENABLE;
     dcb.fDsrSensitivity = FALSE;
     dcb.fTXContinueOnXoff = FALSE;
-    const BOOL software = option.dwFlowControl != FLOW_CONTROL_HARDWARE;
+    // Software flow control only when "Xon/Xoff" was chosen, as on Linux:
+    // with it on, the driver swallows 0x11 and 0x13 from the reply stream,
+    // and "None" must not mean that.
+    const BOOL software = option.dwFlowControl == FLOW_CONTROL_XON_XOFF;
     dcb.fOutX = software;
     dcb.fInX = software;
     dcb.fNull = FALSE;

@@ -4,6 +4,7 @@
 // that succeeds shows the DCB reached the line.
 #include "CPortCom.h"
 #include "PortFactory.h"
+#include "SerialSettings.h"
 #include "WlanFraming.h"
 
 #include <QElapsedTimer>
@@ -11,6 +12,8 @@
 #include <QtTest>
 
 #include <cstring>
+
+#include <windows.h>
 
 namespace {
 
@@ -34,6 +37,8 @@ class TestPortComWin : public QObject
     Q_OBJECT
 
 private slots:
+    void flowControlInTheDcb_data();
+    void flowControlInTheDcb();
     void timeoutsByBaudRate_data();
     void timeoutsByBaudRate();
     void readsTheModuleAtItsLineSpeed_data();
@@ -43,6 +48,34 @@ private slots:
     void openFailures();
     void cancelledPortTakesNothing();
 };
+
+// CTS and DSR hold the host back whatever was chosen; XON/XOFF only when it
+// was chosen, as otherwise the driver would swallow 0x11 and 0x13 of replies.
+void TestPortComWin::flowControlInTheDcb_data()
+{
+    QTest::addColumn<uint>("flow");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("Hardware") << uint(FLOW_CONTROL_HARDWARE) << false;
+    QTest::newRow("Xon/Xoff") << uint(FLOW_CONTROL_XON_XOFF) << true;
+    QTest::newRow("None") << uint(FLOW_CONTROL_NONE) << false;
+}
+
+void TestPortComWin::flowControlInTheDcb()
+{
+    QFETCH(uint, flow);
+    QFETCH(bool, software);
+    DEVICE_OPTION option = serialOption(QStringLiteral("COM1:"), 9600);
+    option.dwFlowControl = flow;
+    DCB dcb {};
+    dcb.DCBlength = sizeof dcb;
+    QString reason;
+    QVERIFY2(BuildSerialDcb(option, dcb, &reason), qPrintable(reason));
+    QCOMPARE(bool(dcb.fOutX), software);
+    QCOMPARE(bool(dcb.fInX), software);
+    QVERIFY(dcb.fOutxCtsFlow);
+    QVERIFY(dcb.fOutxDsrFlow);
+    QCOMPARE(dcb.BaudRate, DWORD(9600));
+}
 
 // The open replaces the five time-outs by the baud rate's; a line without
 // modem status (the pseudo-terminal) counts as ready.
