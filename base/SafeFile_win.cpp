@@ -1,4 +1,5 @@
 #include "SafeFile.h"
+#include "SystemErrorText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,20 +23,6 @@ namespace {
 std::wstring native(const QString &path)
 {
     return QDir::toNativeSeparators(path).toStdWString();
-}
-
-QString systemText(DWORD code)
-{
-    wchar_t *buffer = nullptr;
-    const DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                         | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                     nullptr, code, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
-    QString text = n > 0 ? QString::fromWCharArray(buffer, int(n)).trimmed() : QString();
-    if (buffer)
-        ::LocalFree(buffer);
-    if (text.isEmpty())
-        text = QStringLiteral("system error %1").arg(code);
-    return text;
 }
 
 void setError(QString *error, const QString &text)
@@ -104,7 +91,7 @@ bool readAll(HANDLE handle, qint64 maxBytes, QByteArray *data, QString *error)
             const DWORD code = ::GetLastError();
             if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF)
                 break;
-            setError(error, systemText(code));
+            setError(error, SystemErrorText(code));
             return false;
         }
         if (n == 0)
@@ -160,7 +147,7 @@ bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray *data, QSt
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        setError(error, systemText(::GetLastError()));
+        setError(error, SystemErrorText(::GetLastError()));
         return false;
     }
     BY_HANDLE_FILE_INFORMATION info {};
@@ -230,7 +217,7 @@ bool ReplaceFile(const QString &path, const QByteArray &data, int mode, QString 
             break;
     }
     if (handle == INVALID_HANDLE_VALUE) {
-        setError(error, systemText(::GetLastError()));
+        setError(error, SystemErrorText(::GetLastError()));
         return false;
     }
     const std::wstring temporaryName = temporary.toStdWString();
@@ -238,7 +225,7 @@ bool ReplaceFile(const QString &path, const QByteArray &data, int mode, QString 
         if (handle != INVALID_HANDLE_VALUE)
             ::CloseHandle(handle);
         ::DeleteFileW(temporaryName.c_str());
-        setError(error, systemText(code));
+        setError(error, SystemErrorText(code));
         return false;
     };
     qsizetype done = 0;

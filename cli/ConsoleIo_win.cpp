@@ -1,4 +1,5 @@
 #include "ConsoleIo.h"
+#include "SystemErrorText.h"
 
 #include <QCoreApplication>
 
@@ -31,18 +32,6 @@ BOOL WINAPI runLastAndEnd(DWORD event)
     default: break;
     }
     return FALSE;
-}
-
-QString systemText(DWORD code)
-{
-    wchar_t *buffer = nullptr;
-    const DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                         | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                     nullptr, code, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
-    QString text = n > 0 ? QString::fromWCharArray(buffer, int(n)).trimmed() : QString();
-    if (buffer)
-        ::LocalFree(buffer);
-    return text.isEmpty() ? QStringLiteral("system error %1").arg(code) : text;
 }
 
 } // namespace
@@ -95,7 +84,7 @@ bool WriteStandardOutput(const QByteArray &bytes, QString *error)
         DWORD n = 0;
         const DWORD want = DWORD(qMin<qsizetype>(bytes.size() - done, 1 << 20));
         if (!::WriteFile(out, bytes.constData() + done, want, &n, nullptr) || n == 0) {
-            *error = systemText(n == 0 && ::GetLastError() == ERROR_SUCCESS ? ERROR_WRITE_FAULT : ::GetLastError());
+            *error = SystemErrorText(n == 0 && ::GetLastError() == ERROR_SUCCESS ? ERROR_WRITE_FAULT : ::GetLastError());
             return false;
         }
         done += n;

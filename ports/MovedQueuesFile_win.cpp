@@ -1,4 +1,5 @@
 #include "MovedQueuesFile.h"
+#include "SystemErrorText.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,18 +20,6 @@ void setWhy(QString *why, const QString &text)
 {
     if (why)
         *why = text;
-}
-
-QString systemText(DWORD code)
-{
-    wchar_t *text = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    QString words = length ? QString::fromWCharArray(text, length).trimmed() : QStringLiteral("error %1").arg(code);
-    if (text)
-        LocalFree(text);
-    return words;
 }
 
 std::wstring native(const QString &path)
@@ -120,7 +109,7 @@ QString notOurs(HANDLE handle)
         return QStringLiteral("a device");
     BY_HANDLE_FILE_INFORMATION info {};
     if (!GetFileInformationByHandle(handle, &info))
-        return QStringLiteral("not readable as a file (%1)").arg(systemText(GetLastError()));
+        return QStringLiteral("not readable as a file (%1)").arg(SystemErrorText(GetLastError()));
     if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
         return QStringLiteral("a symbolic link");
     if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -132,7 +121,7 @@ QString notOurs(HANDLE handle)
     const DWORD got = GetSecurityInfo(handle, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
                                       nullptr, &descriptor);
     if (got != ERROR_SUCCESS)
-        return QStringLiteral("of an owner that cannot be read (%1)").arg(systemText(got));
+        return QStringLiteral("of an owner that cannot be read (%1)").arg(SystemErrorText(got));
     QString wrong;
     if (!owner || !isOwnSid(owner))
         wrong = QStringLiteral("owned by %1, not by this user").arg(owner ? sidText(owner) : QStringLiteral("nobody"));
@@ -176,7 +165,7 @@ MovedQueuesFile::LockResult MovedQueuesFile::Lock(int waitMs, const std::functio
                 return LockResult::Unusable;
             }
         } else if (!isMissing(code)) {
-            setWhy(why, QStringLiteral("the lock file %1 cannot be opened: %2").arg(lockPath, systemText(code)));
+            setWhy(why, QStringLiteral("the lock file %1 cannot be opened: %2").arg(lockPath, SystemErrorText(code)));
             return LockResult::Unusable;
         }
     }
@@ -184,7 +173,7 @@ MovedQueuesFile::LockResult MovedQueuesFile::Lock(int waitMs, const std::functio
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!lock.valid()) {
-        setWhy(why, QStringLiteral("the lock file %1 cannot be opened: %2").arg(lockPath, systemText(GetLastError())));
+        setWhy(why, QStringLiteral("the lock file %1 cannot be opened: %2").arg(lockPath, SystemErrorText(GetLastError())));
         return LockResult::Unusable;
     }
     if (const QString wrong = notOurs(lock.get()); !wrong.isEmpty()) {
@@ -202,7 +191,7 @@ MovedQueuesFile::LockResult MovedQueuesFile::Lock(int waitMs, const std::functio
         }
         const DWORD error = GetLastError();
         if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
-            setWhy(why, QStringLiteral("the lock file %1 cannot be locked: %2").arg(lockPath, systemText(error)));
+            setWhy(why, QStringLiteral("the lock file %1 cannot be locked: %2").arg(lockPath, SystemErrorText(error)));
             return LockResult::Unusable;
         }
         const qint64 left = waitMs - waited.elapsed();
@@ -240,7 +229,7 @@ MovedQueuesFile::ReadResult MovedQueuesFile::Read(const std::function<bool(const
     if (!file.valid()) {
         if (isMissing(code))
             return ReadResult::Missing;
-        setWhy(why, systemText(code));
+        setWhy(why, SystemErrorText(code));
         return ReadResult::Refused;
     }
     if (const QString wrong = notOurs(file.get()); !wrong.isEmpty()) {
@@ -257,7 +246,7 @@ MovedQueuesFile::ReadResult MovedQueuesFile::Read(const std::function<bool(const
     while (got < bytes.size()) {
         DWORD read = 0;
         if (!ReadFile(file.get(), bytes.data() + got, DWORD(bytes.size() - got), &read, nullptr)) {
-            setWhy(why, systemText(GetLastError()));
+            setWhy(why, SystemErrorText(GetLastError()));
             return ReadResult::Refused;
         }
         if (read == 0)
@@ -287,7 +276,7 @@ bool MovedQueuesFile::SetAside(QString *keptAs, QString *why) const
         const DWORD error = GetLastError();
         if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
             continue;
-        setWhy(why, QStringLiteral("it cannot be renamed to %1: %2").arg(target, systemText(error)));
+        setWhy(why, QStringLiteral("it cannot be renamed to %1: %2").arg(target, SystemErrorText(error)));
         return false;
     }
     setWhy(why, QStringLiteral("%1 earlier ones are kept already").arg(NAMES));
@@ -309,13 +298,13 @@ bool MovedQueuesFile::Write(const QMap<QString, QString> &queues, QString *why) 
                 return false;
             }
         } else if (!isMissing(code)) {
-            setWhy(why, systemText(code));
+            setWhy(why, SystemErrorText(code));
             return false;
         }
     }
     if (queues.isEmpty()) {
         if (exists && !DeleteFileW(native(m_path).c_str()) && !isMissing(GetLastError())) {
-            setWhy(why, systemText(GetLastError()));
+            setWhy(why, SystemErrorText(GetLastError()));
             return false;
         }
         return true;
@@ -327,7 +316,7 @@ bool MovedQueuesFile::Write(const QMap<QString, QString> &queues, QString *why) 
     Handle file(CreateFileW(native(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
-        setWhy(why, QStringLiteral("%1 cannot be made: %2").arg(temporary, systemText(GetLastError())));
+        setWhy(why, QStringLiteral("%1 cannot be made: %2").arg(temporary, SystemErrorText(GetLastError())));
         return false;
     }
     DWORD written = 0;
@@ -337,7 +326,7 @@ bool MovedQueuesFile::Write(const QMap<QString, QString> &queues, QString *why) 
     file.reset();
     if (!ok || !MoveFileExW(native(temporary).c_str(), native(m_path).c_str(),
                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        setWhy(why, systemText(ok ? GetLastError() : writeError));
+        setWhy(why, SystemErrorText(ok ? GetLastError() : writeError));
         DeleteFileW(native(temporary).c_str());
         return false;
     }

@@ -1,4 +1,5 @@
 #include "SpoolerPrintQueues.h"
+#include "SystemErrorText.h"
 
 #include <windows.h>
 #include <winspool.h>
@@ -7,23 +8,10 @@
 
 namespace {
 
-// The system's words for an error code, without the line end.
-QString systemText(DWORD code)
-{
-    wchar_t *text = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    QString words = length ? QString::fromWCharArray(text, length).trimmed() : QStringLiteral("error %1").arg(code);
-    if (text)
-        LocalFree(text);
-    return words;
-}
-
 void fail(PrintQueueError *error, const char *call, DWORD code)
 {
     if (error)
-        *error = {int(code), systemText(code), call};
+        *error = {int(code), SystemErrorText(code), call};
 }
 
 std::wstring wide(const QString &text)

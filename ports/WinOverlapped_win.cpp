@@ -1,4 +1,5 @@
 #include "WinOverlapped.h"
+#include "SystemErrorText.h"
 
 #include "DiagnosticLog.h"
 
@@ -56,14 +57,7 @@ std::wstring DevicePathFor(const QString &port)
 
 QString SystemText(unsigned long code)
 {
-    wchar_t *text = nullptr;
-    const DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                         | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                     nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    QString words = n && text ? QString::fromWCharArray(text, int(n)).trimmed() : QString();
-    if (text)
-        ::LocalFree(text);
-    return words.isEmpty() ? QStringLiteral("error %1").arg(code) : words;
+    return SystemErrorText(code);
 }
 
 } // namespace winio
