@@ -17,8 +17,10 @@ void RunBeforeEnding(void (*last)());
 // Writes the text to standard error, unbuffered; safe inside 'last'.
 void SayFromEndHandler(const char *text);
 
-// Standard output is a terminal (a console window on Windows).
+// Standard output, standard error is a terminal (a console window on
+// Windows).
 bool StandardOutputIsTerminal();
+bool StandardErrorIsTerminal();
 
 // A reader that goes away makes writes fail instead of ending the process
 // (SIGPIPE on Linux; Windows has no such signal).

@@ -45,6 +45,11 @@ bool StandardOutputIsTerminal()
     return ::isatty(STDOUT_FILENO) == 1;
 }
 
+bool StandardErrorIsTerminal()
+{
+    return ::isatty(STDERR_FILENO) == 1;
+}
+
 void KeepRunningWhenReaderGoes()
 {
     std::signal(SIGPIPE, SIG_IGN);

@@ -56,6 +56,12 @@ bool StandardOutputIsTerminal()
     return ::GetConsoleMode(::GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
 }
 
+bool StandardErrorIsTerminal()
+{
+    DWORD mode = 0;
+    return ::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
 void KeepRunningWhenReaderGoes() {}
 
 void KeepRunningAboveFileSizeLimit() {}

@@ -1,5 +1,7 @@
 #include "TerminalProgress.h"
 
+#include "ConsoleIo.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -21,7 +23,7 @@ bool Quiet()
 }
 
 TerminalProgress::TerminalProgress()
-    : TerminalProgress(STDERR_FILENO, !Quiet() && ::isatty(STDERR_FILENO) == 1)
+    : TerminalProgress(STDERR_FILENO, !Quiet() && console::StandardErrorIsTerminal())
 {
 }
 
