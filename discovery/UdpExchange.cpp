@@ -26,6 +26,20 @@ quint64 macKey(const quint8 mac[6])
     return k;
 }
 
+quint16 clientPort(int type)
+{
+    return type == QEL_WIRED_PRINTER ? QEL_WIRED_CLIENT_PORT
+        : type == QEL_WIRELESS_PRINTER ? QEL_WIRELESS_CLIENT_PORT
+                                       : 0;
+}
+
+quint16 serverPort(int type)
+{
+    return type == QEL_WIRED_PRINTER ? QEL_WIRED_SERVER_PORT
+        : type == QEL_WIRELESS_PRINTER ? QEL_WIRELESS_SERVER_PORT
+                                       : 0;
+}
+
 } // namespace
 
 qint64 ExchangeClockMs()
@@ -246,4 +260,21 @@ bool UdpExchange::RunSetting(const char *pData, int nDataLength, bool *confirmed
         }
     }
     return sent;
+}
+
+bool UdpExchange::PrepareAddresses()
+{
+    if (m_socketDes == 0)
+        return false;
+    if (!bKnownInterface) {
+        WriteLog("Could not find the network information.");
+        return false;
+    }
+    clientInfo = {};
+    serverInfo = {};
+    std::memcpy(clientInfo.addr, interfaceInfo.byIpAdr, 4);
+    clientInfo.port = clientPort(nPrinterNetworkType);
+    std::memcpy(serverInfo.addr, interfaceInfo.byBroadcastAdr, 4);
+    serverInfo.port = serverPort(nPrinterNetworkType);
+    return true;
 }

@@ -127,6 +127,10 @@ private:
         quint16 port = 0;
     };
 
+    // The interface's own address and the broadcast address with the ports
+    // of the printer type, for the bind and the sends; false when there is
+    // no socket or no interface.
+    bool PrepareAddresses();
     int SendData(const char *pData, int nDataLength);
     // Waits up to the deadline (ms, monotonic clock), then reads every
     // datagram that is waiting; the number of datagrams read.

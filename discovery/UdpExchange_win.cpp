@@ -113,20 +113,6 @@ SOCKET openExchangeSocket()
     return s;
 }
 
-quint16 clientPort(int type)
-{
-    return type == QEL_WIRED_PRINTER ? QEL_WIRED_CLIENT_PORT
-        : type == QEL_WIRELESS_PRINTER ? QEL_WIRELESS_CLIENT_PORT
-                                       : 0;
-}
-
-quint16 serverPort(int type)
-{
-    return type == QEL_WIRED_PRINTER ? QEL_WIRED_SERVER_PORT
-        : type == QEL_WIRELESS_PRINTER ? QEL_WIRELESS_SERVER_PORT
-                                       : 0;
-}
-
 } // namespace
 
 UdpExchange::~UdpExchange()
@@ -152,20 +138,9 @@ bool UdpExchange::BindSocket()
     ExchangeLogScope scope("CQELNetworkClient::BindSocket", logDetail);
     WriteLog("CQELNetworkClient::BindSocket : nLocalNetworkInterface = %d, nPrinterNetworkType = %d",
              nLocalNetworkInterface, nPrinterNetworkType);
-    if (m_socketDes == 0) {
+    if (!PrepareAddresses())
         return false;
-    }
-    if (!bKnownInterface) {
-        WriteLog("Could not find the network information.");
-        return false;
-    }
     const _LOCAL_INTERFACE_INFO_ &info = interfaceInfo;
-    clientInfo = {};
-    serverInfo = {};
-    std::memcpy(clientInfo.addr, info.byIpAdr, 4);
-    clientInfo.port = clientPort(nPrinterNetworkType);
-    std::memcpy(serverInfo.addr, info.byBroadcastAdr, 4);
-    serverInfo.port = serverPort(nPrinterNetworkType);
 
     // Windows delivers the subnet's broadcasts to a socket bound to the
     // interface's own address as well as the datagrams sent to it, and only
