@@ -688,7 +688,9 @@ private slots:
         RunSearchProcedure(client, results);
         const qint64 took = t.elapsed();
         qInfo("search took %lld ms", took);
-        QVERIFY2(took >= atLeastMs && took <= atMostMs, qPrintable(QString::number(took)));
+        // The search counts its waits in whole milliseconds of its own clock,
+        // this timer in its own: the two may part by a millisecond either way.
+        QVERIFY2(took >= atLeastMs - 2 && took <= atMostMs, qPrintable(QString::number(took)));
         QCOMPARE(int(results.m_searchEthernetInfo.size()), 3 + extraPrinters);
         QCOMPARE(int(results.m_searchWLanInfo.size()), 2);
         for (int i = 0; i < 3; ++i)
